@@ -4,19 +4,16 @@
 #include "core/object/script_base.h"
 #include "core/util/texts.h"
 #include "platform/base/arithmetic.h"
+#include "platform/text/gbk.h"
 
 namespace {
 
 constexpr int kEighthsPerPixel = 8;
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool IsNamed(const PropertyROW& row, std::string_view name) {
     const bool localized = !name.empty() && static_cast<uint8_t>(name[0]) >= 0x80;
     if (localized) return row.NameId() != 0 && utilLoadString(row.NameId()) == name;
-    return std::ranges::equal(row.Name(), name, {}, LowerAscii, LowerAscii);
+    return platform::EqualsNoCase(row.Name(), name);
 }
 
 // The member that a name stands for, if it is of the kind asked for.

@@ -10,9 +10,6 @@
 [[nodiscard]] std::string utilJoinPath(std::string_view folder, std::string_view name);
 void utilAppendPath(std::string& path, std::string_view name);
 
-// The position of the first backslash, or npos.
-size_t utilFindBackslash(std::string_view path);
-
 // The drive and folder, with the closing separator; empty for a bare name.
 [[nodiscard]] std::string utilFolderOf(std::string_view path);
 
