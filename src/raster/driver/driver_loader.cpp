@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "platform/files/file.h"
 #include "raster/driver/last_error.h"
 
 namespace {
@@ -87,4 +88,13 @@ std::optional<DriverImage> gkLoadDriver(ByteSpan file, DriverKind kind, DriverLa
         gkSetMemoryError();
     }
     return std::nullopt;
+}
+
+std::optional<DriverImage> gkLoadDriver(std::string_view path, DriverKind kind, DriverLayout layout) {
+    const auto file = platform::MappedFile::Open(path);
+    if (!file) {
+        gkSetOpenError(path);
+        return std::nullopt;
+    }
+    return gkLoadDriver(file->Bytes(), kind, layout);
 }
