@@ -1,0 +1,5 @@
+#include "script/status.h"
+
+void FailScript(ScriptStatus status) {
+    throw ScriptAbort{status};
+}

@@ -1,0 +1,45 @@
+// All that the engine knows of its host: named functions and constants, and where PRINT and INPUT go.
+// As it stands, it is a host that offers nothing. BuiltinHost adds the built-in library.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "script/code/code_buffer.h"
+#include "script/code/type_scope.h"
+#include "script/value/variable.h"
+
+class ScriptRUNNER;
+
+// One row of an INPUT statement.
+struct ScriptInputItem {
+    std::optional<std::string> prompt;
+    std::string text;  // The variable's present value; the host replaces it with what the user typed.
+};
+
+constexpr size_t kMaxScriptInputItems = 10;
+
+class SystemCONTEXT {
+public:
+    virtual ~SystemCONTEXT() = default;
+
+    // The id by which compiled code calls the function.
+    virtual std::optional<int32_t> LookupFunction(std::string_view name) const;
+    virtual bool IsConstant(std::string_view name) const;
+    virtual std::optional<ConstITEM> GetConstant(std::string_view name) const;
+
+    // The arguments have been converted to the declared types, and the result must have the declared one.
+    // FailScript and StopScript end the run from within; other exceptions pass on to the run's caller.
+    virtual VALUE CallFunction(int32_t id, ScriptArguments arguments, const ScriptTypeScope& types);
+    // Null for an id that is not the host's.
+    virtual const FuncDECLARE* GetFuncDeclare(int32_t id) const;
+
+    virtual void PrintText(std::string_view text, bool newLine);
+    // False when the user cancels.
+    virtual bool InputValues(std::span<ScriptInputItem> items);
+
+    // A global function has failed, and this runner's Line() tells where.
+    virtual void SetFailedRunner(ScriptRUNNER* runner);
+};

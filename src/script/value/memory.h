@@ -1,0 +1,26 @@
+// The strings, arrays and TYPE values of all scripts share one allowance. A script that asks for more ends
+// with ScriptStatus::OutOfMemory, long before the host would have to end the player.
+#pragma once
+
+#include <cstddef>
+
+constexpr size_t kDefaultScriptMemory = size_t{1} << 30;
+
+void SetScriptMemoryLimit(size_t bytes);
+
+// Fails the script unless `bytes` more would fit. Call it before building something large.
+void RequireScriptMemory(size_t bytes);
+
+// A share of the allowance, given back with the object.
+class ScriptMemoryCharge {
+public:
+    explicit ScriptMemoryCharge(size_t bytes) { Resize(bytes); }
+    ScriptMemoryCharge(const ScriptMemoryCharge& other) : ScriptMemoryCharge(other.bytes_) {}
+    ScriptMemoryCharge& operator=(const ScriptMemoryCharge&) = delete;
+    ~ScriptMemoryCharge();
+
+    void Resize(size_t bytes);
+
+private:
+    size_t bytes_ = 0;
+};
