@@ -1,0 +1,108 @@
+#include "raster/device/mapping.h"
+
+#include <cstdlib>
+
+namespace {
+
+// One axis of the mapping. Every result stops at the 32-bit limits.
+struct AxisMapping {
+    int32_t deviceOrigin = 0;
+    int32_t windowOrg = 0;
+    int32_t viewportOrg = 0;
+    int32_t windowExt = 1;
+    int32_t viewportExt = 1;
+
+    int32_t ToSubpixels(int32_t logical) const {
+        // Beyond this the result is out of range whatever the window extent, and 64 bits would overflow.
+        constexpr int64_t kLimit = int64_t{1} << 54;
+        int64_t scaled =
+            std::clamp((int64_t{logical} - windowOrg) * viewportExt, -kLimit, kLimit) * kOnePixel;
+        if (windowExt != 1) scaled = windowExt == 0 ? 0 : scaled / windowExt;
+        return Saturate32(scaled + (int64_t{viewportOrg} + deviceOrigin) * kOnePixel);
+    }
+    int32_t ToPixel(int32_t logical) const {
+        const int32_t distance = Saturate32(int64_t{logical} - windowOrg);
+        return Saturate32(int64_t{gkMulDivRound(distance, viewportExt, windowExt)} + viewportOrg);
+    }
+    int32_t ToLogical(int32_t pixel) const {
+        const int32_t distance = Saturate32(int64_t{pixel} - viewportOrg);
+        return Saturate32(int64_t{gkMulDivRound(distance, windowExt, viewportExt)} + windowOrg);
+    }
+    int32_t Scale(int32_t length) const { return gkMulDivRound(length, viewportExt, windowExt); }
+    int64_t UnitsPerPixel() const { return std::abs(int64_t{gkMulDiv(windowExt, 1, viewportExt)}); }
+    bool Reversed() const { return (windowExt < 0) != (viewportExt < 0); }
+};
+
+AxisMapping Horizontal(const DeviceCONTEXT& d) {
+    if (!d.mappingOn) return {d.deviceOriginX};
+    return {d.deviceOriginX, d.windowOrgX, d.viewportOrgX, d.windowExtX, d.viewportExtX};
+}
+
+AxisMapping Vertical(const DeviceCONTEXT& d) {
+    if (!d.mappingOn) return {d.deviceOriginY};
+    return {d.deviceOriginY, d.windowOrgY, d.viewportOrgY, d.windowExtY, d.viewportExtY};
+}
+
+Point DeviceOrigin(const DeviceCONTEXT& device) {
+    return {device.deviceOriginX, device.deviceOriginY};
+}
+
+}  // namespace
+
+Point gkLPtoDPFixed(const DeviceCONTEXT& device, Point point) {
+    return {Horizontal(device).ToSubpixels(point.x), Vertical(device).ToSubpixels(point.y)};
+}
+
+void gkLPtoDPFixed(const DeviceCONTEXT& device, std::span<Point> points) {
+    const AxisMapping horizontal = Horizontal(device);
+    const AxisMapping vertical = Vertical(device);
+    for (Point& point : points) point = {horizontal.ToSubpixels(point.x), vertical.ToSubpixels(point.y)};
+}
+
+Point gkLPtoDP(const DeviceCONTEXT& device, Point point) {
+    return gkLPtoDPNoOrigin(device, point) + DeviceOrigin(device);
+}
+
+void gkLPtoDP(const DeviceCONTEXT& device, std::span<Point> points) {
+    for (Point& point : points) point = gkLPtoDP(device, point);
+}
+
+Box gkLPtoDP(const DeviceCONTEXT& device, const Box& corners) {
+    return Box::Between(gkLPtoDP(device, corners.First()), gkLPtoDP(device, corners.Last()));
+}
+
+Point gkLPtoDPNoOrigin(const DeviceCONTEXT& device, Point point) {
+    return {Horizontal(device).ToPixel(point.x), Vertical(device).ToPixel(point.y)};
+}
+
+Point gkDPtoLP(const DeviceCONTEXT& device, Point pixel) {
+    return {Horizontal(device).ToLogical(pixel.x), Vertical(device).ToLogical(pixel.y)};
+}
+
+int32_t gkScaleWidth(const DeviceCONTEXT& device, int32_t width) {
+    return Horizontal(device).Scale(width);
+}
+
+int32_t gkScaleHeight(const DeviceCONTEXT& device, int32_t height) {
+    return Vertical(device).Scale(height);
+}
+
+int32_t gkAverageScale(const DeviceCONTEXT& device) {
+    return Saturate32((Horizontal(device).UnitsPerPixel() + Vertical(device).UnitsPerPixel()) >> 1);
+}
+
+bool MappingMirrors(const DeviceCONTEXT& device) {
+    return Horizontal(device).Reversed() != Vertical(device).Reversed();
+}
+
+Box LogicalBoxAround(const DeviceCONTEXT& device, const Box& pixels) {
+    const Box wider = pixels.Moved(-DeviceOrigin(device)).Inflated(1, 1);
+    return Box::Between(gkDPtoLP(device, wider.First()), gkDPtoLP(device, wider.Last())).Ordered();
+}
+
+Box gkGetClipBox(const DeviceCONTEXT& device, ClipBoxUnits units) {
+    const Box box = device.ClipBox();
+    if (units == ClipBoxUnits::DevicePixels) return box;
+    if (units == ClipBoxUnits::FromDeviceOrigin) return box.Moved(-DeviceOrigin(device));
+    return LogicalBoxAround(device, box).Inflated(-1, -1);
+}

@@ -1,0 +1,47 @@
+#include "raster/math/bezier.h"
+
+namespace {
+
+// The levels of de Casteljau's scheme carry two extra bits, which the last level drops.
+constexpr int kFirstLevel = 22;
+constexpr int kInnerLevel = 24;
+constexpr int kLastLevel = 26;
+
+int64_t Lerp(int64_t from, int64_t to, int32_t t, int shift) {
+    __extension__ using Int128 = __int128;  // `t` may lie outside the curve.
+    return static_cast<int64_t>((Int128{to} * t + Int128{from} * (int64_t{kFix24One} - t)) >> shift);
+}
+
+std::array<int64_t, 10> Thirds(int64_t a, int64_t b, int64_t c, int64_t d) {
+    return {a,
+            (2 * a + b + 1) / 3,
+            (4 * a + 4 * b + c + 4) / 9,
+            (8 * a + 12 * b + 6 * c + d + 13) / 27,
+            (4 * a + 12 * b + 9 * c + 2 * d + 13) / 27,
+            (2 * a + 9 * b + 12 * c + 4 * d + 13) / 27,
+            (a + 6 * b + 12 * c + 8 * d + 13) / 27,
+            (b + 4 * c + 4 * d + 4) / 9,
+            (c + 2 * d + 1) / 3,
+            d};
+}
+
+}  // namespace
+
+int32_t gkBezierPoint2(int32_t p0, int32_t p1, int32_t p2, int32_t t) {
+    return Saturate32(Lerp(Lerp(p0, p1, t, kFirstLevel), Lerp(p1, p2, t, kFirstLevel), t, kLastLevel));
+}
+
+int32_t gkBezierPoint3(int32_t p0, int32_t p1, int32_t p2, int32_t p3, int32_t t) {
+    const int64_t a = Lerp(p0, p1, t, kFirstLevel);
+    const int64_t b = Lerp(p1, p2, t, kFirstLevel);
+    const int64_t c = Lerp(p2, p3, t, kFirstLevel);
+    return Saturate32(Lerp(Lerp(a, b, t, kInnerLevel), Lerp(b, c, t, kInnerLevel), t, kLastLevel));
+}
+
+std::array<Point, 10> gkSplitCubicThirds(const CubicCurve& curve) {
+    const auto x = Thirds(curve[0].x, curve[1].x, curve[2].x, curve[3].x);
+    const auto y = Thirds(curve[0].y, curve[1].y, curve[2].y, curve[3].y);
+    std::array<Point, 10> points;
+    for (size_t i = 0; i < points.size(); ++i) points[i] = SaturatedPoint(x[i], y[i]);
+    return points;
+}
