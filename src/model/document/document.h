@@ -1,0 +1,64 @@
+// An open title: its properties, its global script and its tree of pages.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "model/layout/layout.h"
+#include "model/title/title_script.h"
+
+// Which of a title's folders a media file lies in.
+enum class MediaFolder { Image, Sound, Animation, Video };
+
+// Told after each node that is read or written, and with `done` 0 before the first.
+using TitleProgress = std::function<void(uint32_t done, uint32_t total)>;
+
+class VelmoraDoc {
+public:
+    // Installs the classes of this layer; text frames must have been installed before a title is opened.
+    VelmoraDoc();
+
+    // A refused title has been reported in a message box. So have damaged pages, which are left blank
+    // or left out without failing the title.
+    bool OpenContentFile(std::string_view path, const TitleProgress& progress = {});
+    bool OpenRuntimeFile(std::string_view path);
+
+    // Null where there is no such page. Names match exactly.
+    PageNODE* GetFirstPage() const { return pages.Head(); }
+    PageNODE* FindPage(std::string_view name) const { return FindPageNamed(pages, name); }
+    // A path that begins with a backslash starts at the top-level pages. Any other leads through the
+    // sub-pages of `start` or, without one, is the name of a top-level page.
+    PageNODE* FindPageByPath(const PageNODE* start, std::string_view path) const;
+
+    PageNODE* GetCurrentPage() const { return currentPage_; }
+    void SetCurrentPage(PageNODE* page) { currentPage_ = page; }
+
+    // A name with a drive or a leading backslash stands as it is. Any other lies in the title's folder
+    // of that kind or, if it is not there and there is a fallback folder, in that one's.
+    std::string ResolveMediaPath(MediaFolder kind, std::string_view name) const;
+    std::string GetMediaFolder(MediaFolder kind) const;
+    std::string GetFallbackMediaFolder(MediaFolder kind) const;
+
+    // As it was given for opening.
+    const std::string& TitlePath() const { return titlePath_; }
+    FormatVersion VersionRead() const { return versionRead_; }
+
+    // What the index part holds before its lists.
+    void SerializeTitle(ScriptARCHIVE& archive);
+
+    std::string titleText;  // kept, but not used
+    TitleSCRIPT titleScript;
+    std::string globalScript;
+    std::string furtherText;  // kept, but not used
+    PageLIST pages;
+    std::string fallbackMediaFolder;
+
+private:
+    void ReadTitle(std::string_view path, const struct TitleSource& source, const TitleProgress& progress);
+    const std::string& SubFolder(MediaFolder kind) const;
+
+    PageNODE* currentPage_ = nullptr;
+    std::string titlePath_;
+    FormatVersion versionRead_ = kCurrentFormat;
+};
