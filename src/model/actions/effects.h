@@ -2,8 +2,8 @@
 // tenths of a second, colours 0x00BBGGRR.
 #pragma once
 
+#include "draw/motion/smooth_path.h"
 #include "model/actions/sound.h"
-#include "platform/base/geometry.h"
 
 constexpr uint32_t kDefaultFlashColor = 0x0280FFFF;
 
@@ -54,8 +54,8 @@ public:
     static constexpr ClassCode kClassCode = ClassCode::SimpleMove;
     const PropertyTable& GetPropTable() const override;
 
-    // As many as have both their coordinates and their flag.
-    size_t GetPointCount() const { return std::min(path.size() / 2, curveFlag.size()); }
+    std::vector<PathVertex> Vertices() const { return PathVerticesOf(path, curveFlag); }
+    size_t GetPointCount() const { return path.size() / 2; }
     Point GetPathPoint(size_t index) const { return {path[2 * index], path[2 * index + 1]}; }
 
     int32_t mode = 3;
