@@ -22,8 +22,10 @@ struct ImageBuffNODE {
     // The `fileType` of a file that could not be read, and shows the fallback picture.
     static constexpr int32_t kUnreadable = -1;
 
-    // Renders the file `name` at `size`; a width or height below 1 becomes the natural one. False when
-    // no bitmap of that size can be had.
+    // Gives the entry a black bitmap of `size`, and no mask. A width or height below 1 becomes the
+    // natural one. False when no bitmap of that size can be had.
+    bool Allocate();
+    // The same, and renders the file `name` into it.
     bool Load();
 
     std::string name;

@@ -6,7 +6,7 @@
 
 #include "raster/device/bitmaps.h"
 #include "raster/device/ink.h"
-#include "raster/math/box.h"
+#include "raster/math/matrix.h"
 
 struct NativeGradient {
     enum class Kind : uint8_t { Linear, Radial, Conical, Square };
@@ -18,7 +18,7 @@ struct NativeGradient {
     Kind kind = Kind::Linear;
     DeviceColor color1 = 0;
     DeviceColor color2 = 0;
-    std::span<const int32_t> geometry;
+    DeviceMatrix geometry;  // From the unit square of the gradient to device pixels.
     int32_t size = 0;
     std::span<const Stop> stops;
 };
