@@ -1,0 +1,118 @@
+#include "drivers/images/still_reader.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "drivers/vectors/eps_sections.h"
+#include "platform/graphics/canvas.h"
+
+using platform::Bitmap, platform::Color;
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr std::pair<std::string_view, PictureType> kSignatures[] = {
+    {"II*\0"sv, PictureType::Tiff}, {"MM\0*"sv, PictureType::Tiff}, {"\xFF\xD8\xFF"sv, PictureType::Jpeg},
+    {"BM"sv, PictureType::Bmp},     {"GIF8"sv, PictureType::Gif},   {"\x89PNG"sv, PictureType::Png},
+};
+
+std::optional<PictureType> TypeBySignature(ByteSpan file) {
+    for (const auto& [signature, type] : kSignatures) {
+        if (platform::AsText(file).starts_with(signature)) return type;
+    }
+    return std::nullopt;
+}
+
+// A title names its transparent colour itself, so a GIF's transparent pixels must keep theirs. This
+// clears the flag in the control blocks before the first image.
+std::vector<uint8_t> WithoutGifTransparency(ByteSpan file) {
+    constexpr size_t kScreenFlagsOffset = 10, kAfterScreenFlags = 2;
+    constexpr uint8_t kHasPalette = 0x80, kPaletteSizeBits = 0x07, kIsTransparent = 0x01;
+    constexpr uint8_t kExtension = 0x21, kGraphicControl = 0xF9;
+
+    std::vector<uint8_t> opaque(file.begin(), file.end());
+    ByteReader gif = ByteReader(file).At(kScreenFlagsOffset);
+    const uint8_t flags = gif.U8();
+    gif.Skip(kAfterScreenFlags +
+             (flags & kHasPalette ? Channels::kRowBytes << ((flags & kPaletteSizeBits) + 1) : 0));
+    while (gif.U8() == kExtension) {
+        const bool isControl = gif.U8() == kGraphicControl;
+        while (const size_t length = gif.U8()) {
+            gif.Skip(length);
+            if (isControl) opaque[gif.Position() - length] &= ~kIsTransparent;
+        }
+    }
+    return opaque;
+}
+
+// The codec expands a GIF's palette; this finds it again. Nothing for more than 256 colours.
+std::optional<Bitmap> Indexed(const Bitmap& trueColor) {
+    auto indexed = Bitmap::Create(trueColor.Extent(), 8);
+    std::unordered_map<uint32_t, size_t> indexOf;
+    platform::Palette palette;
+    for (int32_t y = 0; y < trueColor.Height(); ++y) {
+        for (int32_t x = 0; x < trueColor.Width(); ++x) {
+            const auto [entry, isNew] =
+                indexOf.try_emplace(Channels::InRow(trueColor.Row(y), x).Word(), palette.size());
+            if (isNew) palette.push_back(Color::FromRgb(entry->first));
+            if (palette.size() > kPaletteEntries) return std::nullopt;
+            indexed->Row(y)[x] = entry->second;
+        }
+    }
+    indexed->SetColors(std::move(palette));
+    return indexed;
+}
+
+// The codecs give 8 bits for every palette; the entries in use tell what the file had.
+ImageFormat FormatOf(const Bitmap& picture) {
+    constexpr uint8_t kLastOf4Bits = 15;
+    if (picture.Depth() != 8) return picture.IsMask() ? ImageFormat::Mono : ImageFormat::Rgb24;
+    const uint8_t lastUsed = std::ranges::max(picture.Bytes());
+    const auto blackOrWhite = [](Color color) {
+        return color == platform::kBlack || color == platform::kWhite;
+    };
+    if (lastUsed == 1 && std::ranges::all_of(picture.Colors().first(2), blackOrWhite))
+        return ImageFormat::Mono;
+    return lastUsed <= kLastOf4Bits ? ImageFormat::Indexed4 : ImageFormat::Indexed8;
+}
+
+Bitmap AsMask(const Bitmap& blackAndWhite) {
+    Bitmap mask = Bitmap::CreateMask(blackAndWhite.Extent()).value();
+    platform::Canvas(mask).Blit(mask.Bounds(), blackAndWhite);
+    return mask;
+}
+
+}  // namespace
+
+std::unique_ptr<StillReader> StillReader::Load(PictureType type) {
+    auto codecs = platform::Module::Load(kStillCodecsLibrary);
+    return codecs ? std::make_unique<StillReader>(type, std::move(*codecs)) : nullptr;
+}
+
+std::optional<Bitmap> StillReader::Decode(ByteSpan file) const try {
+    auto* const decode = codecs_.FindAs<decltype(DecodeStill)>("DecodeStill");
+    if (!decode) return std::nullopt;
+    if (const auto sections = ReadEpsSections(file)) file = sections->tiffPreview;
+
+    std::optional<Bitmap> picture;
+    const PictureType type = TypeBySignature(file).value_or(type_);
+    if (type != PictureType::Gif) {
+        decode(file, type, picture);
+        return picture;
+    }
+    decode(WithoutGifTransparency(file), type, picture);
+    auto indexed = picture && picture->Depth() == 24 ? Indexed(*picture) : std::nullopt;
+    return std::move(indexed ? indexed : picture);
+} catch (const DamagedData&) {
+    return std::nullopt;
+}
+
+PictureStatus StillReader::Open(ByteSpan file) {
+    std::optional<Bitmap> picture = Decode(file);
+    if (!picture) return PictureStatus::BadFormat;
+    header_ = {picture->Extent(), FormatOf(*picture)};
+    std::ranges::transform(picture->Colors(), header_.palette.begin(), &Color::Rgb);
+    pixels_ =
+        header_.format == ImageFormat::Mono && !picture->IsMask() ? AsMask(*picture) : std::move(*picture);
+    return PictureStatus::Ok;
+}

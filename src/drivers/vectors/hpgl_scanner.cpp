@@ -1,0 +1,87 @@
+#include "drivers/vectors/hpgl_scanner.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/text/gbk.h"
+
+namespace {
+
+constexpr char kEscape = '\x1B';
+constexpr char kDefaultLabelEnd = '\x03';
+constexpr double kLargestNumber = 1 << 30;
+
+bool IsCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+bool IsLetter(char c) {
+    return IsCapital(c) || (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
+// 0 at the end.
+char HpglScanner::Take() {
+    if (text_.empty()) return 0;
+    const char next = text_.front();
+    text_.remove_prefix(1);
+    return next;
+}
+
+void HpglScanner::SkipPast(char end) {
+    while (!text_.empty() && Take() != end) {
+    }
+}
+
+// A plotter's is a dot and one character, whose numbers do no harm; a printer's ends with a capital.
+void HpglScanner::SkipEscapeSequence() {
+    char next = Take();
+    if (next == '.') {
+        Take();
+        return;
+    }
+    while (!text_.empty() && !IsCapital(next)) next = Take();
+}
+
+// What follows these instructions could be taken for further ones.
+void HpglScanner::SkipTextOf(std::string_view mnemonic) {
+    if (mnemonic == "LB") {
+        SkipPast(labelEnd_);
+    } else if (mnemonic == "PE") {
+        SkipPast(';');
+    } else if (mnemonic == "DT") {
+        const char end = Take();
+        labelEnd_ = end == ';' ? kDefaultLabelEnd : end;
+    }
+}
+
+std::vector<double> HpglScanner::ReadNumbers() {
+    std::vector<double> numbers;
+    while (!text_.empty() && !IsLetter(text_.front()) && text_.front() != ';' && text_.front() != kEscape) {
+        double number = 0;
+        const auto [end, error] =
+            std::from_chars(text_.begin(), text_.end(), number, std::chars_format::fixed);
+        if (error == std::errc::invalid_argument) {
+            if (Take() == '"') SkipPast('"');
+            continue;
+        }
+        text_ = {end, text_.end()};
+        if (number == number) numbers.push_back(std::clamp(number, -kLargestNumber, kLargestNumber));
+    }
+    return numbers;
+}
+
+std::optional<HpglInstruction> HpglScanner::Next() {
+    while (!text_.empty()) {
+        const char first = Take();
+        if (first == kEscape) {
+            SkipEscapeSequence();
+        } else if (IsLetter(first) && !text_.empty() && IsLetter(text_.front())) {
+            std::string mnemonic = platform::ToUpper(std::string{first, Take()});
+            SkipTextOf(mnemonic);
+            return HpglInstruction{std::move(mnemonic), ReadNumbers()};
+        }
+    }
+    return std::nullopt;
+}

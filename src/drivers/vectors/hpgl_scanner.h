@@ -1,0 +1,34 @@
+// Cuts an HP-GL/2 file into instructions: two letters, then numbers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct HpglInstruction {
+    std::string mnemonic;  // In capitals.
+    std::vector<double> numbers;
+
+    double NumberOr(size_t index, double absent) const {
+        return index < numbers.size() ? numbers[index] : absent;
+    }
+};
+
+// Labels, comments and the escape sequences of printers are passed over.
+class HpglScanner {
+public:
+    explicit HpglScanner(std::string_view text) : text_(text) {}
+
+    std::optional<HpglInstruction> Next();
+
+private:
+    char Take();
+    void SkipPast(char end);
+    void SkipEscapeSequence();
+    void SkipTextOf(std::string_view mnemonic);
+    std::vector<double> ReadNumbers();
+
+    std::string_view text_;
+    char labelEnd_ = '\x03';
+};
