@@ -2,6 +2,7 @@
 // becomes a Color only by naming its order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -40,6 +41,14 @@ inline constexpr Color kHighlightColor{0, 0, 128};
 inline constexpr Color kButtonFaceColor = kLightGray;
 inline constexpr Color kButtonShadowColor = kGray;
 inline constexpr Color kButtonHighlightColor = kWhite;
+
+// The colours that every 256-colour screen has.
+inline constexpr std::array<Color, 20> kStandardColors{{
+    {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
+    {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
+    {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0},
+    {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
+}};
 
 using Palette = std::vector<Color>;
 

@@ -1,0 +1,45 @@
+// Runs of pixels between their packed form and one 32-bit *value* each: the bit, the palette index, or
+// 0x00RRGGBB. Raster operations work on values.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "platform/graphics/bitmap.h"
+
+namespace platform {
+
+using Values = std::span<uint32_t>;
+using ConstValues = std::span<const uint32_t>;
+
+constexpr uint32_t kRgbBits = 0xFFFFFF;
+
+// The caller has clipped: pixels x .. x + values.size() - 1 lie within the row.
+void UnpackValues(ByteSpan row, int depth, int32_t x, Values values);
+void PackValues(ConstValues values, std::span<uint8_t> row, int depth, int32_t x);
+
+// The value that stands for a colour on a bitmap.
+uint32_t ValueOf(Color color, const Bitmap& target);
+
+// Reads an image as values of a target bitmap.
+class ValueReader {
+public:
+    // The two colours are those of a mask's 0 and 1 bits.
+    ValueReader(const ImageView& image, const Bitmap& target, Color text, Color background);
+
+    // Gives the image's own memory where that needs no conversion, else `scratch` filled.
+    ConstValues Read(int32_t x, int32_t y, Values scratch) const;
+
+private:
+    enum class Conversion { None, FromMask, ByTable, ToMask, ToNearest };
+
+    void ConvertInPlace(Values values) const;
+
+    ImageView image_;
+    const Bitmap& target_;
+    Conversion conversion_ = Conversion::None;
+    std::array<uint32_t, 256> table_;  // by source value; only as many entries as its depth has
+};
+
+}  // namespace platform

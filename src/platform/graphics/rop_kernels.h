@@ -1,0 +1,23 @@
+// One loop for each of the 256 raster operations, all from one template.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// An operand that the truth table ignores is not read and may be null.
+using RopKernel = void (*)(uint32_t* destination, const uint32_t* source, const uint32_t* pattern,
+                           size_t count);
+
+RopKernel KernelOf(uint8_t truthTable);
+
+// An operand matters when the halves of the table that it selects between differ.
+constexpr bool UsesPattern(uint8_t table) {
+    return ((table >> 4 ^ table) & 0x0F) != 0;
+}
+constexpr bool UsesSource(uint8_t table) {
+    return ((table >> 2 ^ table) & 0x33) != 0;
+}
+
+}  // namespace platform
