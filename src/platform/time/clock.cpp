@@ -11,8 +11,6 @@ namespace {
 using namespace std::chrono;
 using namespace std::chrono_literals;
 
-// Not zero, since callers use a time of zero for "never".
-constexpr Duration kStart = 1s;
 constexpr sys_seconds kVirtualNoon = sys_days(2001y / January / 1) + 12h;
 
 const steady_clock::time_point processStart = steady_clock::now();
@@ -31,14 +29,14 @@ ClockState& State() {
 }
 
 sys_time<Duration> CalendarNow() {
-    if (ClockIsVirtual()) return kVirtualNoon + (Now() - kStart);
+    if (ClockIsVirtual()) return kVirtualNoon + (Now() - kClockStart);
     return time_point_cast<Duration>(system_clock::now());
 }
 
 }  // namespace
 
 Duration TimeSource::Now() const {
-    return kStart + duration_cast<Duration>(steady_clock::now() - processStart);
+    return kClockStart + duration_cast<Duration>(steady_clock::now() - processStart);
 }
 
 void TimeSource::Wait(std::optional<Duration> atMost) {

@@ -11,7 +11,10 @@ namespace platform {
 
 using Duration = std::chrono::microseconds;
 
-// Starts at one second with the process, and never goes back.
+// Not zero, since callers use a time of zero for "never".
+constexpr Duration kClockStart = std::chrono::seconds(1);
+
+// Starts at kClockStart with the process, or with the headless display.
 Duration Now();
 
 // Now() in milliseconds.

@@ -22,9 +22,11 @@ struct MessageBox {
     std::string caption;  // empty: the program's name
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::Exclamation;
+
+    // The answer when it is closed without a choice: Ok, Cancel or No.
+    DialogResult Dismissal() const;
 };
-// The text also goes to standard error, in UTF-8. Without a display that is all, and the answer is Ok,
-// Cancel or No.
+// The text also goes to standard error, in UTF-8. Without a display that is all.
 DialogResult ShowMessageBox(const MessageBox& box);
 
 struct FileDialog {

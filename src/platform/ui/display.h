@@ -70,8 +70,8 @@ protected:
 void ReportMouseMove(WindowHandle window, Point position);
 void ReportMouseButton(WindowHandle window, Point position, VirtualKey button, bool down);
 void ReportKey(WindowHandle window, int virtualKey, bool down);
-// Input goes elsewhere now, so no release will be seen of what is held.
-void ReportInputLost();
+// Keys go elsewhere now, so no release will be seen of what is held.
+void ReportKeyboardLost();
 void ReportPlaced(WindowHandle window, const Rect& client);
 
 }  // namespace platform

@@ -16,7 +16,7 @@ enum class WindowHandle : int32_t { None = 0 };
 
 enum MessageId : uint32_t {
     WM_DESTROY = 0x002,
-    WM_SIZE = 0x005,
+    WM_SIZE = 0x005,  // posted; `area` is the new client rectangle
     WM_PAINT = 0x00F,
     WM_CLOSE = 0x010,
     WM_QUIT = 0x012,       // wParam: the exit code
@@ -54,11 +54,13 @@ struct Message {
     bool IsKey() const { return id >= WM_KEYDOWN && id <= WM_SYSKEYUP; }
 };
 
-// Which messages to look at. WM_QUIT passes only a filter that lets everything through.
+// Which messages to look at. WM_QUIT is filtered like any other message without a window.
 struct MessageFilter {
     WindowHandle window = WindowHandle::None;  // it and its children; None is any
     uint32_t first = 0;
     uint32_t last = UINT32_MAX;
+
+    bool Passes(const Message& message) const;
 
     static MessageFilter Mouse(WindowHandle window = WindowHandle::None) {
         return {window, WM_MOUSEMOVE, WM_MBUTTONDBLCLK};
@@ -108,6 +110,9 @@ protected:
     // Called with 0, 1, ... when the queue has run empty, while it answers non-zero. Paints do not start
     // a new round. This one asks for two calls.
     virtual int32_t OnIdle(int32_t count);
+
+private:
+    std::optional<int32_t> idleCount_ = 0;  // nothing: the idle work is done until the next message
 };
 
 }  // namespace platform
