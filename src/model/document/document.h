@@ -11,7 +11,7 @@
 // Which of a title's folders a media file lies in.
 enum class MediaFolder { Image, Sound, Animation, Video };
 
-// Told after each node that is read or written, and with `done` 0 before the first.
+// Told after each node that is read, and with `done` 0 before the first.
 using TitleProgress = std::function<void(uint32_t done, uint32_t total)>;
 
 class VelmoraDoc {
