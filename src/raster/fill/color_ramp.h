@@ -13,11 +13,10 @@ struct ColorRamp {
     bool kcmy = false;  // The channels are inks rather than the bytes of the colour.
     Channels first{};
     Channels last{};
+    DeviceColor lastColor = 0;  // As it was given.
 
     // For a step in 0..steps. Without steps, the last colour.
     DeviceColor ColorAt(int32_t step) const;
-
-    DeviceColor lastColor = 0;  // As it was given.
 };
 
 // The ramp that starts at `first` and ends at `last`, over an offset in 24.8 device units.

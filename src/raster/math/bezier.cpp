@@ -8,7 +8,6 @@ constexpr int kInnerLevel = 24;
 constexpr int kLastLevel = 26;
 
 int64_t Lerp(int64_t from, int64_t to, int32_t t, int shift) {
-    __extension__ using Int128 = __int128;  // `t` may lie outside the curve.
     return static_cast<int64_t>((Int128{to} * t + Int128{from} * (int64_t{kFix24One} - t)) >> shift);
 }
 

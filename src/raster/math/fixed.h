@@ -8,6 +8,9 @@
 #include "platform/base/arithmetic.h"
 #include "platform/base/geometry.h"
 
+// For the few sums of products of distances that 64 bits cannot hold.
+__extension__ using Int128 = __int128;
+
 inline constexpr int32_t kFix14One = 1 << 14;  // Scale factors and gradient positions.
 inline constexpr int32_t kFix16One = 1 << 16;  // Text matrices and character sizes.
 inline constexpr int32_t kFix24One = 1 << 24;  // Curve parameters and matrix records.

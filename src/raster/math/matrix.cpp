@@ -2,9 +2,6 @@
 
 namespace {
 
-// With a 33-bit distance and a 32-bit factor, the sum of two products needs more than 64 bits.
-__extension__ using Int128 = __int128;
-
 int64_t RoundedDot(int32_t a, int64_t x, int32_t b, int64_t y) {
     return static_cast<int64_t>((Int128{a} * x + Int128{b} * y + kFix24One / 2) >> 24);
 }

@@ -11,11 +11,17 @@
 struct ArcAngles {
     int32_t start = 0;
     int32_t end = kFullTurn;
+
+    // The angle from start to end in 0..kFullTurn; whole turns too many or too few are not counted.
+    int32_t Sweep() const;
 };
 
 struct EllipseAxes {
     Point centre;
     Point radii;
+
+    // Halves are truncated towards zero.
+    static EllipseAxes InBox(const Box& box);
 };
 
 // The distance from a box's corner to the control points of the quarter circle of radius `r` in it.

@@ -1,0 +1,41 @@
+// Plain fills of paths and ellipses.
+#include <cmath>
+
+#include "raster/device/mapping.h"
+#include "raster/scan/scan_converter.h"
+
+void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule) {
+    const DrawScope scope(*this);
+    PointPath mapped = PointPath::CopyOf(path);
+    if (scope.Transforming()) TransformPath(mapped, /*closed=*/true);
+    gkLPtoDPFixed(*this, mapped.points);
+
+    const Box bounds = grPointsBoundingBox(mapped.points);
+    const Box visible =
+        Box::Between(PixelOf(bounds.First()), PixelOf(bounds.Last())).Intersected(VisibleBox());
+    if (!visible.Empty()) gkDrawSpans(*this, visible.y1, visible.y2, mapped, rule, ink);
+}
+
+void DeviceCONTEXT::FillEllipse(const Box& box, Ink ink) {
+    const Box b = Box::Between(gkLPtoDPFixed(*this, box.First()), gkLPtoDPFixed(*this, box.Last())).Ordered();
+    const Box pixels = Box::Between(PixelOf(b.First()), PixelOf(b.Last()));
+    const Box visible = pixels.Intersected(VisibleBox());
+    if (visible.Empty()) return;
+    if (b.y1 == b.y2) return FillSpan(pixels.x1, pixels.x2, pixels.y1, ink);
+
+    // In doubled 24.8 units, in which the centre is a whole number.
+    constexpr double kPixel = 2 * kOnePixel;
+    const double x1 = b.x1, y1 = b.y1, x2 = b.x2, y2 = b.y2;
+    for (int32_t row = visible.y1; row <= visible.y2; ++row) {
+        // Each row takes the ellipse's widest extent within it: that at its edge nearer the centre.
+        double t = kPixel * row;
+        if (t < y1 + y2) {
+            t += kPixel / 2 - 1;
+        } else if (t > y1 + y2) {
+            t -= kPixel / 2;
+        }
+        const double half = (x2 - x1) * std::sqrt(std::max((2 * y2 - t) * (t - 2 * y1), 0.0)) / (y2 - y1);
+        FillSpan(Truncate32((x1 + x2 - half) / kPixel + 0.5), Truncate32((x1 + x2 + half) / kPixel + 0.5),
+                 row, ink);
+    }
+}

@@ -1,0 +1,149 @@
+#include "raster/path/shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "raster/math/direction.h"
+
+namespace {
+
+// Halves rounded down.
+EllipseAxes PathAxesOf(const Box& box) {
+    return {SaturatedPoint((int64_t{box.x1} + box.x2) >> 1, (int64_t{box.y1} + box.y2) >> 1),
+            SaturatedPoint((int64_t{box.x2} - box.x1) >> 1, (int64_t{box.y2} - box.y1) >> 1)};
+}
+
+// From the centre to the ellipse.
+Vector2D RayAt(Point radii, double angle) {
+    return {radii.x * std::cos(AngleToRadians(angle)), -radii.y * std::sin(AngleToRadians(angle))};
+}
+
+// Clockwise through a whole quadrant, to the angle at which it starts.
+void AddQuadrant(PointPath& path, const EllipseAxes& ellipse, int quadrant) {
+    const auto [rx, ry] = ellipse.radii;
+    const int32_t k = rx - gkMulQuarterArc(rx);
+    const int32_t l = ry - gkMulQuarterArc(ry);
+    const Point offsets[4][3] = {{{k, -ry}, {rx, -l}, {rx, 0}},
+                                 {{-rx, -l}, {-k, -ry}, {0, -ry}},
+                                 {{-k, ry}, {-rx, l}, {-rx, 0}},
+                                 {{rx, l}, {k, ry}, {0, ry}}};
+    for (Point offset : offsets[quadrant]) path.Add(ellipse.centre + offset, kPathCubic);
+}
+
+void AddPartOfQuadrant(PointPath& path, const EllipseAxes& ellipse, int32_t from, int32_t to) {
+    const double c = std::cos(AngleToRadians((from - to) / 2.0));
+    const double f = 4 * c / (3 * (1 + c));
+    const Vector2D tangentsMeet = RayAt(ellipse.radii, (from + to) / 2.0) / c;
+    const Vector2D start = RayAt(ellipse.radii, from);
+    const Vector2D end = RayAt(ellipse.radii, to);
+    const auto place = [&](Vector2D ray) { return (Vector2D::Of(ellipse.centre) + ray).HalfUp(); };
+    path.CubicTo(place(start * (1 - f) + tangentsMeet * f), place(end * (1 - f) + tangentsMeet * f),
+                 place(end));
+}
+
+PointPath EllipsePath(const Box& box) {
+    const auto [x1, y1, x2, y2] = box;
+    const auto [centre, radii] = PathAxesOf(box);
+    const int32_t kx = gkMulQuarterArc(radii.x);
+    const int32_t ky = gkMulQuarterArc(radii.y);
+    PointPath path;
+    path.MoveTo({x1, centre.y});
+    path.CubicTo({x1, y1 + ky}, {x1 + kx, y1}, {centre.x, y1});
+    path.CubicTo({x2 - kx, y1}, {x2, y1 + ky}, {x2, centre.y});
+    path.CubicTo({x2, y2 - ky}, {x2 - kx, y2}, {centre.x, y2});
+    path.CubicTo({x1 + kx, y2}, {x1, y2 - ky}, {x1, centre.y});
+    return path;
+}
+
+PointPath RoundedPath(const Box& box, int32_t r) {
+    const auto [x1, y1, x2, y2] = box;
+    const int32_t k = gkMulQuarterArc(r);
+    PointPath path;
+    path.LineTo({x1, y1 + r});
+    path.CubicTo({x1, y1 + k}, {x1 + k, y1}, {x1 + r, y1});
+    path.LineTo({x2 - r, y1});
+    path.CubicTo({x2 - k, y1}, {x2, y1 + k}, {x2, y1 + r});
+    path.LineTo({x2, y2 - r});
+    path.CubicTo({x2, y2 - k}, {x2 - k, y2}, {x2 - r, y2});
+    path.LineTo({x1 + r, y2});
+    path.CubicTo({x1 + k, y2}, {x1, y2 - k}, {x1, y2 - r});
+    return path;
+}
+
+int PiecesPerTurn(int32_t radius) {
+    struct Row {
+        int32_t radiusAbove;
+        int pieces;
+    };
+    constexpr Row kRows[] = {{5000, 24}, {1000, 16}, {150, 12}};
+    constexpr int kFewestPieces = 8;
+    const Row* row = std::ranges::find_if(kRows, [&](Row r) { return radius > r.radiusAbove; });
+    return row == std::end(kRows) ? kFewestPieces : row->pieces;
+}
+
+}  // namespace
+
+int32_t ArcAngles::Sweep() const {
+    const int64_t difference = int64_t{end} - start;
+    return Wrap32(difference > 0 ? (difference - 1) % kFullTurn + 1 : FloorMod(difference, kFullTurn));
+}
+
+EllipseAxes EllipseAxes::InBox(const Box& box) {
+    return {MidpointOf(box.First(), box.Last()),
+            SaturatedPoint((int64_t{box.x2} - box.x1) / 2, (int64_t{box.y2} - box.y1) / 2)};
+}
+
+int32_t gkMulQuarterArc(int32_t r) {
+    constexpr int64_t kQuarterArc = 0x729D7775;  // 0.44771525 as a 32-bit fraction.
+    return Wrap32((r * kQuarterArc + (int64_t{1} << 31)) >> 32);
+}
+
+PointPath gkArcPath(const Box& box, ArcAngles angles) {
+    const EllipseAxes ellipse = PathAxesOf(box.Ordered());
+    const int32_t start = Wrap32(FloorMod(angles.start, kFullTurn));
+    int32_t angle = start + angles.Sweep() % kFullTurn;
+
+    PointPath path;
+    path.MoveTo((Vector2D::Of(ellipse.centre) + RayAt(ellipse.radii, angle)).HalfUp());
+    while (angle > start) {
+        const int quadrant = (angle - 1) / kQuarterTurn;
+        const int32_t next = std::max(quadrant * kQuarterTurn, start);
+        if (angle - next == kQuarterTurn) {
+            AddQuadrant(path, ellipse, quadrant % 4);
+        } else {
+            AddPartOfQuadrant(path, ellipse, angle, next);
+        }
+        angle = next;
+    }
+    return path;
+}
+
+PointPath gkRoundRectPath(const Box& box, int32_t radius) {
+    const Box b = box.Ordered();
+    if (radius == kWholeEllipseRadius) return EllipsePath(b);
+    const Point half = PathAxesOf(b).radii;
+    radius = std::min({radius, half.x, half.y});
+    if (radius > 0) return RoundedPath(b, radius);
+    return {{{b.x1, b.y1}, {b.x2, b.y1}, {b.x2, b.y2}, {b.x1, b.y2}}, std::vector<uint8_t>(4, kPathLine)};
+}
+
+std::vector<Point> gkEllipsePolygon(const EllipseAxes& ellipse, ArcAngles angles, int maxPoints,
+                                    int32_t curveStep) {
+    const int perTurn = PiecesPerTurn(gkMulDiv(std::max(ellipse.radii.x, ellipse.radii.y), 1, curveStep));
+    const int32_t sweep = angles.Sweep();
+    const int pieces = std::max(1, std::min((sweep * perTurn + kQuarterTurn) / kFullTurn, maxPoints - 2));
+    const double step = static_cast<double>(sweep) / pieces;
+    const double end = FloorMod(angles.start, kFullTurn) + sweep;
+
+    // Control points lie outside the ellipse, where the tangents at the ends of their pieces meet.
+    const double outwards = 1 / std::cos(AngleToRadians(step / 2));
+    const auto at = [&](double angle, double scale) {
+        return (Vector2D::Of(ellipse.centre) + RayAt(ellipse.radii, angle) * scale).HalfUp();
+    };
+    std::vector<Point> points;
+    points.reserve(pieces + 2);
+    points.push_back(at(end, 1));
+    for (int piece = 0; piece < pieces; ++piece) points.push_back(at(end - (piece + 0.5) * step, outwards));
+    points.push_back(at(end - sweep, 1));
+    return points;
+}

@@ -1,0 +1,134 @@
+// Walkers that follow one straight edge between two 24.8 points from row to row. They can start on any
+// of its rows, so the part of an edge that lies outside the picture costs nothing.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "raster/math/box.h"
+#include "raster/math/fixed.h"
+
+// floor((start + i * step) / divisor) for i = 0, 1, 2... without dividing again.
+class QuotientStepper {
+public:
+    QuotientStepper() = default;
+    QuotientStepper(int64_t start, int64_t step, int64_t divisor)
+        : value_(FloorDiv(start, divisor)),
+          remainder_(start - value_ * divisor),
+          wholeStep_(step / divisor),
+          remainderStep_(step % divisor),
+          divisor_(divisor) {}
+
+    int64_t Value() const { return value_; }
+    void Advance() {
+        remainder_ += remainderStep_;
+        const int64_t carry = remainder_ >= divisor_;
+        remainder_ -= divisor_ & -carry;
+        value_ += wholeStep_ + carry;
+    }
+
+private:
+    int64_t value_ = 0;
+    int64_t remainder_ = 0;
+    int64_t wholeStep_ = 0;
+    int64_t remainderStep_ = 0;
+    int64_t divisor_ = 1;
+};
+
+// Gives the pixels nearest the exact line: one on each row of a steep edge, a run on a shallow one.
+class EdgeWalker {
+public:
+    static constexpr int32_t ColumnOf(int32_t x) { return PixelOf(x); }
+
+    EdgeWalker() = default;
+
+    // The first call of Next gives the row that lies `skippedRows` from the start.
+    EdgeWalker(Point from, Point to, int32_t skippedRows)
+        : startColumn_(PixelOf(from.x)),
+          leftwards_(to.x < from.x),
+          columns_(std::abs(PixelOf(to.x) - startColumn_)),
+          rows_(std::abs(PixelOf(to.y) - PixelOf(from.y))),
+          row_(skippedRows) {
+        if (rows_ != 0) gkEdgeSetup(from, to);
+    }
+
+    RowSpan Next() {
+        // Counted in columns from the start.
+        int64_t first = 0;
+        int64_t last = 0;
+        if (steep_) {
+            first = last = std::clamp<int64_t>(stepper_.Value(), 0, std::min(row_, columns_));
+            stepper_.Advance();
+        } else {
+            if (row_ != 0) first = std::min<int64_t>(std::max<int64_t>(stepper_.Value(), row_), columns_);
+            stepper_.Advance();
+            last = std::clamp<int64_t>(stepper_.Value() - 1, first, columns_);
+        }
+        if (row_++ == rows_) last = columns_;
+        return leftwards_ ? RowSpan{Wrap32(startColumn_ - last), Wrap32(startColumn_ - first)}
+                          : RowSpan{Wrap32(startColumn_ + first), Wrap32(startColumn_ + last)};
+    }
+
+private:
+    // The error of a walk along the major axis: it grows by 4 * minor at each step, and when it is not
+    // negative the minor axis steps too and it loses 4 * major. Its lowest bit keeps it off exact ties.
+    static int64_t FirstError(int64_t major, int64_t minor, int64_t majorLead, int64_t minorLead) {
+        const int64_t product = minor * (kOnePixel - majorLead) + major * (minorLead - kHalfPixel);
+        return product >> 6 | ((product & 0x7F) != 0);
+    }
+
+    // How far the start lies past its pixel's centre, in the direction of travel.
+    static int64_t Lead(int32_t from, int32_t to) {
+        const int64_t offset = from - int64_t{PixelOf(from)} * kOnePixel;
+        return to < from ? -offset : offset;
+    }
+
+    // Solves that walk for the row: the column of a steep edge, or where a shallow one enters the row.
+    void gkEdgeSetup(Point from, Point to) {
+        const int64_t dx = std::abs(int64_t{to.x} - from.x);
+        const int64_t dy = std::abs(int64_t{to.y} - from.y);
+        const int64_t leadX = Lead(from.x, to.x);
+        const int64_t leadY = Lead(from.y, to.y);
+        steep_ = dx <= dy;
+        const int64_t start = steep_ ? FirstError(dy, dx, leadY, leadX) + 4 * dy
+                                     : 8 * dy - 1 - FirstError(dx, dy, leadX, leadY);
+        stepper_ = {start + 4 * dx * (row_ - 1), 4 * dx, 4 * dy};
+    }
+
+    int32_t startColumn_ = 0;
+    bool leftwards_ = false;
+    bool steep_ = false;
+    int32_t columns_ = 0;  // From the first pixel to the last.
+    int32_t rows_ = 0;
+    int32_t row_ = 0;
+    QuotientStepper stepper_;
+};
+
+// Gives the edge's own x where it is nearest the centre line of each row. The edge is not horizontal.
+class ExactEdgeWalker {
+public:
+    static constexpr int32_t ColumnOf(int32_t x) { return x; }
+
+    ExactEdgeWalker(Point from, Point to, int32_t skippedRows)
+        : from_(from),
+          to_(to),
+          rowStep_(to.y < from.y ? -1 : 1),
+          row_(PixelOf(from.y) + rowStep_ * skippedRows) {}
+
+    RowSpan Next() {
+        const auto [top, bottom] = std::minmax(from_.y, to_.y);
+        const int64_t y = std::clamp<int64_t>(int64_t{row_} * kOnePixel, top, bottom);
+        const Int128 advance = (Int128{to_.x} - from_.x) * (y - from_.y) / (int64_t{to_.y} - from_.y);
+        const auto x = static_cast<int32_t>(from_.x + advance);
+        const bool lastRow = row_ == PixelOf(to_.y);
+        row_ += rowStep_;
+        return lastRow ? RowSpan{x, x}.United({to_.x, to_.x}) : RowSpan{x, x};
+    }
+
+private:
+    Point from_;
+    Point to_;
+    int32_t rowStep_;
+    int32_t row_;
+};

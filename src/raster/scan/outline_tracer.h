@@ -1,0 +1,138 @@
+// Follows an outline of 24.8 points and reports, row by row, the run of columns that it covers there.
+// Both the scan converter and the thin curves are made of these runs.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "raster/path/point_path.h"
+#include "raster/scan/edge_walker.h"
+
+// The rows whose runs matter, both ends included.
+struct RowRange {
+    int32_t first = 0;
+    int32_t last = 0;
+
+    constexpr bool Contains(int32_t row) const { return row >= first && row <= last; }
+};
+
+// Where the outline is: on one row, having covered `run` since it came there.
+struct TracePosition {
+    int32_t row = 0;
+    int32_t column = 0;
+    RowSpan run;
+};
+
+// A Sink has, with direction +1 for down and -1 for up:
+//   LeaveRow(const TracePosition&, int direction)    the outline leaves a row where it had a vertex;
+//                                                    outside the range, only the direction is of use
+//   CrossRow(int32_t row, RowSpan, int direction)    one edge passes through a row of the range
+template <class Walker, class Sink>
+class OutlineTracer {
+public:
+    OutlineTracer(Point start, RowRange rows, Sink& sink) : rows_(rows), sink_(sink), point_(start) {
+        const int32_t column = Walker::ColumnOf(start.x);
+        at_ = {PixelOf(start.y), column, {column, column}};
+    }
+
+    const TracePosition& Position() const { return at_; }
+
+    void Follow(const PathSegment& segment) {
+        switch (segment.kind) {
+            case PathSegment::Kind::Line: return LineTo(segment.points[1]);
+            case PathSegment::Kind::Cubic: return FollowCubic(segment.AsCubic());
+            case PathSegment::Kind::QuadraticRun: return FollowQuadraticRun(segment.points);
+        }
+    }
+
+    void LineTo(Point to) {
+        const int32_t row = PixelOf(to.y);
+        const int32_t column = Walker::ColumnOf(to.x);
+        const RowSpan end{column, column};
+        at_ = {row, column, row == at_.row ? at_.run.United(end) : WalkRows(to, row, end)};
+        point_ = to;
+    }
+
+    void FollowQuadraticRun(std::span<const Point> run) {
+        ForEachQuadraticPiece(run, [this](const QuadraticCurve& piece) { Flatten(piece); });
+    }
+
+    void FollowCubic(const CubicCurve& curve) {
+        if (IsOutside(curve)) return FollowControlPoints(curve);
+        const auto q = gkSplitCubicThirds(curve);
+        for (size_t i = 0; i + 3 < q.size(); i += 3) Flatten(CubicCurve{q[i], q[i + 1], q[i + 2], q[i + 3]});
+    }
+
+private:
+    static constexpr int64_t kFlatness = kOnePixel / 4;
+
+    // Reports every row of an edge but its last, whose run it returns.
+    RowSpan WalkRows(Point to, int32_t endRow, RowSpan end) {
+        const int direction = endRow > at_.row ? 1 : -1;
+        const int64_t count = std::abs(endRow - at_.row);
+        const int64_t toFirst = (int64_t{rows_.first} - at_.row) * direction;
+        const int64_t toLast = (int64_t{rows_.last} - at_.row) * direction;
+        int64_t step = std::max<int64_t>(std::min(toFirst, toLast), 0);
+        const int64_t lastStep = std::min(std::max(toFirst, toLast), count);
+        if (step > lastStep) {
+            sink_.LeaveRow(at_, direction);
+            return end;
+        }
+
+        Walker edge(point_, to, Wrap32(step));
+        if (step == 0) {
+            at_.run = at_.run.United(edge.Next());
+            ++step;
+        }
+        sink_.LeaveRow(at_, direction);
+        const int64_t startRow = at_.row;
+        for (const int64_t stop = std::min(lastStep + 1, count); step < stop; ++step) {
+            sink_.CrossRow(Wrap32(startRow + step * direction), edge.Next(), direction);
+        }
+        return lastStep == count ? edge.Next() : end;
+    }
+
+    bool IsOutside(std::span<const Point> curve) const {
+        const auto above = [this](Point p) { return PixelOf(p.y) + 1 < rows_.first; };
+        const auto below = [this](Point p) { return PixelOf(p.y) - 1 > rows_.last; };
+        return std::ranges::all_of(curve, above) || std::ranges::all_of(curve, below);
+    }
+
+    void FollowControlPoints(std::span<const Point> curve) {
+        for (Point point : curve.subspan(1)) LineTo(point);
+    }
+
+    static Point Between(Point p, Point q, int bias = 0) {
+        return {Wrap32((int64_t{p.x} + q.x + bias) >> 1), Wrap32((int64_t{p.y} + q.y + bias) >> 1)};
+    }
+
+    void Flatten(const QuadraticCurve& curve) {
+        const auto [start, control, end] = curve;
+        const Point middle = Between(Between(start, end, 1), control);
+        const bool flat = std::abs(int64_t{control.x} - middle.x) <= kFlatness &&
+                          std::abs(int64_t{control.y} - middle.y) <= kFlatness;
+        if (flat || IsOutside(curve)) return FollowControlPoints(curve);
+        Flatten(QuadraticCurve{start, Between(start, control), middle});
+        Flatten(QuadraticCurve{middle, Between(control, end), end});
+    }
+
+    void Flatten(const CubicCurve& curve) {
+        const auto [p0, p1, p2, p3] = curve;
+        const auto isFlat = [](int64_t a, int64_t b, int64_t c, int64_t d) {
+            return std::abs(b + c - (a + 3 * b + 3 * c + d) / 4) <= kFlatness;
+        };
+        const bool flat = isFlat(p0.x, p1.x, p2.x, p3.x) && isFlat(p0.y, p1.y, p2.y, p3.y);
+        if (flat || IsOutside(curve)) return FollowControlPoints(curve);
+        const Point p01 = Between(p0, p1), p12 = Between(p1, p2), p23 = Between(p2, p3);
+        const Point p012 = Between(p01, p12), p123 = Between(p12, p23);
+        const Point middle = Between(p012, p123);
+        Flatten(CubicCurve{p0, p01, p012, middle});
+        Flatten(CubicCurve{middle, p123, p23, p3});
+    }
+
+    RowRange rows_;
+    Sink& sink_;
+    Point point_;
+    TracePosition at_;
+};

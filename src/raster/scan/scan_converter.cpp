@@ -1,0 +1,188 @@
+#include "raster/scan/scan_converter.h"
+
+#include <optional>
+
+#include "raster/scan/crossing_table.h"
+
+namespace {
+
+constexpr int kDown = 1;
+constexpr int kUp = -1;
+
+// Rows times points that one band may have, which bounds the crossings held at once.
+constexpr int64_t kBandBudget = 1 << 21;
+
+// A crossing is the whole run of an edge on a row: its left column, and its length beyond that.
+struct AlternateRule {
+    static Crossing Of(RowSpan run, int /*direction*/) {
+        return {run.x1, static_cast<uint32_t>(run.x2) - static_cast<uint32_t>(run.x1)};
+    }
+
+    // Where the outline turns back, it crosses the row a second time.
+    static Crossing OfTurn(RowSpan /*run*/, int32_t column, int /*direction*/) { return {column, 0}; }
+
+    template <class Emit>
+    static void ToSpans(std::span<const Crossing> row, Emit emit) {
+        const auto rightOf = [](Crossing crossing) {
+            return Wrap32(int64_t{crossing.Column()} + crossing.Detail());
+        };
+        for (size_t i = 0; i + 1 < row.size(); i += 2) {
+            emit(RowSpan{row[i].Column(), std::max(rightOf(row[i]), rightOf(row[i + 1]))});
+        }
+    }
+};
+
+// Edges that run the way the leftmost one does open a span at their left column, the others close it at
+// their right column; so the outline's own pixels are inside on both sides.
+struct WindingRule {
+    static constexpr uint32_t kOpens = 0;
+    static constexpr uint32_t kCloses = 1;
+
+    int openingDirection = kDown;
+
+    Crossing Of(RowSpan run, int direction) const {
+        return direction == openingDirection ? Crossing{run.x1, kOpens} : Crossing{run.x2, kCloses};
+    }
+    Crossing OfTurn(RowSpan run, int32_t /*column*/, int direction) const { return Of(run, direction); }
+
+    template <class Emit>
+    static void ToSpans(std::span<const Crossing> row, Emit emit) {
+        int winding = 0;
+        int32_t start = 0;
+        for (Crossing crossing : row) {
+            if (winding == 0) start = crossing.Column();
+            winding += crossing.Detail() == kOpens ? 1 : -1;
+            if (winding == 0) emit(RowSpan{start, crossing.Column()});
+        }
+    }
+};
+
+// Of the edges that reach farthest left, the steepest. Curves count as their control polygons.
+int DirectionOfLeftmostEdge(PathView path) {
+    struct Edge {
+        int32_t left;
+        uint64_t width, height;
+        int direction;
+
+        bool IsLeftOf(const Edge& other) const {
+            return left != other.left ? left < other.left : width * other.height < other.width * height;
+        }
+    };
+    const auto distance = [](int64_t a, int64_t b) -> uint64_t { return std::abs(a - b); };
+
+    std::optional<Edge> leftmost;
+    ForEachSubPath(path, [&](PathView subPath) {
+        Point from = subPath.points.back();
+        for (Point to : subPath.points) {
+            const Edge edge{std::min(from.x, to.x), distance(from.x, to.x), distance(from.y, to.y),
+                            to.y < from.y ? kUp : kDown};
+            if (edge.height != 0 && (!leftmost || edge.IsLeftOf(*leftmost))) leftmost = edge;
+            from = to;
+        }
+    });
+    return leftmost ? leftmost->direction : kDown;
+}
+
+// Turns the runs of one closed sub-path into crossings. The row that it starts on is complete only when
+// the sub-path comes back to it.
+template <class Rule>
+class CrossingRecorder {
+public:
+    CrossingRecorder(CrossingTable& table, RowRange rows, Rule rule)
+        : table_(table), rows_(rows), rule_(rule) {}
+
+    void CrossRow(int32_t row, RowSpan run, int direction) { table_.Add(row, rule_.Of(run, direction)); }
+
+    void LeaveRow(const TracePosition& at, int direction) {
+        if (previousDirection_ == 0) {
+            firstRun_ = at.run;
+            firstDirection_ = direction;
+        } else {
+            AddVertexRow(at, direction, previousDirection_);
+        }
+        previousDirection_ = direction;
+    }
+
+    void Close(const TracePosition& at) {
+        const bool leftItsRow = previousDirection_ != 0;
+        const RowSpan run = leftItsRow ? at.run.United(firstRun_) : at.run;
+        AddVertexRow({at.row, run.x2, run}, leftItsRow ? previousDirection_ : kDown,
+                     leftItsRow ? firstDirection_ : kUp);
+    }
+
+private:
+    void AddVertexRow(const TracePosition& at, int direction, int otherDirection) {
+        if (!rows_.Contains(at.row)) return;
+        table_.Add(at.row, rule_.Of(at.run, direction));
+        if (otherDirection != direction) table_.Add(at.row, rule_.OfTurn(at.run, at.column, otherDirection));
+    }
+
+    CrossingTable& table_;
+    RowRange rows_;
+    Rule rule_;
+    RowSpan firstRun_;
+    int firstDirection_ = 0;
+    int previousDirection_ = 0;
+};
+
+// An Output has Add(row, RowSpan) and FinishRow().
+template <class Walker, class Rule, class Output>
+void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
+    CrossingTable table(band);
+    ForEachSubPath(path, [&](PathView subPath) {
+        CrossingRecorder recorder(table, band, rule);
+        OutlineTracer<Walker, CrossingRecorder<Rule>> tracer(subPath.points[0], band, recorder);
+        ForEachSegment(subPath, [&](const PathSegment& segment) { tracer.Follow(segment); });
+        tracer.LineTo(subPath.points[0]);
+        recorder.Close(tracer.Position());
+    });
+    for (int64_t row = band.first; row <= band.last; ++row) {
+        Rule::ToSpans(table.SortedRow(Wrap32(row)), [&](RowSpan span) { output.Add(Wrap32(row), span); });
+        output.FinishRow();
+    }
+}
+
+template <class Walker, class Output>
+void Scan(RowRange rows, PathView path, FillRule rule, Output output) {
+    const int64_t bandRows = 1 + kBandBudget / (1 + std::ssize(path.points));
+    for (int64_t first = rows.first; first <= rows.last; first += bandRows) {
+        const RowRange band{Wrap32(first), Wrap32(std::min<int64_t>(first + bandRows - 1, rows.last))};
+        if (rule == FillRule::Alternate) {
+            ScanBand<Walker>(band, path, AlternateRule{}, output);
+        } else {
+            ScanBand<Walker>(band, path, WindingRule{DirectionOfLeftmostEdge(path)}, output);
+        }
+    }
+}
+
+struct RowsOutput {
+    SpanRows& rows;
+
+    void Add(int32_t /*row*/, RowSpan span) { rows.Add(span); }
+    void FinishRow() { rows.FinishRow(); }
+};
+
+struct DeviceOutput {
+    DeviceINFO& device;
+    Ink ink;
+
+    void Add(int32_t row, RowSpan span) { device.FillSpan(span.x1, span.x2, row, ink); }
+    void FinishRow() {}
+};
+
+}  // namespace
+
+SpanRows gkScanConvertPath(int32_t firstRow, int32_t lastRow, PathView path, FillRule rule, ScanMode mode) {
+    SpanRows rows(firstRow);
+    if (mode == ScanMode::Pixels) {
+        Scan<EdgeWalker>({firstRow, lastRow}, path, rule, RowsOutput{rows});
+    } else {
+        Scan<ExactEdgeWalker>({firstRow, lastRow}, path, rule, RowsOutput{rows});
+    }
+    return rows;
+}
+
+void gkDrawSpans(DeviceINFO& device, int32_t firstRow, int32_t lastRow, PathView path, FillRule rule,
+                 Ink ink) {
+    Scan<EdgeWalker>({firstRow, lastRow}, path, rule, DeviceOutput{device, ink});
+}

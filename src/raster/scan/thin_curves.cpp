@@ -1,0 +1,62 @@
+#include "raster/scan/thin_curves.h"
+
+#include <optional>
+#include <utility>
+
+#include "raster/scan/outline_tracer.h"
+
+namespace {
+
+class RunPainter {
+public:
+    RunPainter(DeviceINFO& device, RowRange rows, int32_t startColumn, Ink ink)
+        : device_(device), rows_(rows), startColumn_(startColumn), ink_(ink) {}
+
+    void CrossRow(int32_t row, RowSpan run, int /*direction*/) { Paint(row, run); }
+    void LeaveRow(const TracePosition& at, int /*direction*/) { Finish(at); }
+
+    void Finish(const TracePosition& at) {
+        const std::optional<int32_t> skipped = std::exchange(startColumn_, std::nullopt);
+        if (!rows_.Contains(at.row)) return;
+        if (!skipped) return Paint(at.row, at.run);
+        Paint(at.row, {at.run.x1, *skipped - 1});
+        Paint(at.row, {*skipped + 1, at.run.x2});
+    }
+
+private:
+    void Paint(int32_t row, RowSpan run) {
+        if (!run.Empty()) device_.FillSpan(run.x1, run.x2, row, ink_);
+    }
+
+    DeviceINFO& device_;
+    RowRange rows_;
+    std::optional<int32_t> startColumn_;  // Until the first row is done.
+    Ink ink_;
+};
+
+using CurveTracer = OutlineTracer<EdgeWalker, RunPainter>;
+
+template <class Follow>
+void Trace(DeviceCONTEXT& device, std::span<const Point> points, Ink ink, Follow follow) {
+    const Box visible = device.VisibleBox();
+    if (points.empty() || visible.Empty()) return;
+    const RowRange rows{visible.y1, visible.y2};
+    RunPainter painter(device, rows, PixelOf(points[0].x), ink);
+    CurveTracer tracer(points[0], rows, painter);
+    follow(tracer);
+    painter.Finish(tracer.Position());
+}
+
+}  // namespace
+
+void gkScanQuadPath(DeviceCONTEXT& device, std::span<const Point> points, Ink ink) {
+    Trace(device, points, ink, [&](CurveTracer& tracer) { tracer.FollowQuadraticRun(points); });
+}
+
+void gkScanBezierPath(DeviceCONTEXT& device, std::span<const Point> points, Ink ink) {
+    Trace(device, points, ink, [&](CurveTracer& tracer) {
+        for (size_t i = 0; i + 3 < points.size(); i += 3) {
+            tracer.FollowCubic({points[i], points[i + 1], points[i + 2], points[i + 3]});
+        }
+    });
+}

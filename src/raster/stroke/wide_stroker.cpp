@@ -1,0 +1,151 @@
+#include "raster/stroke/wide_stroker.h"
+
+#include <algorithm>
+
+#include "raster/device/mapping.h"
+#include "raster/stroke/line_ends.h"
+#include "raster/stroke/segment_quad.h"
+
+namespace {
+
+// The first of the points that differs from `from`.
+std::optional<Point> grNextDistinctPoint(std::span<const Point> points, Point from) {
+    const auto found = std::ranges::find_if(points, [&](Point point) { return point != from; });
+    return found == points.end() ? std::nullopt : std::optional(*found);
+}
+
+// The last of the points that differs from `from`.
+std::optional<Point> grLastDistinctPoint(std::span<const Point> points, Point from) {
+    const auto found =
+        std::find_if(points.rbegin(), points.rend(), [&](Point point) { return point != from; });
+    return found == points.rend() ? std::nullopt : std::optional(*found);
+}
+
+// The directions in which the control polygon of a cubic cut in thirds leaves its points 1 to 8.
+std::array<Vector2D, 8> grCubicTangents(const CubicCurve& curve) {
+    const Vector2D p0 = Vector2D::Of(curve[0]), p1 = Vector2D::Of(curve[1]);
+    const Vector2D p2 = Vector2D::Of(curve[2]), p3 = Vector2D::Of(curve[3]);
+    const Vector2D atFirstThird = p2 * 3 + p3 - p0 * 4;
+    const Vector2D atSecondThird = p3 * 4 - p1 * 3 - p0;
+    return {p1 + p2 - p0 * 2, atFirstThird,  atFirstThird,     (p3 - p0) * 2 + (p2 - p1) * 3,
+            atSecondThird,    atSecondThird, p3 * 2 - p2 - p1, p3 - (p3 == p2 ? p1 : p2)};
+}
+
+bool IsStraight(const CubicCurve& curve) {
+    const auto [start, control1, control2, end] = curve;
+    return (control1 == start && (control2 == start || control2 == end)) ||
+           (control1 == end && control2 == end);
+}
+
+}  // namespace
+
+WideStroker::WideStroker(DeviceCONTEXT& device, const Pen& pen)
+    : device_(device), pen_(pen), strokes_(gkPenOffsets(pen, gkAverageScale(device))) {}
+
+void WideStroker::Stroke(PathView subPath, bool closed) {
+    const std::span<const Point> points = subPath.points;
+    Neighbours neighbours;
+    if (closed) neighbours.previous = grLastDistinctPoint(points, points.front());
+
+    ForEachSegment(subPath, [&](const PathSegment& segment) {
+        const Point end = segment.points.back();
+        const std::optional<Point> beforeEnd = grLastDistinctPoint(segment.points, end);
+        if (!beforeEnd) return;
+        neighbours.next = grNextDistinctPoint(points.subspan(segment.Last()), end);
+        if (closed && !neighbours.next) neighbours.next = grNextDistinctPoint(points, end);
+        StrokeSegment(segment, neighbours);
+        neighbours.previous = beforeEnd;
+    });
+
+    if (closed) {
+        neighbours.next = grNextDistinctPoint(points, points.front());
+        StrokeLine(points.back(), points.front(), neighbours);
+    } else {
+        gkDrawLineEnds(device_, points, pen_);
+    }
+}
+
+void WideStroker::StrokeSegment(const PathSegment& segment, const Neighbours& neighbours) {
+    switch (segment.kind) {
+        case PathSegment::Kind::Line: return StrokeLine(segment.points[0], segment.points[1], neighbours);
+        case PathSegment::Kind::Cubic: return StrokeCubic(segment.AsCubic(), neighbours);
+        case PathSegment::Kind::QuadraticRun: return StrokeQuadraticRun(segment.points, neighbours);
+    }
+}
+
+void WideStroker::StrokeLine(Point from, Point to, const Neighbours& neighbours) {
+    if (from == to) return;
+    SnapFlags snap{.segment = Alignment::Of(from, to)};
+    if (neighbours.previous) snap.previous = Alignment::Of(*neighbours.previous, from);
+    if (neighbours.next) snap.next = Alignment::Of(to, *neighbours.next);
+
+    for (StrokeOffsets stroke : strokes_) {
+        const auto start =
+            grJoinCorners(device_, {neighbours.previous, from, to}, {.isStart = true}, stroke, pen_);
+        const auto end = grJoinCorners(device_, {from, to, neighbours.next}, {}, stroke, pen_);
+        Quadrilateral corners{start.outer, start.inner, end.inner, end.outer};
+        MapConvexPolygon(device_, corners);
+        gkSnapQuad(corners, snap);
+        gkFillConvexPolygon(device_, grFixQuad(corners), pen_.ink);
+    }
+}
+
+void WideStroker::StrokeCubic(const CubicCurve& curve, const Neighbours& neighbours) {
+    if (IsStraight(curve)) return StrokeLine(curve.front(), curve.back(), neighbours);
+    FillCurve(curve, grOffsetCubic(curve), kPathCubic, neighbours);
+}
+
+std::array<WideStroker::Guide, 8> WideStroker::grOffsetCubic(const CubicCurve& curve) {
+    const auto thirds = gkSplitCubicThirds(curve);
+    const auto tangents = grCubicTangents(curve);
+    Vector2D in = gkUnitVector(curve[0], curve[1] == curve[0] ? curve[2] : curve[1]);
+    std::array<Guide, 8> guides;
+    for (size_t i = 0; i < guides.size(); ++i) {
+        const Vector2D out = gkUnitVector(tangents[i]);
+        guides[i] = {thirds[i + 1], grBisector(in, out).Miter()};
+        if (!out.IsZero()) in = out;
+    }
+    return guides;
+}
+
+void WideStroker::StrokeQuadraticRun(std::span<const Point> run, const Neighbours& neighbours) {
+    size_t piecesLeft = run.size() - 2;
+    std::optional<Point> previous = neighbours.previous;
+    ForEachQuadraticPiece(run, [&](const QuadraticCurve& piece) {
+        const auto [start, control, end] = piece;
+        const bool isLast = --piecesLeft == 0;
+        if (start == control && control == end) return;
+
+        // The piece is cut at its middle, where it runs parallel to its chord.
+        const Vector2D chord = gkUnitVector(start, end);
+        const Guide guides[] = {
+            {MidpointOf(start, control), grBisector(gkUnitVector(start, control), chord).Miter()},
+            {MidpointOf(control, end), grBisector(chord, gkUnitVector(control, end)).Miter()}};
+        FillCurve(piece, guides, kPathQuad, {previous, isLast ? neighbours.next : std::nullopt});
+        previous.reset();
+    });
+}
+
+void WideStroker::FillCurve(std::span<const Point> curve, std::span<const Guide> guides, uint8_t flag,
+                            const Neighbours& neighbours) {
+    const PathCorner start{neighbours.previous, curve.front(), grNextDistinctPoint(curve, curve.front())};
+    const PathCorner end{grLastDistinctPoint(curve, curve.back()), curve.back(), neighbours.next};
+
+    // Along the outer edge, across the end, and back along the inner edge.
+    const size_t edgePoints = guides.size() + 2;
+    PointPath outline{std::vector<Point>(2 * edgePoints), std::vector<uint8_t>(2 * edgePoints, flag)};
+    outline.flags[edgePoints] = kPathLine;
+    const auto place = [&](size_t index, StrokeCorners corners) {
+        outline.points[index] = corners.outer;
+        outline.points[outline.Size() - 1 - index] = corners.inner;
+    };
+    for (StrokeOffsets stroke : strokes_) {
+        place(0, grJoinCorners(device_, start, {.isStart = true, .curved = true}, stroke, pen_));
+        for (size_t i = 0; i < guides.size(); ++i) {
+            place(i + 1, StrokeCorners::Across(Vector2D::Of(guides[i].point), guides[i].miter, stroke.outer,
+                                               stroke.inner));
+        }
+        place(edgePoints - 1, grJoinCorners(device_, end, {.curved = true}, stroke, pen_));
+        device_.FillPath(outline, pen_.ink, FillRule::Alternate);
+    }
+}

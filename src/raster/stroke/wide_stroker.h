@@ -1,0 +1,42 @@
+// Draws a path with a wide or compound pen, as one filled shape for each stroke of each segment.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "raster/stroke/joins.h"
+
+class WideStroker {
+public:
+    WideStroker(DeviceCONTEXT& device, const Pen& pen);
+
+    // The points are logical and already transformed.
+    void Stroke(PathView subPath, bool closed);
+
+private:
+    // The nearest points beyond a segment that differ from its ends; none at the ends of an open path.
+    struct Neighbours {
+        std::optional<Point> previous;
+        std::optional<Point> next;
+    };
+
+    void StrokeSegment(const PathSegment& segment, const Neighbours& neighbours);
+    void StrokeLine(Point from, Point to, const Neighbours& neighbours);
+    void StrokeCubic(const CubicCurve& curve, const Neighbours& neighbours);
+    void StrokeQuadraticRun(std::span<const Point> run, const Neighbours& neighbours);
+
+    // Fills each stroke of a curve. `guides` are its control points but the ends, each with the vector
+    // that moves it one unit away from the curve.
+    struct Guide {
+        Point point;
+        Vector2D miter;
+    };
+    void FillCurve(std::span<const Point> curve, std::span<const Guide> guides, uint8_t flag,
+                   const Neighbours& neighbours);
+    static std::array<Guide, 8> grOffsetCubic(const CubicCurve& curve);
+
+    DeviceCONTEXT& device_;
+    const Pen& pen_;
+    std::vector<StrokeOffsets> strokes_;
+};
