@@ -8,7 +8,7 @@
 #include "draw/device/win_dc.h"
 #include "draw/fill/fill.h"
 #include "draw/paint/fill_area.h"
-#include "ratios.h"
+#include "support/ratios.h"
 
 namespace {
 

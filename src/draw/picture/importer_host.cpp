@@ -34,8 +34,9 @@ LdrHOST::LdrHOST(DeviceCONTEXT& device, int32_t unitDivisor)
       pen_{DefaultPenWidth(), kRoundEnds, Separated(Ink{})} {}
 
 int32_t LdrHOST::ldrScaleWidth(int32_t width) const {
+    if (width < 0) return kHairlineWidth;
     const int32_t scaled = Saturate32(int64_t{width} * ldrOutput().resolution / unitDivisor_);
-    return scaled == 0 && width != 0 ? 1 : scaled;
+    return width == 0 ? 0 : std::max(1, scaled);
 }
 
 Pen LdrHOST::ForOutput(Pen pen) const {

@@ -10,7 +10,7 @@ public:
     // The pen starts black and 1/300 inch wide.
     LdrHOST(DeviceCONTEXT& device, int32_t unitDivisor);
 
-    // Only a width of 0 becomes 0.
+    // Only a width of 0 becomes 0. A hairline stays one.
     int32_t ldrScaleWidth(int32_t width) const;
 
     DeviceMatrix ldrGetTransform() const { return device_.GetTransform(); }
