@@ -28,9 +28,8 @@ public:
     void FreeAllVar() { variables_ = {}; }
 
     // For the runners.
-    ScriptRUNNER* GlobalRunner() const { return pGlobalRunner; }
     ScriptVariableList& Storage() { return variables_; }
-    ScriptLibraries& Libraries() { return libraries_; }
+    bool RunsOn(const ScriptRUNNER* runner) const { return runner == pGlobalRunner; }
     VALUE CallFunction(int32_t index, ScriptArguments arguments, uint64_t& statementsLeft);
 
 private:

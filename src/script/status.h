@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
 enum class ScriptStatus : uint16_t {
     Ok = 0x4000,
@@ -117,4 +118,17 @@ struct ScriptAbort {
 // Ends the run without an error, after a built-in has taken over.
 [[noreturn]] inline void StopScript() {
     FailScript(ScriptStatus::Stop);
+}
+
+// Does the work and tells how it ended.
+template <class Work>
+ScriptStatus ScriptStatusOf(Work work) {
+    try {
+        work();
+        return ScriptStatus::Ok;
+    } catch (const ScriptAbort& abort) {
+        return abort.status;
+    } catch (const std::bad_alloc&) {
+        return ScriptStatus::OutOfMemory;
+    }
 }

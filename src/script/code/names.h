@@ -8,26 +8,20 @@
 #include <unordered_map>
 #include <vector>
 
-// Only ASCII letters change, and none that is the second byte of a double-byte character.
-std::string scriptUpperCase(std::string_view text);
-std::string scriptLowerCase(std::string_view text);
-
-inline bool scriptSameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && scriptUpperCase(a) == scriptUpperCase(b);
-}
+#include "platform/text/gbk.h"
 
 // Items with a `name`, numbered in the order of their coming. Of two with one name, the first is found.
 template <class Item>
 class ScriptNameTable {
 public:
     int32_t Add(Item item) {
-        indexes_.emplace(scriptUpperCase(item.name), Count());
+        indexes_.emplace(platform::ToUpper(item.name), Count());
         items_.push_back(std::move(item));
         return Count() - 1;
     }
 
     std::optional<int32_t> Find(std::string_view name) const {
-        const auto found = indexes_.find(scriptUpperCase(name));
+        const auto found = indexes_.find(platform::ToUpper(name));
         if (found == indexes_.end()) return std::nullopt;
         return found->second;
     }

@@ -137,3 +137,7 @@ private:
 
     const uint8_t* bytes_ = nullptr;
 };
+
+// How many blocks of each kind may be open, in the text and in a run.
+constexpr size_t kMaxOpenIfs = 40;
+constexpr size_t kMaxOpenLoops = 20;

@@ -8,13 +8,13 @@
 
 class ScriptVariableList {
 public:
-    // A variable for which there is no memory is left as an array without a size.
+    // Stops at a variable for which there is no memory.
     void InitVarList(const ScriptNameTable<VarDEFINE>& definitions, const ScriptTypeScope& types);
 
-    // The line that declares the first such variable.
+    // The line that declares that variable.
     std::optional<int32_t> FailedLine() const { return failedLine_; }
 
-    // There are no variables until InitVarList, which never comes if the global script does not compile.
+    // The title plays on when its global script has failed, so a variable may never have been made.
     VarVALUE& operator[](size_t index) {
         if (index >= variables_.size()) FailScript(ScriptStatus::ArrayNotSized);
         return variables_[index];

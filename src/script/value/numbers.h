@@ -7,6 +7,8 @@
 
 #include "platform/base/arithmetic.h"
 
+class VALUE;
+
 // Truncates towards zero and stops at the 32-bit limits.
 constexpr int32_t scriptDoubleToInt(double x) {
     return Truncate32(x);
@@ -27,6 +29,9 @@ constexpr bool scriptIsIntegral(double x) {
 // As PRINT shows a DOUBLE: up to 16 decimals within the INTEGER range, six significant digits outside it.
 std::string scriptFormatNumber(double x);
 
+// As PRINT shows a number of any type.
+std::string scriptNumberText(const VALUE& number);
+
 // With at most that many decimals, and no zeros or point at the end.
 std::string scriptFormatDecimals(double x, int decimals);
 
@@ -37,6 +42,9 @@ struct LeadingNumber {
 
 // [white space] [sign] digits [. digits] [e [sign] digits]
 LeadingNumber scriptParseNumber(std::string_view text);
+
+// Gives a string the text, or a number the number with which the text begins.
+void scriptStoreText(VALUE& target, std::string_view text);
 
 // What a maths function gives when the true result is out of a double's range: plus infinity when it is
 // too large, the smallest normal number when too small. For results whose true value is finite and not 0.

@@ -16,9 +16,10 @@ class VarVALUE {
 public:
     VarVALUE() = default;
     explicit VarVALUE(VALUE scalar) : scalar_(std::move(scalar)) {}
-    // An array of copies of `blank`. Without dimensions it is a dynamic array that waits for its REDIM.
+    // An array of copies of `blank`.
     VarVALUE(const VALUE& blank, std::vector<int32_t> dimensions);
-    static VarVALUE Unsized(ScriptType type) { return {VALUE::Zero(type), {}}; }
+    // A dynamic array that waits for its REDIM.
+    static VarVALUE Unsized(ScriptType type);
 
     VarVALUE(const VarVALUE& other);
     VarVALUE(VarVALUE&&) = default;
@@ -45,6 +46,16 @@ private:
     std::unique_ptr<Array> array_;
 };
 
+// Visits a number or a string itself, and of a TYPE value every number and string within, in the order of
+// their declaration and storage.
+template <class Value, class Visitor>
+void ForEachLeafValue(Value& value, Visitor&& visit) {
+    if (!value.IsStruct()) return visit(value);
+    for (auto& component : value.Components()) {
+        for (Value& element : component.Elements()) ForEachLeafValue(element, visit);
+    }
+}
+
 // What a name with its subscripts and components stands for. It holds an element's number and not its
 // address, so it follows an array through REDIM, and fails with SubscriptOutOfRange once the element is gone.
 class VarReference {
@@ -66,7 +77,14 @@ public:
     ScriptType Type() const { return type_; }
     Extent GetExtent() const { return extent_; }
     bool IsArray() const { return extent_ >= Extent::Tail; }
-    const VarVALUE& Variable() const { return *variable_; }
+
+    // The number of dimensions, and the size of one; 0 for a dimension that is not there.
+    size_t Rank() const { return extent_ == Extent::Whole ? variable_->Dimensions().size() : 1; }
+    int32_t Size(size_t dimension) const {
+        if (dimension >= Rank()) return 0;
+        return extent_ == Extent::Whole ? variable_->Dimensions()[dimension]
+                                        : static_cast<int32_t>(Elements().size());
+    }
 
     // Every value that the reference covers, in storage order. Good until the script goes on.
     std::span<VALUE> Elements() const;

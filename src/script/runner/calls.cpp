@@ -1,0 +1,122 @@
+// Calls of built-ins, global functions, library procedures and the script's own functions.
+
+#include <utility>
+
+#include "script/global_context.h"
+#include "script/runner/interpreter.h"
+#include "script/system_context.h"
+
+namespace {
+
+constexpr int kMaxCalls = 40;
+
+template <class Entry>
+void PopTo(std::vector<Entry>& stack, size_t depth) {
+    while (stack.size() > depth) stack.pop_back();
+}
+
+}  // namespace
+
+// Makes a frame the current one. However the call ends, the blocks that it left open go with it.
+class ScriptInterpreter::FrameScope {
+public:
+    FrameScope(ScriptInterpreter& script, CallFRAME& frame)
+        : script_(script), caller_(std::exchange(script.frame_, &frame)) {}
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+    ~FrameScope() {
+        const CallFRAME& frame = *std::exchange(script_.frame_, caller_);
+        PopTo(script_.ifs_, frame.ifDepth);
+        PopTo(script_.fors_, frame.forDepth);
+        PopTo(script_.dos_, frame.doDepth);
+    }
+
+private:
+    ScriptInterpreter& script_;
+    CallFRAME* caller_;
+};
+
+// call: function ( [argument {, argument}] )
+VALUE ScriptInterpreter::eval_exp6() {
+    CountStatement();
+    const ScriptToken kind = pc_.Token();
+    const FuncDECLARE* declaration = DeclarationAt(pc_);
+    if (!declaration) FailScript(ScriptStatus::FunctionNotAvailable);
+    const int32_t index = TakeOperand();
+
+    const ScriptListPool<ScriptArgument>::Loan arguments(argumentLists_);
+    GetParam(*declaration, *arguments);
+
+    if (kind == HostFunction) return binding_.host->CallFunction(index, *arguments, types_);
+    if (kind == GlobalFunction) return binding_.globals->CallFunction(index, *arguments, *statementsLeft_);
+    const ExFuncDECLARE& function = code_.GetFuncDeclare(index);
+    if (function.library) return libraries_.CallDllFunction(index, function, *arguments);
+    return CallNativeFunction(function, *arguments);
+}
+
+const FuncDECLARE* ScriptInterpreter::DeclarationAt(CODE record) const {
+    const int32_t index = record.Operand();
+    if (record.Is(HostFunction)) return binding_.host ? binding_.host->GetFuncDeclare(index) : nullptr;
+    const DeclarationSet* owner = &code_;
+    if (record.Is(GlobalFunction)) owner = binding_.globals;
+    return owner && index < owner->Functions().Count() ? &owner->GetFuncDeclare(index) : nullptr;
+}
+
+void ScriptInterpreter::GetParam(const FuncDECLARE& function, std::vector<ScriptArgument>& arguments) {
+    // The list must not move afterwards: an argument passed by value refers to its own copy.
+    arguments.reserve(function.parameters.size());
+    Expect(OpenParen);
+    for (const ParamType& parameter : function.parameters) {
+        if (!arguments.empty()) Expect(Comma, ScriptStatus::ArgumentMissing);
+        if (At(CloseParen)) FailScript(ScriptStatus::ArgumentMissing);
+
+        ScriptArgument& argument = arguments.emplace_back();
+        if (!parameter.byRef || !TakeByReference(parameter.type.code, argument)) {
+            VALUE& copy = argument.copy.Scalar() = eval_cond1();
+            if (parameter.type.code != ScriptType::Any) copy.ConvertType(parameter.type);
+            argument.reference = VarReference(argument.copy);
+        }
+        argument.reference.BindToParameter(parameter.type.code);
+    }
+    Expect(CloseParen);
+}
+
+// Whatever is no variable of a fitting type is left to be read again, as a value.
+bool ScriptInterpreter::TakeByReference(ScriptType declared, ScriptArgument& argument) {
+    if (!IsVariableToken(pc_.Token())) return false;
+    const CODE start = pc_;
+    VarReference reference = GetVarAddress();
+    const bool fits = declared == ScriptType::Any
+                          ? At(Comma) || At(CloseParen)
+                          : !reference.IsArray() && StoredAlike(reference.Type(), declared);
+    if (fits) {
+        argument.reference = std::move(reference);
+    } else {
+        pc_ = start;
+    }
+    return fits;
+}
+
+VALUE ScriptInterpreter::CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments) {
+    if (function.body == kNoCodePosition) FailScript(ScriptStatus::ProcedureNotFound);
+    if (frame_->nCallTop == kMaxCalls) FailScript(ScriptStatus::CallStackFull);
+
+    const ScriptListPool<VarVALUE>::Loan locals(localLists_);
+    for (const VarDEFINE& local : function.locals) locals->push_back(types_.InitVarValue(local));
+    CallFRAME frame{.function = &function,
+                    .arguments = arguments,
+                    .locals = *locals,
+                    .result = VarVALUE(types_.InitValue(function.result)),
+                    .ifDepth = ifs_.size(),
+                    .forDepth = fors_.size(),
+                    .doDepth = dos_.size(),
+                    .nCallTop = frame_->nCallTop + 1};
+    const FrameScope scope(*this, frame);
+
+    const CODE returnTo = pc_;
+    JumpTo(function.body);
+    RunUntil(frame.exited);
+    if (!frame.exited) FailScript(ScriptStatus::FunctionNotEnded);
+    pc_ = returnTo;
+    return std::move(frame.result.Scalar());
+}

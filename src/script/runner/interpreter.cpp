@@ -1,0 +1,145 @@
+#include "script/runner/interpreter.h"
+
+#include <utility>
+
+#include "script/global_context.h"
+
+namespace {
+
+// An abort whose place one interpreter has noted. When global functions call each other, it passes that
+// interpreter several times, and the innermost place is the one to report.
+struct LocatedAbort : ScriptAbort {
+    const ScriptInterpreter* locatedBy;
+};
+
+}  // namespace
+
+// Leaves the interpreter as it was found, for the sake of whatever is waiting further down the stack.
+class ScriptInterpreter::Visit {
+public:
+    Visit(ScriptInterpreter& visited, uint64_t& statementsLeft)
+        : visited_(visited),
+          pc_(visited.pc_),
+          gosubs_(std::exchange(visited.gosubs_, {})),
+          statementsLeft_(std::exchange(visited.statementsLeft_, &statementsLeft)) {}
+    Visit(const Visit&) = delete;
+    Visit& operator=(const Visit&) = delete;
+    ~Visit() {
+        visited_.pc_ = pc_;
+        visited_.gosubs_ = std::move(gosubs_);
+        visited_.statementsLeft_ = statementsLeft_;
+    }
+
+private:
+    ScriptInterpreter& visited_;
+    CODE pc_;
+    std::vector<CODE> gosubs_;
+    uint64_t* statementsLeft_;
+};
+
+ScriptInterpreter::ScriptInterpreter(ScriptBinding binding)
+    : binding_(std::move(binding)),
+      code_(*binding_.code),
+      types_(&code_, binding_.globals),
+      pc_(code_.At(0)),
+      lastEnd_(pc_) {
+    variables_.InitVarList(code_.Variables(), types_);
+    libraries_.Bind(code_);
+}
+
+template <class Work>
+VALUE ScriptInterpreter::Enter(uint64_t& statementsLeft, Work work) {
+    const Visit visit(*this, statementsLeft);
+    ScriptStatus status;
+    try {
+        VALUE result = work();
+        lastEnd_ = pc_;
+        return result;
+    } catch (const LocatedAbort& abort) {
+        if (abort.locatedBy == this) throw;
+        status = abort.status;
+    } catch (const ScriptAbort& abort) {
+        status = abort.status;
+    } catch (const std::bad_alloc&) {
+        status = ScriptStatus::OutOfMemory;
+    }
+    lastEnd_ = pc_;
+    throw LocatedAbort{{status}, this};
+}
+
+void ScriptInterpreter::RunProgram(uint64_t& statementsLeft) {
+    Enter(statementsLeft, [this] {
+        fors_.clear();
+        dos_.clear();
+        ifs_.clear();
+        nextData_ = 0;
+        ended_ = false;
+        JumpTo(0);
+        RunUntil(ended_);
+        if (!fors_.empty()) FailScript(ScriptStatus::ForWithoutNext);
+        if (!gosubs_.empty()) FailScript(ScriptStatus::GosubWithoutReturn);
+        return VALUE();
+    });
+}
+
+VALUE ScriptInterpreter::EvaluateFirstExpression(uint64_t& statementsLeft) {
+    return Enter(statementsLeft, [this] {
+        pc_ = code_.At(0).Next();
+        return eval_cond1();
+    });
+}
+
+VALUE ScriptInterpreter::CallFromOutside(const ExFuncDECLARE& function, ScriptArguments arguments,
+                                         uint64_t& statementsLeft) {
+    return Enter(statementsLeft, [&] { return CallNativeFunction(function, arguments); });
+}
+
+// Also stops at the end of the program.
+void ScriptInterpreter::RunUntil(const bool& done) {
+    while (!done) {
+        Accept(EndOfLine);
+        if (At(Line)) {
+            TakeOperand();
+            lineStart_ = pc_;
+        }
+        if (At(EndOfProgram)) return;
+        if (At(EndOfLine)) continue;
+        CountStatement();
+        ExecCode();
+    }
+}
+
+// Each Exec begins with the counter on its keyword.
+inline void ScriptInterpreter::ExecCode() {
+    switch (pc_.Token()) {
+        case ModuleVariable:
+        case LocalVariable:
+        case GlobalVariable:
+        case Parameter:
+        case Result: return ExecAssign();
+        case HostFunction:
+        case GlobalFunction:
+        case ScriptFunction: eval_exp6(); return;
+        case FUNCBEGIN: return JumpTo(pc_.Operand());
+        case If: return ExecIf();
+        case ElseIf: return ExecElseIf();
+        case Else: return ExecElse();
+        case EndIf: return ExecEndIf();
+        case For: return ExecFor();
+        case Next: return ExecNext();
+        case Do: return ExecDo();
+        case Loop: return ExecLoop();
+        case Exit: return ExecExit();
+        case End: return ExecEnd();
+        case Goto: return ExecGoto();
+        case Gosub: return ExecGosub();
+        case Return: return ExecReturn();
+        case Print: return ExecPrint();
+        case Input: return ExecInput();
+        case Read: return ExecRead();
+        case Restore: return ExecRestore();
+        case Redim: return ExecRedim();
+        case Breakpoint: return ToNextCode();
+        default: FailScript(ScriptStatus::Syntax);
+    }
+}

@@ -1,0 +1,191 @@
+// One bound script in motion, behind ScriptRUNNER: its variables, stacks and program counter. It works
+// straight from the records, statements by dispatch and expressions by recursive descent.
+//
+//     interpreter.cpp   the ways in, and the run loop      expressions.cpp  operators and variables
+//     control_flow.cpp  IF, FOR, DO, GOTO and their kin    calls.cpp        arguments and functions
+//     data_statements.cpp  PRINT, INPUT, READ and REDIM
+//
+// Errors are thrown as ScriptAbort, and leave the counter where they arose: that is how their line is found.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "script/code/code_buffer.h"
+#include "script/code/type_scope.h"
+#include "script/runner/libraries.h"
+#include "script/runner/list_pool.h"
+#include "script/runner/runner.h"
+#include "script/runner/variable_list.h"
+
+class ScriptInterpreter {
+public:
+    explicit ScriptInterpreter(ScriptBinding binding);
+    ScriptInterpreter(const ScriptInterpreter&) = delete;
+    ScriptInterpreter& operator=(const ScriptInterpreter&) = delete;
+
+    // The ways in. Each draws on the caller's allowance of statements.
+    void RunProgram(uint64_t& statementsLeft);
+    VALUE EvaluateFirstExpression(uint64_t& statementsLeft);
+    // May come while this script itself waits in a built-in; the call then stacks on top of it.
+    VALUE CallFromOutside(const ExFuncDECLARE& function, ScriptArguments arguments, uint64_t& statementsLeft);
+
+    bool Busy() const { return statementsLeft_ != nullptr; }
+    const ScriptVariableList& Variables() const { return variables_; }
+    // Where the last of those ways ended.
+    int32_t EndLine() const { return code_.LineOf(lastEnd_); }
+
+private:
+    using enum ScriptToken;
+
+    struct ForENTRY {
+        VarReference variable;
+        double limit;
+        double step;
+        CODE body;
+        CodePosition exit;
+        size_t ifDepth;
+    };
+
+    struct DoENTRY {
+        CODE top;  // The record after DO: WHILE, UNTIL or the start of the body.
+        CodePosition exit;
+        size_t ifDepth;
+    };
+
+    struct IfENTRY {
+        CODE record;
+        bool taken;  // One of its branches has run.
+    };
+
+    // A call in progress, or the top level. The blocks that were open when it began are out of its reach.
+    struct CallFRAME {
+        const ExFuncDECLARE* function = nullptr;
+        ScriptArguments arguments;
+        std::span<VarVALUE> locals;
+        VarVALUE result;
+        size_t ifDepth = 0;
+        size_t forDepth = 0;
+        size_t doDepth = 0;
+        int nCallTop = 0;  // Calls in progress, this one included.
+        bool exited = false;
+    };
+
+    class Visit;
+    class FrameScope;
+
+    // The run loop
+    template <class Work>
+    VALUE Enter(uint64_t& statementsLeft, Work work);
+    void RunUntil(const bool& done);
+    void ExecCode();
+    void ExecAssign();
+    void CountStatement() {
+        if (*statementsLeft_ == 0) FailScript(ScriptStatus::StatementLimit);
+        --*statementsLeft_;
+    }
+
+    // Control flow
+    void ExecIf();
+    void ExecElseIf();
+    void ExecElse();
+    void ExecEndIf();
+    IfENTRY& OpenIf(ScriptStatus otherwise);
+    void ExecFor();
+    double EvalForPart(ScriptToken before);
+    void ExecNext();
+    void ExecDo();
+    void ExecLoop();
+    bool EvalLoopTest();
+    void TestAtTop();
+    void LeaveLoop(CodePosition exit, ScriptStatus neverClosed);
+    void ExecExit();
+    void ExecEnd();
+    void ExecGoto();
+    void ExecGosub();
+    void ExecReturn();
+    int32_t ExpectLabel();
+
+    // Data statements
+    void ExecPrint();
+    void ExecInput();
+    void ExecRead();
+    void ReadInto(VALUE& target);
+    void ExecRestore();
+    void ExecRedim();
+    void RedimOne(bool preserve);
+    const VarDEFINE& DefinitionAt(CODE record) const;
+
+    // Expressions, from the loosest level to the tightest
+    bool EvalCondition();
+    int32_t EvalIndex();
+    VALUE eval_cond1();
+    VALUE eval_cond2();
+    VALUE eval_cond3();
+    VALUE eval_cond4();
+    VALUE eval_exp1();
+    VALUE eval_exp2();
+    VALUE eval_exp3();
+    VALUE eval_exp4();
+    VALUE eval_exp5();
+    VALUE eval_exp6();
+
+    // Variables
+    VarVALUE& VariableAt(CODE record);
+    VarReference GetVarAddress();
+    VarReference GetOneValueAddress();
+    void ApplySelectors(VarReference& reference, bool takesSubscripts);
+    void ApplySubscripts(VarReference& reference);
+
+    // Calls
+    const FuncDECLARE* DeclarationAt(CODE record) const;
+    void GetParam(const FuncDECLARE& function, std::vector<ScriptArgument>& arguments);
+    bool TakeByReference(ScriptType declared, ScriptArgument& argument);
+    VALUE CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments);
+
+    // The counter. Accept and Expect are for tokens without an operand.
+    bool At(ScriptToken token) const { return pc_.Is(token); }
+    void ToNextCode() { pc_ = pc_.Next(); }
+    int32_t TakeOperand() {
+        const int32_t operand = pc_.Operand();
+        pc_ = pc_.After(CODE::kOperandLength);
+        return operand;
+    }
+    bool Accept(ScriptToken token) {
+        if (!At(token)) return false;
+        pc_ = pc_.After(CODE::kPlainLength);
+        return true;
+    }
+    void Expect(ScriptToken token, ScriptStatus otherwise = ScriptStatus::Syntax) {
+        if (!Accept(token)) FailScript(otherwise);
+    }
+    void RequireLineEnd(ScriptStatus otherwise = ScriptStatus::Syntax) const {
+        if (!At(EndOfLine)) FailScript(otherwise);
+    }
+    bool AtStatementEnd() const { return At(EndOfLine) || At(Else); }
+    void SkipToLineEnd() { pc_ = *CodeBUFFER::FindCode(pc_, EndOfLine); }
+    void JumpTo(CodePosition position) { pc_ = code_.At(position); }
+
+    const ScriptBinding binding_;
+    const CodeBUFFER& code_;
+    const ScriptTypeScope types_;
+    ScriptVariableList variables_;
+    ScriptLibraries libraries_;
+
+    CODE pc_;
+    CODE lineStart_;  // The first record of the line that was last entered from its start.
+    CODE lastEnd_;
+    size_t nextData_ = 0;
+    bool ended_ = false;
+    uint64_t* statementsLeft_ = nullptr;
+
+    CallFRAME topLevel_;
+    CallFRAME* frame_ = &topLevel_;
+    std::vector<ForENTRY> fors_;
+    std::vector<DoENTRY> dos_;
+    std::vector<IfENTRY> ifs_;
+    std::vector<CODE> gosubs_;
+    ScriptListPool<ScriptArgument> argumentLists_;
+    ScriptListPool<VarVALUE> localLists_;
+};

@@ -1,0 +1,143 @@
+#include "script/value/value.h"
+
+#include <algorithm>
+
+#include "script/value/numbers.h"
+#include "script/value/variable.h"
+
+struct VALUE::TextBlock {
+    explicit TextBlock(std::string text) : charge(sizeof(TextBlock) + text.size()), bytes(std::move(text)) {}
+
+    ScriptMemoryCharge charge;
+    std::string bytes;
+    size_t owners = 1;
+};
+
+struct VALUE::StructBlock {
+    explicit StructBlock(std::vector<VarVALUE> list)
+        : charge(sizeof(StructBlock) + list.size() * sizeof(VarVALUE)), components(std::move(list)) {}
+
+    ScriptMemoryCharge charge;
+    std::vector<VarVALUE> components;
+    size_t owners = 1;
+};
+
+namespace {
+
+const std::string kNoBytes;
+
+void CutAtNul(std::string& text) {
+    text.resize(std::min(text.find('\0'), text.size()));
+}
+
+}  // namespace
+
+VALUE::VALUE(std::string text) : payload_{.text = nullptr}, type_(ScriptType::String) {
+    CutAtNul(text);
+    if (!text.empty()) payload_.text = new TextBlock(std::move(text));
+}
+
+VALUE VALUE::FixedString(std::string_view bytes, size_t length) {
+    RequireScriptMemory(length);
+    std::string padded(length, '\0');
+    bytes.copy(padded.data(), length);
+    return {Payload{.text = new TextBlock(std::move(padded))}, ScriptType::FixedString};
+}
+
+VALUE VALUE::Struct(ScriptType type, std::vector<VarVALUE> components) {
+    return {Payload{.components = new StructBlock(std::move(components))}, type};
+}
+
+// The payload is still the source's.
+void VALUE::CopyValue() {
+    if (IsStruct()) {
+        payload_.components = new StructBlock(payload_.components->components);
+    } else if (payload_.text) {
+        ++payload_.text->owners;
+    }
+}
+
+void VALUE::KillValue(Payload payload, ScriptType type) noexcept {
+    if (IsStructType(type)) {
+        if (--payload.components->owners == 0) delete payload.components;
+    } else if (payload.text && --payload.text->owners == 0) {
+        delete payload.text;
+    }
+}
+
+VALUE VALUE::Share() const {
+    ++payload_.components->owners;
+    return {payload_, type_};
+}
+
+const std::string& VALUE::Bytes() const {
+    return payload_.text ? payload_.text->bytes : kNoBytes;
+}
+
+std::string_view VALUE::Text() const {
+    const std::string_view bytes = Bytes();
+    return type_ == ScriptType::FixedString ? bytes.substr(0, bytes.find('\0')) : bytes;
+}
+
+std::span<VarVALUE> VALUE::Components() {
+    return payload_.components->components;
+}
+
+std::span<const VarVALUE> VALUE::Components() const {
+    return payload_.components->components;
+}
+
+void VALUE::Append(std::string_view tail) {
+    const std::string_view head = Text();
+    const size_t length = head.size() + tail.size();
+    if (type_ == ScriptType::String && payload_.text && payload_.text->owners == 1) {
+        payload_.text->charge.Resize(sizeof(TextBlock) + length);
+        payload_.text->bytes += tail;
+        return;
+    }
+    RequireScriptMemory(length);
+    std::string joined;
+    joined.reserve(length);
+    joined.append(head).append(tail);
+    *this = {Payload{.text = new TextBlock(std::move(joined))}, ScriptType::String};
+}
+
+char* VALUE::WritableBytes() {
+    if (!payload_.text || payload_.text->owners > 1) *this = {Payload{.text = new TextBlock(Bytes())}, type_};
+    return payload_.text->bytes.data();
+}
+
+void VALUE::EndTextAtNul() {
+    if (type_ == ScriptType::String && payload_.text) CutAtNul(payload_.text->bytes);
+}
+
+void VALUE::ConvertToOtherType(DeclaredType to) {
+    if (IsNumber() && IsIntegerType(to.code)) {
+        SetInteger(IsInteger() ? Integer() : scriptWrapToInt(Double()), to.code);
+    } else if (IsNumber() && IsDoubleType(to.code)) {
+        SetDouble(Number(), to.code);
+    } else if (IsString() && to.code == ScriptType::String) {
+        *this = VALUE(std::string(Text()));
+    } else if (IsString() && to.code == ScriptType::FixedString) {
+        *this = FixedString(Bytes(), to.length);
+    } else {
+        FailScript(ScriptStatus::TypeMismatch);
+    }
+}
+
+void VALUE::AssignConverted(VALUE&& source) {
+    if (type_ == ScriptType::FixedString && source.IsString()) {
+        *this = FixedString(source.Bytes(), Bytes().size());
+        return;
+    }
+    source.ConvertType({type_});
+    if (!IsStruct()) {
+        *this = std::move(source);
+        return;
+    }
+    for (size_t component = 0; component < Components().size(); ++component) {
+        const std::span<VALUE> to = Components()[component].Elements();
+        const std::span<VALUE> from = source.Components()[component].Elements();
+        for (size_t element = 0; element < to.size(); ++element) to[element].Assign(std::move(from[element]));
+    }
+}
