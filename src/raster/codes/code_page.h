@@ -15,6 +15,9 @@
 
 #include "raster/codes/kernel_code.h"
 
+inline constexpr uint8_t kLowEscape = 0x80;
+inline constexpr uint8_t kHighEscape = 0xFF;
+
 // A capacity that cuts nothing off.
 inline constexpr size_t kWholeText = std::numeric_limits<size_t>::max();
 

@@ -22,8 +22,11 @@
 #include "raster/path/point_path.h"
 #include "raster/path/shapes.h"
 #include "raster/path/warp.h"
+#include "raster/text/text_hook.h"
 
 class ImageTransfer;
+struct GlyphOutline;
+struct ScaledDotGlyph;
 
 enum class TransformKind : int8_t { Mirroring = -1, None = 0, Direct = 1 };
 
@@ -83,6 +86,28 @@ public:
 
     // Maps the box, but applies neither the matrix nor the warp stack.
     virtual void FillEllipse(const Box& box, Ink ink);
+
+    // ---- Text. The setters turn logical values into device ones by the mapping and matrix in force.
+
+    // The size, unless `width` is 0 (a height of 0 is the width); no angle, direction or effect.
+    void ResetTextAttributes(int32_t width, int32_t height);
+    void SetCharSize(int32_t width, int32_t height);
+    void SetTextMatrix(int32_t angle, int32_t slant, Flags<TextMirror> mirror = {});
+    void SetTextFont(uint32_t faceKey, uint32_t fontKey);
+    void SetTextStyle(uint8_t glyphStyle, uint8_t punctStyle, uint8_t codeStyle);
+
+    // `shift` (16.16) is how far down the cell a slanted character stays in place. `offset` moves every
+    // character, but counts only when neither of its components is 0.
+    void SetTextDirection(TextDirection direction, int32_t shift = 0, Point offset = {});
+    void SetTextEffect(uint32_t layers, int32_t size1, Point offset, int32_t size2);
+    void SetTextColors(const std::array<DeviceColor, 4>& colors) { text.textColors = colors; }
+
+    // By the text hook if it will, else from the kernel's vector or dot fonts.
+    virtual void DrawChar(Point at, char16_t code);
+
+    // The layers of the current effect, of a glyph whose origin lies at the device pixel `at`.
+    virtual void PutCharBitmap(const GlyphOutline& outline, Point at);
+    virtual void PutCharLayers(const ScaledDotGlyph& glyph, Point at);
 
     // ---- Images: Begin, any number of bands in any order, End. A device has one transfer at a time.
 
@@ -188,6 +213,9 @@ public:
     bool rotated = false;  // The matrix turns the axes by something other than quarter turns.
     DeviceMatrix matrix;
     WarpStack warpStack;
+
+    TextState text;
+    DcTextHOOKER* textHook = nullptr;
 
     int32_t drawDepth = 0;
     int32_t curveScale = 1;  // Logical units in which arcs are refined and arrowheads enlarged.

@@ -74,6 +74,8 @@ struct TextState {
     int32_t fracCharWidth = 0;  // The size in 16.16, or 0 when the whole pixels serve.
     int32_t fracCharHeight = 0;
 
+    bool operator==(const TextState&) const = default;
+
     // Both count anticlockwise, 0-3.
     int GlyphQuarterTurns() const { return glyphStyle.Bits() >> 4 & 3; }
     int AxisQuarterTurns() const { return textFlags.Bits() >> 6; }
