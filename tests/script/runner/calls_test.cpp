@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "script_rig.h"
+
+namespace {
+
+// f<count> calls the one before it, down to f0.
+std::string CallChain(int count) {
+    std::string text = "FUNCTION f0\nf0 = 1\nEND FUNCTION\n";
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        text += "FUNCTION " + name + "\n" + name + " = f" + std::to_string(i - 1) + "() + 1\nEND FUNCTION\n";
+    }
+    return text + "PRINT f" + std::to_string(count) + "()";
+}
+
+TEST(Functions, HaveResultsAndFreshLocals) {
+    ExpectPrograms({
+        {"m = 10\nFUNCTION f(a) AS DOUBLE\nn = n + a\nm = m + 1\nf = n / 2\nEND FUNCTION\nPRINT f(1), "
+         "f(f(6)), m, n",
+         "0.5\t1.5\t13\t0"},
+        {"FUNCTION f\nf = 2.9\nEND FUNCTION\nFUNCTION s AS STRING\nEND FUNCTION\nPRINT f(); s()", "2"},
+        {"FUNCTION f\nFOR i = 1 TO 9\nIF i = 2 THEN\nf = i\nEXIT FUNCTION\nEND IF\nNEXT\nEND FUNCTION\n"
+         "FOR n = 1 TO 50\nt = t + f()\nNEXT\nPRINT t",
+         "100"},
+        {"TYPE t\nx\nEND TYPE\nFUNCTION f AS t\nf.x = 4\nEND FUNCTION\nDIM v AS t\nv = f()\nPRINT v.x", "4"},
+        {"FUNCTION f\nEND\nPRINT 1\nEND FUNCTION\nf()\nPRINT 2", "1"},
+        {"FUNCTION f\nf = 1 / 0\nEND FUNCTION\nf()", "[4044@2]"},
+        {"FUNCTION f\nEND FUNCTION\nx = 1 / f()", "[4044@3]"},
+        {"PRINT f(1)\nFUNCTION f(a)\nEND FUNCTION", "[4021@1]"},
+        {CallChain(39), "40"},
+        {CallChain(40), "[4042@5]"},
+    });
+}
+
+TEST(Functions, JumpsAcrossTheirBoundsAreErrors) {
+    ExpectPrograms({
+        {"EXIT FUNCTION", "[4061@1]"},
+        {"GOTO 1\nFUNCTION f\n1 END FUNCTION", "[403f@3]"},
+        {"GOTO 1\nFUNCTION f\n1 f = 1\nEND FUNCTION", "[403f@3]"},
+        {"GOTO 1\nFUNCTION f(a)\n1 PRINT a\nEND FUNCTION", "[403f@3]"},
+        {"FUNCTION f\n1 x = 1\nEND FUNCTION\nFUNCTION g\nGOTO 1\nEND FUNCTION\ng()", "[403f@2]"},
+        {"FUNCTION f\nGOTO 1\nEND FUNCTION\nf()\n1", "[4041@5]"},
+        {"FUNCTION f\nEXIT FOR\nEND FUNCTION\nFOR i = 1 TO 2\nf()\nNEXT", "[4060@2]"},
+    });
+}
+
+TEST(Arguments, GoByReferenceWhenTheirTypeFits) {
+    ExpectPrograms(
+        {
+            {"i% = 1\nInc(i, 2)\nPRINT i", "3"},
+            {"DIM b(2) AS BYTE\nInc(b(2), 2)\nPRINT b(2)", "2"},
+            {"x = 1.5\nPRINT Inc(x, 2); x; Inc(5, 1)", "31.56"},
+            {"i% = 1\nn% = 2\nInc((i), n)\nPRINT i; n", "12"},
+            {"Inc(i% + 1, 2)", "[404d@6]"},
+            {"Inc()", "[404d@6]"},
+            {"Inc(1)", "[404d@6]"},
+            {"Inc(1, 2,)", "[4004@6]"},
+            {"Inc", "[4004@6]"},
+            {"Inc(1, \"2\")", "[4012@6]"},
+            {"DIM a(2) AS INTEGER\nInc(a, 1)", "[4020@7]"},
+        },
+        "FUNCTION Inc(BYREF v%, by%)\nv = v + by\nby = 0\nInc = v\nEND FUNCTION\n");
+}
+
+TEST(Arguments, OfTypeAnyCarryTheirOwn) {
+    ExpectPrograms({
+        {"FUNCTION f(BYREF v AS ANY)\nv = v + v\nPRINT v;\nEND FUNCTION\ns$ = \"a\"\nf(s)\nf(s + "
+         "\"b\")\nf(2)\nPRINT s",
+         "aaaabaab4aa"},
+        {"FUNCTION f(BYREF v AS ANY)\nv(2, 1) = 5\nEND FUNCTION\nDIM a(2, 2)\nf(a)\nPRINT a(2, 1)", "5"},
+        {"FUNCTION f(BYREF v AS ANY)\nv(2) = 5\nEND FUNCTION\nDIM a(3)\nf(a(2))\nPRINT a(3)\nf(a(3))",
+         "5[400e@2]"},
+        {"FUNCTION f(v AS ANY)\nPRINT v; v(1)\nEND FUNCTION\nf(3)", "33"},
+        {"TYPE one\nx\nEND TYPE\nTYPE two\nx\ny\nEND TYPE\nDIM a AS one, b AS two\n"
+         "FUNCTION f(BYREF v AS ANY)\nTREAT v AS two\nv.y = 8\nEND FUNCTION\nf(b)\nPRINT b.y\nf(a)",
+         "8[401f@11]"},
+    });
+}
+
+TEST(Arguments, FollowAnArrayThroughRedim) {
+    ExpectPrograms(
+        {
+            {"f(a(3), 1000)\nPRINT a(3)", "7"},
+            {"f(a(3), 2)", "[400e@11]"},
+            {"f(r(3).x, 1000)\nPRINT r(3).x", "7"},
+            {"f(r(3).x, 0)", ""},
+            {"a(3) = f(x, 1000) + 4\nPRINT a(3)", "4"},
+            {"a(3) = f(x, 0)", "[400e@13]"},
+            {"PRINT a(f(x, 1) + 3)", "[400e@13]"},
+            {"FOR a(3) = 1 TO 3\nf(x, 100 * a(3))\nPRINT a(3);\nNEXT", "123"},
+            {"FOR a(3) = 1 TO 3\nREDIM a(1)\nNEXT", "[400e@15]"},
+            {"FOR r(3).x = 1 TO 3\nREDIM r(0)\nNEXT", ""},
+            {"FOR r(3).x = 1 TO 3\nr(3) = r(3)\nPRINT r(3).x;\nNEXT", "123"},
+        },
+        "TYPE t\nx\nEND TYPE\nDIM a()\nDIM r() AS t\nREDIM a(3)\nREDIM r(3)\n"
+        "FUNCTION f(BYREF v, size)\nREDIM PRESERVE a(size)\nREDIM PRESERVE r(size)\nv = 7\nEND FUNCTION\n");
+}
+
+TEST(Calls, NeedTheHostThatTheyWereCompiledFor) {
+    const BuiltinHost host;
+    std::shared_ptr<CodeBUFFER> code;
+    ASSERT_EQ(ScriptSCANNER().DoScan("PRINT 1\nx = Abs(1)", &host, ScriptKind::Action, nullptr, code),
+              ScriptStatus::Ok);
+    ScriptRUNNER runner;
+    runner.InitRunner(code, nullptr, nullptr);
+    EXPECT_EQ(runner.DoRun(false), ScriptStatus::FunctionNotAvailable);
+    EXPECT_EQ(runner.Line(), 2);
+}
+
+}  // namespace

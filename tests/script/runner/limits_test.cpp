@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "script_rig.h"
+
+namespace {
+
+TEST(Limits, DeepNestingIsAnError) {
+    std::string nestedTypes = "TYPE t0\nEND TYPE\n";
+    for (int i = 1; i <= 200; ++i) {
+        nestedTypes += "TYPE t" + std::to_string(i) + "\nx AS t" + std::to_string(i - 1) + "\nEND TYPE\n";
+    }
+    ExpectPrograms({
+        {"PRINT " + Repeated(400, "(") + "1" + Repeated(400, ")"), "1"},
+        {"PRINT " + Repeated(100000, "("), "[405a@1]"},
+        {"PRINT " + Repeated(100000, "Abs("), "[405a@1]"},
+        {"DIM a(1)\nPRINT " + Repeated(100000, "a("), "[405a@2]"},
+        {nestedTypes, "[405a@301]"},
+    });
+}
+
+TEST(Limits, WhatIsTooLargeForMemoryIsAnError) {
+    SetScriptMemoryLimit(1 << 20);
+    ExpectPrograms({
+        {"PRINT 1\nDIM a(99999999999, 65536, 65536, 65536)", "[4059@2]"},
+        {"DIM s AS STRING * 2000000000", "[4059@1]"},
+        {"TYPE t\nx(1000)\nEND TYPE\nDIM a(1000) AS t", "[4059@4]"},
+        {"FUNCTION f\nDIM a(1000000)\nEND FUNCTION\nf()", "[4059@4]"},
+        {"DIM a()\nREDIM a(2147483647, 2147483647, 0)\nREDIM a(2147483647, 2147483647)", "[4059@3]"},
+        {"s$ = Space(2147483647)", "[4059@1]"},
+        {"s$ = \"x\"\nDO\ns = s + s\nLOOP", "[4059@3]"},
+        {"DIM a$(100)\nFOR i = 1 TO 100\na(i) = Space(100000)\nNEXT", "[4059@3]"},
+        // Everything above has been given back.
+        {"FOR i = 1 TO 5\nn = n + Len(Space(1000000))\nNEXT\nPRINT n", "5000000"},
+    });
+    EXPECT_EQ(ScriptRig().RunGlobal("PUBLIC a\nPUBLIC b(1000000)"), "[4059@2]");
+    SetScriptMemoryLimit(kDefaultScriptMemory);
+}
+
+TEST(Limits, StatementsCanBeBounded) {
+    ScriptRig rig;
+    rig.RunGlobal("PUBLIC FUNCTION Spin\n1 GOTO 1\nEND FUNCTION");
+    rig.runner.SetStatementLimit(3);
+    EXPECT_EQ(rig.Run("PRINT 1\n\nPRINT 2\nPRINT 3"), "1\n2\n3");
+    EXPECT_EQ(rig.Run("1 PRINT 1;\nGOTO 1"), "11[405b@2]");
+    EXPECT_EQ(rig.Run("Spin()"), "[405b@global 2]");
+}
+
+// What this looks for is a crash, or a report from a sanitizer.
+TEST(Limits, ShuffledProgramsEndWithAStatus) {
+    const std::string preamble =
+        "TYPE t\nx\ns$(2)\nEND TYPE\nDIM a(), r() AS t, v AS t, k AS STRING * 3\nREDIM a(3), r(2)\nDATA 1, "
+        "\"a\"\n";
+    const std::vector<std::string> statements{"FOR a(1) = 1 TO 3",
+                                              "FOR r(2).x = 1 TO 3",
+                                              "FOR p = 1 TO 2",
+                                              "REDIM a(i), r(i)",
+                                              "REDIM PRESERVE r(3), a(2, 2)",
+                                              "EXIT FOR",
+                                              "EXIT DO",
+                                              "EXIT FUNCTION",
+                                              "GOTO 1",
+                                              "GOTO 2",
+                                              "GOSUB 1",
+                                              "GOSUB 2",
+                                              "RETURN",
+                                              "END",
+                                              "i = i + 1",
+                                              "p = p + 1",
+                                              "q = v",
+                                              "r(1) = v",
+                                              "k = r(1).s(2) + \"xy\"",
+                                              "READ r(1).x, k",
+                                              "RESTORE",
+                                              "f(a(2), r)",
+                                              "f(r(1).x, r(1))",
+                                              "f(i, v)",
+                                              "PRINT q(1); q",
+                                              "IF i > 2 THEN EXIT DO ELSE i = 0"};
+    const std::vector<std::pair<std::string, std::string>> blocks{
+        {"FOR i = 1 TO 3", "NEXT"},
+        {"DO", "LOOP UNTIL i"},
+        {"IF i THEN", "ELSEIF p THEN\nELSE\nEND IF"},
+        {"", ""}};
+    std::mt19937 random(7);
+    const auto any = [&](const auto& list) { return list[random() % list.size()]; };
+    const auto body = [&](std::string label) {
+        const auto [open, close] = any(blocks);
+        return any(statements) + '\n' + open + '\n' + any(statements) + '\n' + label + any(statements) +
+               '\n' + close + '\n';
+    };
+
+    int printedEnd = 0;
+    ScriptRig rig;
+    rig.runner.SetStatementLimit(200);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string outcome = rig.Run(preamble + "FUNCTION f(BYREF p, BYREF q AS ANY)\n" + body("1 ") +
+                                            "END FUNCTION\n" + body("2 ") + body("") + "PRINT \"end\"");
+        printedEnd += outcome.ends_with("end");
+    }
+    EXPECT_GT(printedEnd, 0);
+}
+
+}  // namespace
