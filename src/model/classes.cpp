@@ -11,6 +11,7 @@
 #include "model/shapes/polyline.h"
 #include "model/shapes/sound_object.h"
 #include "model/title/title_script.h"
+#include "platform/resources/resource_library.h"
 
 namespace {
 
@@ -96,4 +97,8 @@ std::optional<std::string> classInfoLoadName(ClassCode code) {
 int classInfoImageId(ClassCode code) {
     const ClassInfo* info = FindClassInfo(code);
     return info ? info->resourceId : kUnknownObjectId;
+}
+
+std::optional<platform::Bitmap> classInfoBitmap(ClassCode code) {
+    return platform::LoadBitmap(classInfoImageId(code));
 }

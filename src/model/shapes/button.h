@@ -38,7 +38,6 @@ public:
     SharedImage downImage;
 
 private:
-    void DrawImage(WinDC& device, DrawPass pass) const;
     void DrawPushFace(WinDC& device) const;
     void DrawPushCaption(WinDC& device) const;
     void DrawGlyphAndCaption(WinDC& device, DrawPass pass) const;

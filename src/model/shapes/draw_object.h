@@ -22,7 +22,7 @@ enum class EditMarks { Shown, Hidden };
 
 enum class HandleCursor { None, SizeNwSe, SizeNeSw, SizeNs, SizeWe, Cross };
 
-// Bit 0 puts an arrowhead at the last point, bit 1 one at the first. Other numbers give none.
+// Where a line has arrowheads. Any other number gives none.
 enum class LineEnd : int32_t { None, AtLast, AtFirst, AtBoth };
 
 // Each class reads and writes only the fields that it has a use for.
@@ -148,6 +148,12 @@ protected:
     Pen OutlinePen(DrawPass pass) const;
     static Pen MoveTrackerPen(bool gray, WriteMode mode);
     static Pen HandleTrackerPen() { return MoveTrackerPen(true, WriteMode::NotXor); }
+
+    bool HasHandle(int handle) const { return handle >= 1 && handle <= GetHandleCount(); }
+
+    // GetBounds and SetBounds for an object whose box only follows from its parts.
+    static void DescribeBox(const Rect& box, BoundsRECORD& record);
+    void StretchTo(const BoundsRECORD& record);
 
     // The line type, kept within those that exist.
     int32_t ValidLineType() const;

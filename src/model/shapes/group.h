@@ -60,5 +60,6 @@ private:
     template <class Value>
     Value OfLastMember(Value (DrawOBJ::*get)() const, Value withoutMembers) const;
 
-    const ObjectLIST* members_ = nullptr;
+    static inline const ObjectLIST kNoMembers;
+    const ObjectLIST* members_ = &kNoMembers;
 };

@@ -1,7 +1,7 @@
 // Objects that show a picture from the image caches: an image, and an animation or video at rest.
 #pragma once
 
-#include "draw/cache/image_cache.h"
+#include "draw/cache/blit.h"
 #include "model/actions/sound.h"
 #include "model/shapes/rectangle.h"
 
@@ -14,6 +14,11 @@ public:
     using ShapeRECT::ShapeRECT;
 
     void Paint(WinDC& device, EditMarks marks) override { Draw(device, DrawPass::Color, marks); }
+
+protected:
+    // From the top left of the box. Null draws nothing.
+    void DrawPicture(WinDC& device, DrawPass pass, const SharedImage& picture,
+                     const ImageDrawOptions& options) const;
 };
 
 class ShapeIMAGE : public DirectlyPaintedBox {

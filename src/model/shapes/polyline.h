@@ -52,10 +52,7 @@ protected:
 private:
     void ConvertOldUnits() override;
 
-    bool HasHandle(int handle) const { return handle >= 1 && handle <= GetHandleCount(); }
-    Point PixelPoint(size_t index) const { return ToPixels(ptGet(path, index)); }
-    template <class Change>
-    void ChangePoints(Change change);
+    std::vector<Point> PixelPoints() const;
 };
 
 class ShapePOLYGON : public ShapePolyLINE {
