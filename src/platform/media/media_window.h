@@ -23,11 +23,17 @@ constexpr Point kOffScreen{-10000, -10000};
 // A window's rectangle in the terms of Window::Move.
 Rect PlacementOf(const Window& window);
 
+// The whole picture, stretched if need be.
+void DrawPicture(Canvas& canvas, const Rect& area, const ImageView& picture, RasterOp op = RasterOp::SrcCopy);
+
 class MediaWindow final : public Window {
 public:
     using Painter = std::function<void(Canvas& canvas, const Rect& area)>;
 
     explicit MediaWindow(Painter paint) : paint_(std::move(paint)) {}
+
+    // As a child of `parent`, whatever the style says, or at the top level when there is none.
+    bool Open(WindowHandle parent, Flags<WindowStyle> style, const Rect& rect);
 
     // Without the mouse, its moves and clicks go to the parent.
     void EnableMouse(bool enabled) { mouseEnabled_ = enabled; }
