@@ -21,7 +21,7 @@ public:
     template <class Render>
     int32_t Open(int32_t* handle, Render render) {
         *handle = kReelboxNoHandle;
-        const auto slot = std::ranges::find(slots_, nullptr);
+        const auto slot = std::find(slots_.begin(), slots_.end(), nullptr);
         if (slot == slots_.end()) return kReelboxNoMedia;
         *slot = render();
         if (!*slot) return kReelboxCannotRender;
