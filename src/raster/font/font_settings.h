@@ -13,3 +13,7 @@ inline Point fontGlyphMargins;
 
 // 16.16: how much larger than their design grid the cell of ideographs is, in faces that ask for it.
 inline Point fontCjkScale{0x10000, 68780};
+
+inline char16_t WithYenForBackslash(char16_t code) {
+    return fontBackslashYen && code == u'\\' ? u'¥' : code;
+}

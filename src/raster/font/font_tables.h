@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@ struct FaceRecord {
     uint32_t lastCode = 0;
 
     bool IsHostFace() const { return firstCode == kHostFaceMark; }
+    bool HasIdeographs() const;
 };
 
 struct FontRecord {
@@ -57,15 +57,8 @@ const FontRecord* fontNextFontRecord(const FontRecord* previous);
 using FaceFilter = std::function<bool(const FaceRecord&)>;
 const FaceRecord* fontFindFaceForChar(uint32_t key, char16_t code, const FaceFilter& accept = {});
 
-// The font most like `key` among those that share a bit of `scriptMask`, or null: in the installed
-// table, or in any sorted one.
+// The font most like `key` among those of the installed table that share a bit of `scriptMask`, or null.
 const FontRecord* fontMatchByKey(uint32_t key, uint32_t scriptMask);
-const FontRecord* fontMatchByKey(uint32_t key, uint32_t scriptMask, std::span<const FontRecord> sorted);
 
 // The key of a PANOSE classification.
 uint32_t fontPanoseKey(const std::array<uint8_t, 10>& panose);
-
-// The order of both tables: -1, 0 or 1.
-constexpr int fontCompareKeys(uint32_t a, uint32_t b) {
-    return (a > b) - (a < b);
-}

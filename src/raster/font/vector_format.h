@@ -122,7 +122,6 @@ inline constexpr size_t kMaxFaceGlyphBytes = 4096;
 
 enum class FaceFlag : uint32_t {
     Hinted = 0x001,  // Stems are fitted to the pixels, and thin ones kept from dropping out.
-    Reversed = 0x004,
     ScaledIdeographs = 0x008,
     PlainPairs = 0x100,   // Glyphs of the encoding PackedPairs, or with a top byte of 0, are not scrambled.
     Variant1 = 0x100000,  // The next four bits stand for the variants 2-5.
