@@ -21,6 +21,8 @@ void DeviceCONTEXT::ResetState() {
     wideLineCaps = wideLineMode = WideLines::ByKernel;
     clipRegion.reset();
     clip_ = {};
+    text = {.textMatrix = {.d = dpiX == 0 ? kFix16One : gkShlDiv(dpiY, 16, dpiX)}};
+    textHook = nullptr;
 }
 
 void DeviceCONTEXT::SetTransform(const DeviceMatrix& newMatrix) {
