@@ -56,6 +56,12 @@ Brush DitherBrush(Color color) {
         {cell, {kSide, kSide}, kPaletteDepth, kSide, platform::ScreenPalette(kPaletteDepth)});
 }
 
+// Left to itself, a surface of one bit would show every colour of a pattern but white as black.
+Color BlackOrWhite(Color color) {
+    constexpr Color kBoth[] = {platform::kBlack, platform::kWhite};
+    return kBoth[platform::NearestIndex(kBoth, color)];
+}
+
 platform::Palette ColorsOf(const ImageRecord& image, Ink ink) {
     if (image.format == ImageFormat::Mono) return {Color::FromRgb(ink.color), platform::kWhite};
     platform::Palette colors(image.colorTable.size());
@@ -131,7 +137,8 @@ void WinDC::SetBrushColor(DeviceColor color) {
 }
 
 void WinDC::SelectColors(const Bitmap& cell, DeviceColor foreground, DeviceColor background) {
-    const Color colors[] = {Color::FromRgb(background), Color::FromRgb(foreground)};
+    Color colors[] = {Color::FromRgb(background), Color::FromRgb(foreground)};
+    if (canvas_->Depth() == 1) std::ranges::transform(colors, colors, BlackOrWhite);
     const Brush pattern = Brush::Pattern({cell.Bytes(), cell.Extent(), 1, cell.Stride(), colors});
     brush_ = {kPatternColor, pattern, {viewportOrgX, viewportOrgY}};
 }
@@ -142,9 +149,10 @@ void WinDC::ForEachVisiblePiece(const Box& box, Draw draw) {
     if (visible.Empty()) return;
     if (ClipIsBox()) return draw(visible.AsRect());
     for (int32_t y = visible.y1; y <= visible.y2; ++y) {
-        ForEachClipSpan(visible.Columns(), y, [&](RowSpan span) {
-            draw(Rect{span.x1, y, span.x2 + 1, y + 1});
-        });
+        for (const RowSpan open : ClipRow(y)) {
+            const RowSpan piece = open.Intersected(visible.Columns());
+            if (!piece.Empty()) draw(Rect{piece.x1, y, piece.x2 + 1, y + 1});
+        }
     }
 }
 

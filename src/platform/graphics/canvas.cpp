@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <utility>
 
 #include "platform/graphics/operands.h"
@@ -53,6 +54,12 @@ private:
     RopKernel kernel_;
     std::array<uint32_t, kRunLength> targetRun_, sourceRun_, patternRun_;
 };
+
+// The C library's routine uses the widest stores that the processor has.
+void FillWords(std::span<uint32_t> words, uint32_t value) {
+    static_assert(sizeof(wchar_t) == sizeof value);
+    std::wmemset(reinterpret_cast<wchar_t*>(words.data()), static_cast<wchar_t>(value), words.size());
+}
 
 bool SharesPixels(const ImageView& image, const Bitmap& bitmap) {
     const uint8_t* pixel = image.Row(0).data();
@@ -126,7 +133,7 @@ void Canvas::FillRect(const Rect& area, Color color) {
     // Every span of every filled shape comes through here.
     ForEachVisiblePart(area, [this, value = color.Rgb()](const Rect& part) {
         for (int32_t y = part.top; y < part.bottom; ++y) {
-            std::fill_n(&bitmap_->Words(y)[part.left], part.right - part.left, value);
+            FillWords(bitmap_->Words(y).subspan(part.left, part.right - part.left), value);
         }
     });
 }
