@@ -90,6 +90,11 @@ void LdrHOST::ldrDrawEllipse(const Box& box, const MatrixRecord* matrixRecord, A
     device_.DrawEllipse(box, matrixRecord, angles, ForOutput(pen), Separated(fill));
 }
 
+void LdrHOST::ldrSetText(Size character, DeviceColor color) {
+    device_.ResetTextAttributes(character.width, character.height);
+    device_.SetTextColors({Separated(color), kDeviceWhite, kDeviceBlack, kDeviceWhite});
+}
+
 std::optional<Box> LdrHOST::ldrBeginImage(const Box& box, const ImageHeader& header,
                                           const MatrixRecord* matrixRecord) {
     image_ = imgPrepareFormat(header);

@@ -42,6 +42,10 @@ public:
     void ldrDrawEllipse(const Box& box, const MatrixRecord* matrixRecord, ArcAngles angles, const Pen& pen,
                         std::optional<Ink> fill);
 
+    void ldrSetText(Size character, DeviceColor color);
+    void ldrSetTextFont(uint32_t faceKey, uint32_t fontKey) { device_.SetTextFont(faceKey, fontKey); }
+    void ldrDrawChar(Point at, char16_t code) { device_.DrawChar(at, code); }
+
     // Gives the pixels that are needed, as DeviceCONTEXT::BeginImage does.
     std::optional<Box> ldrBeginImage(const Box& box, const ImageHeader& header,
                                      const MatrixRecord* matrixRecord = nullptr);

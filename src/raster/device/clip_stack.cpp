@@ -94,14 +94,13 @@ void DeviceCONTEXT::PopClipPath() {
 
 int32_t DeviceCONTEXT::BuildClipSpans(int32_t y, int32_t yLast) {
     if (clip_.nodes.empty()) return yLast;
-    SpanRows open(y);
-    for (int64_t row = y; row <= yLast; ++row) {
-        open.Add(clip_.nodes.back().box.Columns());
-        open.FinishRow();
-    }
-    for (const ClipNODE& node : clip_.nodes) {
-        open = clipIntersectRows(open, gkScanConvertPath(y, yLast, node.path, node.rule));
-    }
+    const auto rowsOf = [&](const ClipNODE& node) {
+        return gkScanConvertPath(y, yLast, node.path, node.rule);
+    };
+    SpanRows open = rowsOf(clip_.nodes.front());
+    open.JoinWithin(clip_.nodes.back().box.Columns());
+    for (const ClipNODE& node : std::span(clip_.nodes).subspan(1))
+        open = clipIntersectRows(open, rowsOf(node));
     clip_.band = std::move(open);
     return clip_.band.EndRow();
 }

@@ -29,6 +29,24 @@ public:
     void Add(RowSpan span) { spans_.push_back(span); }
     void FinishRow() { rowEnds_.push_back(spans_.size()); }
 
+    // Cuts every span to these columns, and joins those of a row that touch.
+    void JoinWithin(RowSpan columns) {
+        size_t next = 0, kept = 0;
+        for (size_t& rowEnd : rowEnds_) {
+            for (const size_t rowStart = kept; next < rowEnd; ++next) {
+                const RowSpan span = spans_[next].Intersected(columns);
+                if (span.Empty()) continue;
+                if (kept > rowStart && int64_t{span.x1} - 1 <= spans_[kept - 1].x2) {
+                    spans_[kept - 1] = spans_[kept - 1].United(span);
+                } else {
+                    spans_[kept++] = span;
+                }
+            }
+            rowEnd = kept;
+        }
+        spans_.resize(kept);
+    }
+
 private:
     int32_t firstRow_ = 0;
     std::vector<RowSpan> spans_;
