@@ -1,0 +1,156 @@
+#include "platform/graphics/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace platform {
+namespace {
+
+constexpr Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+const std::map<char, Color> kLetters = {
+    {'X', kBlack}, {'.', kWhite}, {'r', kRed}, {'g', kGreen}, {'b', kBlue}};
+
+// Rows are separated by '/'.
+Bitmap Picture(std::string_view rows, int depth = 32) {
+    const auto width = static_cast<int32_t>(std::min(rows.find('/'), rows.size()));
+    Bitmap bitmap =
+        Bitmap::Create({width, static_cast<int32_t>(rows.size() + 1) / (width + 1)}, depth).value();
+    for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i) {
+        if (rows[i] != '/') Canvas(bitmap).SetPixel({i % (width + 1), i / (width + 1)}, kLetters.at(rows[i]));
+    }
+    return bitmap;
+}
+
+std::string Rows(const Bitmap& bitmap) {
+    std::string rows;
+    for (int32_t y = 0; y < bitmap.Height(); ++y) {
+        if (y > 0) rows += '/';
+        for (int32_t x = 0; x < bitmap.Width(); ++x) {
+            const auto found = std::ranges::find_if(kLetters, [&](auto& row) {
+                return row.second == bitmap.Pixel({x, y});
+            });
+            rows += found == kLetters.end() ? '?' : found->first;
+        }
+    }
+    return rows;
+}
+
+// With pattern F0, source CC and destination AA, every operation yields its own truth table.
+TEST(Canvas, EveryRasterOperationFollowsItsTruthTableAtEveryDepth) {
+    for (const int depth : {1, 4, 8, 24, 32}) {
+        const auto filledWith = [depth](uint8_t byte) {
+            Bitmap bitmap = Bitmap::Create({24, 2}, depth).value();
+            std::ranges::fill(bitmap.Bytes(), byte);
+            return bitmap;
+        };
+        for (uint32_t table = 0; table < 256; ++table) {
+            Bitmap target = filledWith(0xAA);
+            Canvas canvas(target);
+            canvas.brush = Brush::Pattern(filledWith(0xF0));
+            canvas.Blit(target.Bounds(), filledWith(0xCC), {}, RasterOp{table << 16});
+            for (const uint8_t byte : target.Row(1).first(3)) ASSERT_EQ(byte, table) << "depth " << depth;
+        }
+    }
+}
+
+TEST(Canvas, MaskFromAColourKeyLetsTheGroundThroughAtEveryDepth) {
+    for (const int depth : {4, 8, 24, 32}) {
+        Bitmap image = Picture("grrgggggggrXg", depth), ground = Picture("bbbbbbbbbbbbb.", depth);
+        Bitmap mask = Bitmap::CreateMask(image.Extent()).value();
+        Canvas source(image), canvas(ground);
+        source.backgroundColor = kGreen;
+        Canvas(mask).Blit(mask.Bounds(), source);
+        EXPECT_EQ(Rows(mask), ".XX.......XX.");
+
+        canvas.Blit({1, 0, 14, 1}, image, {}, RasterOp::SrcInvert);
+        canvas.Blit({1, 0, 14, 1}, mask, {}, RasterOp::SrcAnd);
+        canvas.Blit({1, 0, 14, 1}, image, {}, RasterOp::SrcInvert);
+        EXPECT_EQ(Rows(ground), "bbrrbbbbbbbrX.") << "depth " << depth;
+    }
+}
+
+TEST(Canvas, MaskBrushTakesTheTwoColoursAndRepeatsFromItsOrigin) {
+    Bitmap target = Picture("......../........");
+    Canvas canvas(target);
+    canvas.textColor = kRed;
+    canvas.backgroundColor = kBlue;
+    canvas.brushOrigin = {-2, 1};
+    canvas.FillRect({0, 0, 7, 2}, Brush::Pattern(Picture("X../XX.", 1)));
+    EXPECT_EQ(Rows(target), "brrbrrb./brbbrbb.");
+}
+
+TEST(Canvas, StretchesMirrorsAndClips) {
+    const struct {
+        Rect area, from;
+        const char* expected;
+    } cases[] = {
+        {{0, 0, 6, 2}, {0, 0, 3, 1}, "rrggbb/rrggbb"},
+        {{6, 0, 0, 2}, {0, 0, 3, 2}, "bbggrr/XXXXrr"},
+        {{1, 0, 4, 2}, {0, 2, 3, 0}, ".rXX../.rgb.."},
+        {{3, 0, 0, 1}, {3, 0, 0, 1}, "rgb.../......"},
+        {{0, 0, 1, 1}, {0, 0, 3, 1}, "g...../......"},
+        {{-3, 0, 3, 1}, {0, 0, 3, 1}, "gbb.../......"},
+        {{0, 0, 6, 1}, {-1, 0, 2, 1}, "..rrgg/......"},
+        {{0, 0, 6, 2}, {1, 0, 1, 2}, "....../......"},
+        {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, {0, 0, 3, 1}, "gggggg/gggggg"},
+    };
+    for (const int sourceDepth : {4, 32}) {
+        for (const auto& c : cases) {
+            Bitmap target = Picture("....../......");
+            Canvas(target).Stretch(c.area, Picture("rgb/rXX", sourceDepth), c.from);
+            EXPECT_EQ(Rows(target), c.expected);
+        }
+    }
+}
+
+TEST(Canvas, BlitsBottomUpRowsThroughARegionAndOntoItself) {
+    const uint8_t indexes[] = {0, 1, 9, 0, /**/ 1, 1, 0, 0};
+    const Color palette[] = {kRed, kGreen};
+    Bitmap target = Picture("..../....");
+    Canvas canvas(target);
+    canvas.SetClip(Region(target.Bounds()) - Rect{1, 0, 2, 1});
+    canvas.Blit(target.Bounds(), ImageView(indexes, {3, 2}, 8, 4, palette, RowOrder::BottomUp));
+    EXPECT_EQ(Rows(target), "g.r./rgX.");
+
+    canvas.SetClip({});
+    canvas.Blit({1, 0, 4, 2}, canvas);
+    EXPECT_EQ(Rows(target), "gg.r/rrgX");
+    EXPECT_TRUE(ImageView(indexes, {3, 3}, 8, 4).Empty());
+}
+
+TEST(Canvas, LinesLeaveOutTheirLastPixel) {
+    Bitmap target = Picture("......../......../........");
+    Canvas canvas(target);
+    canvas.DrawLine({0, 0}, {2, 2}, {kRed});
+    canvas.DrawLine({7, 2}, {7, 0}, {kBlue});
+    canvas.DrawLine({0, 2}, {7, 2}, {kBlack, Pen::Style::Dotted});
+    EXPECT_EQ(Rows(target), "r......./.r.....b/XXX...Xb");
+}
+
+TEST(Canvas, AnyCoordinatesStayWithinTheClip) {
+    std::mt19937 random(1);
+    const auto any = [&] {
+        constexpr int32_t kValues[] = {INT32_MIN, INT32_MIN + 1, -70000,        -3,       0, 1, 2,
+                                       5,         70000,         INT32_MAX - 1, INT32_MAX};
+        return kValues[random() % std::size(kValues)];
+    };
+    const auto anyRect = [&] { return Rect{any(), any(), any(), any()}; };
+    const Bitmap source = Picture("XXX/XXX", 1);
+    Bitmap target = Picture("..../..../....");
+    Canvas canvas(target);
+    canvas.SetClip(Rect{1, 1, 3, 2});
+    for (int i = 0; i < 3000; ++i) {
+        canvas.brushOrigin = {any(), any()};
+        canvas.FrameRect(anyRect(), Brush::Pattern(source));
+        canvas.Blit(anyRect(), source, {any(), any()});
+        canvas.Stretch(anyRect(), source, anyRect());
+        canvas.DrawLine({any(), any()}, {any(), any()}, {});
+    }
+    EXPECT_EQ(Rows(target), "..../.XX./....");
+    EXPECT_FALSE(Bitmap::Create({INT32_MAX, 1}) || Bitmap::Create({30000, 30000}) ||
+                 Bitmap::Create({-1, -1}));
+}
+
+}  // namespace
+}  // namespace platform

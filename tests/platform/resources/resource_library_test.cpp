@@ -1,0 +1,51 @@
+#include "platform/resources/resource_library.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/files/path.h"
+#include "platform/text/gbk.h"
+#include "support/files.h"
+
+namespace platform {
+namespace {
+
+int BlackPixels(const Bitmap& bitmap) {
+    int count = 0;
+    for (int i = 0; i < bitmap.Width() * bitmap.Height(); ++i) {
+        count += bitmap.Pixel({i % bitmap.Width(), i / bitmap.Width()}) == kBlack;
+    }
+    return count;
+}
+
+TEST(Resources, BothLibrariesHoldWhatThePlayerLoads) {
+    for (const auto& [file, ok] : {std::pair("run_eng.dll", "OK"), {"run_chn.dll", "确定"}}) {
+        ASSERT_TRUE(UseResourceLibrary(file));
+        Dialog input = LoadDialog(600).value();
+        EXPECT_EQ(GbkToUtf8(input.Control(1)->text), ok);
+        EXPECT_EQ(input.Control(219)->kind, DialogControl::Kind::MaskedEdit);
+        EXPECT_EQ(LoadBitmap(12)->Extent(), (Size{90, 36}));
+        EXPECT_EQ(LoadBitmap(14)->Extent(), (Size{64, 32}));
+        EXPECT_EQ(LoadBitmap(450)->Extent(), (Size{31, 32}));
+        for (int step = 0; step < 7; ++step) EXPECT_EQ(BlackPixels(*LoadBitmap(5000 + step)), 8 * (step + 1));
+        EXPECT_EQ(LoadCursor(1006)->mask.Pixel(LoadCursor(1006)->hotSpot), kBlack);
+        EXPECT_EQ(LoadString(-1), "");
+    }
+}
+
+TEST(Resources, LibraryCutAnywhereIsRefused) {
+    ResourceLibrary library;
+    library.strings[7] = "seven";
+    library.bitmaps[1] = Bitmap::CreateMask({3, 2}).value();
+    library.dialogs[2] = {"caption", {9, 9}, {{.text = "label"}}};
+    const std::vector<uint8_t> bytes = library.Encode();
+
+    const TempFolder folder;
+    for (size_t length = 0; length <= bytes.size(); ++length) {
+        WriteHostFile(folder / "ui.dll", ByteSpan(bytes).first(length));
+        EXPECT_EQ(ResourceLibrary::Load(SystemPath((folder / "ui.dll").native())).has_value(),
+                  length == bytes.size());
+    }
+}
+
+}  // namespace
+}  // namespace platform
