@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -59,6 +60,17 @@ private:
 void FillWords(std::span<uint32_t> words, uint32_t value) {
     static_assert(sizeof(wchar_t) == sizeof value);
     std::wmemset(reinterpret_cast<wchar_t*>(words.data()), static_cast<wchar_t>(value), words.size());
+}
+
+// Sets out[i] where bit x + i of the row is set. Glyphs are mostly blank, so it goes by the set bits.
+void FillSetBits(ByteSpan row, size_t x, std::span<uint32_t> out, uint32_t value) {
+    const size_t end = x + out.size();
+    for (size_t first = x / 8 * 8; first < end; first += 8) {
+        unsigned bits = row[first / 8];
+        if (first < x) bits &= 0xFFU >> (x - first);
+        if (first + 8 > end) bits &= 0xFFU << (first + 8 - end);
+        for (; bits != 0; bits &= bits - 1) out[first + 7 - std::countr_zero(bits) - x] = value;
+    }
 }
 
 bool SharesPixels(const ImageView& image, const Bitmap& bitmap) {
@@ -165,6 +177,27 @@ void Canvas::DrawLine(Point from, Point to, const Pen& pen) {
             static_cast<int64_t>((__int128{2 * step} * std::abs(rise) + length) / (2 * length));
         SetPixel(turn({x, Saturate32(a.y + (rise < 0 ? -risen : risen))}), pen.color);
     }
+}
+
+void Canvas::FillMask(const Rect& area, const ImageView& mask, Point corner, Color color) {
+    if (mask.Depth() != 1) return;
+    ForEachVisiblePart(area.Intersected(mask.Bounds().Moved(corner)), [&](const Rect& part) {
+        const size_t x = part.left - corner.x, count = part.right - part.left;
+        if (bitmap_->Depth() == 32) {
+            for (int32_t y = part.top; y < part.bottom; ++y) {
+                FillSetBits(mask.Row(y - corner.y), x, bitmap_->Words(y).subspan(part.left, count),
+                            color.Rgb());
+            }
+            return;
+        }
+        const uint32_t value = ValueOf(color, *bitmap_);
+        std::vector<uint32_t> values(count);
+        for (int32_t y = part.top; y < part.bottom; ++y) {
+            UnpackValues(bitmap_->Row(y), bitmap_->Depth(), part.left, values);
+            FillSetBits(mask.Row(y - corner.y), x, values, value);
+            PackValues(values, bitmap_->Row(y), bitmap_->Depth(), part.left);
+        }
+    });
 }
 
 void Canvas::Blit(const Rect& area, const ImageView& source, Point from, RasterOp op) {

@@ -64,6 +64,9 @@ public:
     void Stretch(const Rect& area, const ImageView& source, const Rect& from,
                  RasterOp op = RasterOp::SrcCopy);
 
+    // Paints the pixels of the area where a one-bit image, with its top left at `corner`, has a 1: a glyph.
+    void FillMask(const Rect& area, const ImageView& mask, Point corner, Color color);
+
     // On a window, puts what has been drawn on the screen now.
     void Flush();
 

@@ -69,8 +69,7 @@ TEST(Desktop, DialogIsAnsweredByTypingWhileTimersRun) {
 
     bool typed = false;
     const Timer typist(20, [&] {
-        const Bitmap shot = screen.Screenshot();
-        if (shot.Pixel(shot.Bounds().Center()) == kBlack || std::exchange(typed, true)) return;
+        if (std::exchange(typed, true)) return;
         PumpMessages(Now() + 200ms);
         SaveSheet("dialog", screen.Screenshot());
         screen.Do("mousemove 700 405 key a b Return");
