@@ -1,0 +1,236 @@
+#include "raster/scan/scan_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <random>
+
+#include "kernel_testing.h"
+#include "raster/device/drawing.h"
+#include "raster/math/direction.h"
+#include "raster/scan/edge_walker.h"
+
+namespace {
+
+constexpr FillRule kRules[] = {FillRule::Alternate, FillRule::Winding};
+
+using Outline = std::vector<Vector2D>;
+
+// A random closed shape of lines and curves, and the same shape as many short lines.
+struct RandomShape {
+    PointPath path;
+    std::vector<Outline> outlines;
+
+    RandomShape(std::mt19937& random, int32_t from, int32_t to) {
+        const auto point = [&] {
+            std::uniform_int_distribution<int32_t> coordinate(from, to);
+            return Point{coordinate(random), coordinate(random)};
+        };
+        for (int subPaths = 1 + random() % 2; subPaths > 0; --subPaths) {
+            path.MoveTo(point());
+            outlines.push_back({Vector2D::Of(path.points.back())});
+            for (int segments = 2 + random() % 5; segments > 0; --segments) {
+                const size_t degree = 1 + random() % 3;
+                Outline controls{outlines.back().back()};
+                for (size_t i = 0; i < degree; ++i) {
+                    path.Add(point(), degree == 1   ? kPathLine
+                                      : degree == 3 ? kPathCubic
+                                      : i           ? kPathQuad
+                                                    : kPathQuadStart);
+                    controls.push_back(Vector2D::Of(path.points.back()));
+                }
+                const int samples = degree == 1 ? 1 : 24;
+                for (int i = 1; i <= samples; ++i)
+                    outlines.back().push_back(BezierAt(controls, 1.0 * i / samples));
+            }
+        }
+    }
+
+    static Vector2D BezierAt(Outline p, double t) {
+        for (; p.size() > 1; p.pop_back()) {
+            for (size_t i = 0; i + 1 < p.size(); ++i) p[i] = p[i] * (1 - t) + p[i + 1] * t;
+        }
+        return p[0];
+    }
+
+    // By the winding number; nothing for a point too near the outline to tell.
+    std::optional<bool> Contains(Vector2D p, FillRule rule, double margin) const {
+        int winding = 0;
+        for (const Outline& outline : outlines) {
+            Vector2D a = outline.back();
+            for (Vector2D b : outline) {
+                const Vector2D edge = b - a, toPoint = p - a;
+                const double t = edge.IsZero() ? 0 : std::clamp(toPoint.Dot(edge) / edge.Dot(edge), 0.0, 1.0);
+                if ((toPoint - edge * t).Length() < margin) return std::nullopt;
+                if ((a.y <= p.y) != (b.y <= p.y) && (edge.Cross(toPoint) > 0) == (b.y > a.y))
+                    winding += b.y > a.y ? 1 : -1;
+                a = b;
+            }
+        }
+        return rule == FillRule::Winding ? winding != 0 : winding % 2 != 0;
+    }
+};
+
+// The pixel-by-pixel walk that EdgeWalker solves, as the columns of each row.
+std::map<int32_t, RowSpan> WalkEveryPixel(Point from, Point to) {
+    const bool steep = std::abs(to.x - from.x) <= std::abs(to.y - from.y);
+    if (steep) from = {from.y, from.x}, to = {to.y, to.x};
+    const int64_t major = std::abs(to.x - from.x), minor = std::abs(to.y - from.y);
+    const int sx = to.x < from.x ? -1 : 1, sy = to.y < from.y ? -1 : 1;
+    Point p = PixelOf(from);
+    const int64_t product =
+        minor * ((p.x * 256 - from.x) * sx + 256) + major * ((from.y - p.y * 256) * sy - 128);
+    int64_t error = product >> 6 | (product % 128 != 0);
+
+    std::map<int32_t, RowSpan> rows;
+    for (; p.x != PixelOf(to.x); p.x += sx) {
+        const auto [x, y] = steep ? Point{p.y, p.x} : p;
+        RowSpan& run = rows.try_emplace(y, RowSpan{x, x}).first->second;
+        run = run.United({x, x});
+        if (error >= 0) p.y += sy, error -= 4 * major;
+        error += 4 * minor;
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(EdgeWalker, GivesThePixelsOfAStepByStepWalkFromAnyRow) {
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int32_t> coordinate(-6000, 6000);
+    for (int round = 0; round < 2000; ++round) {
+        const Point from{coordinate(random), coordinate(random)}, to{coordinate(random), coordinate(random)};
+        const int rows = std::abs(PixelOf(to.y) - PixelOf(from.y));
+        const int skipped = static_cast<int>(random() % (rows + 1));
+        const auto expected = WalkEveryPixel(from, to);
+        EdgeWalker walker(from, to, skipped);
+        // The last two rows depend on how the walk is made to arrive at the end pixel.
+        for (int step = skipped; step < rows - 1; ++step) {
+            ASSERT_EQ(walker.Next(), expected.at(PixelOf(from.y) + (to.y < from.y ? -step : step))) << round;
+        }
+    }
+}
+
+TEST(FillPath, RandomShapesAgreeWithPointInPolygonAndStayInsideTheClip) {
+    constexpr int kUnits = 8, kSide = 32;
+    std::mt19937 random(2);
+    int judged = 0;
+    for (int round = 0; round < 40; ++round) {
+        const RandomShape shape(random, -10 * kUnits, (kSide + 10) * kUnits);
+        const RandomShape clip(random, -10 * kUnits, (kSide + 10) * kUnits);
+        const FillRule rule = kRules[round % 2];
+        const bool clipped = round % 4 >= 2;
+        MemoryDevice device({kSide, kSide});
+        SetUnitsPerPixel(device, kUnits);
+        if (clipped) device.PushClipPath(clip.path, rule, nullptr);
+        device.FillPath(shape.path, kBlack, rule);
+
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const Vector2D centre = Vector2D::Of({i % kSide * kUnits, i / kSide * kUnits});
+            const auto inShape = shape.Contains(centre, rule, 1.5 * kUnits);
+            const auto inClip = clipped ? clip.Contains(centre, rule, 1.5 * kUnits) : true;
+            if (inShape != false && inClip != false && !(inShape && inClip)) continue;
+            ++judged;
+            ASSERT_EQ(device.IsInked(i % kSide, i / kSide), inShape == true && inClip == true)
+                << round << " at " << i;
+        }
+    }
+    EXPECT_GT(judged, 15 * kSide * kSide);
+}
+
+TEST(FillPath, IncludesItsOutlineAndRoundsHalvesUp) {
+    for (FillRule rule : kRules) {
+        MemoryDevice device({12, 6});
+        SetUnitsPerPixel(device, 2);
+        device.FillPath(RectanglePath({1, 1, 5, 6}), kInvert, rule);
+        device.FillPath(PolygonOf({{10, 0}, {22, 0}, {16, 6}}), kInvert, rule);
+        device.FillPath(PolygonOf({{2, 10}, {8, 10}}), kInvert, rule);
+        EXPECT_EQ(device.Picture(), (Rows{".....#######",  //
+                                          ".###..#####.",  //
+                                          ".###...###..",  //
+                                          ".###....#...",  //
+                                          "............",  //
+                                          ".####......."}));
+    }
+}
+
+TEST(FillPath, NestedSquaresFollowTheRuleAndTheirDirections) {
+    struct Case {
+        FillRule rule;
+        bool opposite;
+        const char* middleRow;
+    };
+    for (const Case& c :
+         {Case{FillRule::Alternate, false, "###...###"}, Case{FillRule::Alternate, true, "###...###"},
+          Case{FillRule::Winding, false, "#########"}, Case{FillRule::Winding, true, "###...###"}}) {
+        PointPath path = RectanglePath({0, 0, 8, 8});
+        path.MoveTo({2, 2});
+        for (Point p : Points{{6, 2}, {6, 6}, {2, 6}}) path.LineTo(c.opposite ? Point{p.y, p.x} : p);
+        MemoryDevice device({9, 9});
+        device.FillPath(path, kBlack, c.rule);
+        EXPECT_EQ(device.Picture()[4], c.middleRow);
+        EXPECT_EQ(ColumnOf(device, 4), c.middleRow);
+    }
+}
+
+TEST(FillPath, ACombOfManyTeethNeedsWiderRowsAndSeveralBands) {
+    constexpr int kTeeth = 20000;
+    PointPath comb;
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        comb.MoveTo({tooth * 3, 0});
+        for (Point p : {Point{1, 0}, {1, tooth < 20 ? 59 : 1}, {0, tooth < 20 ? 59 : 1}})
+            comb.LineTo(p + Point{tooth * 3, 0});
+    }
+    MemoryDevice device({60, 60});
+    device.FillPath(comb, kInvert, FillRule::Alternate);
+    EXPECT_EQ(device.InkedCount(), 40 * 60);
+}
+
+TEST(FillPath, CurvesCutShortByTheEndOfThePathAreLines) {
+    const Points triangle{{0, 0}, {6, 0}, {0, 6}};
+    MemoryDevice expected({8, 8});
+    expected.FillPath({triangle}, kBlack, FillRule::Alternate);
+    for (const std::vector<uint8_t>& flags : {std::vector<uint8_t>{6, 4, 4}, {6, 2, 4}, {6, 2, 10}, {6}}) {
+        MemoryDevice device({8, 8});
+        device.FillPath({triangle, flags}, kBlack, FillRule::Alternate);
+        EXPECT_EQ(device.Picture(), expected.Picture());
+    }
+}
+
+TEST(ScanConverter, ExactModeKeepsTheCrossingsOfEachCentreLine) {
+    const Points triangle{{0, 0}, {2560, 2560}, {3000, 2560}, {3000, 0}};
+    const SpanRows rows = gkScanConvertPath(-1, 11, {triangle}, FillRule::Alternate, ScanMode::Exact);
+    EXPECT_EQ(rows.EndRow(), 12);
+    EXPECT_TRUE(rows.Row(-1).empty());
+    EXPECT_TRUE(rows.Row(11).empty());
+    for (int row = 0; row <= 10; ++row) {
+        ASSERT_EQ(rows.Row(row).size(), 1u);
+        EXPECT_EQ(rows.Row(row)[0], (RowSpan{row * 256, 3000}));
+    }
+}
+
+TEST(FillRect, HalfOpenBoxesLeaveTheirLastEdgesWithOrWithoutATransform) {
+    struct Case {
+        DeviceMatrix matrix;
+        bool halfOpen;
+        std::optional<Box> inked;
+    };
+    for (const Case& c : {Case{{}, false, Box{1, 1, 5, 4}}, Case{{}, true, Box{1, 1, 4, 3}},
+                          Case{{.e = 2}, false, Box{3, 1, 7, 4}}, Case{{.e = 2}, true, Box{3, 1, 6, 3}},
+                          Case{{.a = -1, .e = 9}, false, Box{4, 1, 8, 4}}}) {
+        MemoryDevice device({10, 10});
+        device.SetTransform(c.matrix);
+        gkFillRect(device, {1, 1, 5, 4}, kInvert, c.halfOpen);
+        EXPECT_EQ(device.InkedBox(), c.inked);
+        EXPECT_EQ(device.InkedCount(), c.inked->Width() * c.inked->Height());
+    }
+}
+
+TEST(BitRun, SetsExactlyItsBitsInsideTheRow) {
+    std::vector<uint8_t> row(4);
+    gkSetBitRun(row, 1, 2);
+    gkSetBitRun(row, 6, 17);
+    gkSetBitRun(row, 31, 99);
+    EXPECT_EQ(row, (std::vector<uint8_t>{0x63, 0xFF, 0xC0, 0x01}));
+}
