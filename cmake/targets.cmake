@@ -47,3 +47,12 @@ endfunction()
 
 # Whatever makes a file of the program folder adds itself here: add_dependencies(program_files maker).
 add_custom_target(program_files ALL)
+
+# stagerun_ffmpeg_file(LIST NAME argument...): has the ffmpeg program make a file of the sample media
+# folder, and appends its path to LIST.
+find_program(FFMPEG ffmpeg REQUIRED)
+function(stagerun_ffmpeg_file list name)
+  set(path ${STAGERUN_SAMPLE_MEDIA_DIR}/${name})
+  add_custom_command(OUTPUT ${path} COMMAND ${FFMPEG} -nostdin -v error -y ${ARGN} ${path} VERBATIM)
+  set(${list} ${${list}} ${path} PARENT_SCOPE)
+endfunction()

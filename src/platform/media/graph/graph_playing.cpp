@@ -119,10 +119,7 @@ void MediaGraph::ShowFrameAt(MediaTime time) {
 
 // Bounded by the medium's length: when the sound device stalls, the layer's clock takes over.
 void MediaGraph::WaitForCompletion() {
-    while (IsMoving()) {
-        WaitForEvent(Alarm::NextDue());
-        Alarm::RingThoseDue();
-    }
+    while (IsMoving()) WaitForEvent(std::nullopt);
 }
 
 bool MediaGraph::TakeCompletion() {
