@@ -72,7 +72,7 @@ void ScriptInterpreter::GetParam(const FuncDECLARE& function, std::vector<Script
 
         ScriptArgument& argument = arguments.emplace_back();
         if (!parameter.byRef || !TakeByReference(parameter.type.code, argument)) {
-            VALUE& copy = argument.copy.Scalar() = eval_cond1();
+            VALUE& copy = argument.copy.Scalar() = EvalListItem();
             if (parameter.type.code != ScriptType::Any) copy.ConvertType(parameter.type);
             argument.reference = VarReference(argument.copy);
         }

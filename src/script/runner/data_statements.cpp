@@ -4,6 +4,7 @@
 
 #include "script/global_context.h"
 #include "script/runner/interpreter.h"
+#include "script/runner/operators.h"
 #include "script/system_context.h"
 #include "script/value/numbers.h"
 
@@ -115,7 +116,7 @@ void ScriptInterpreter::RedimOne(bool preserve) {
     std::vector<int32_t> sizes;
     do {
         if (sizes.size() == kMaxScriptDimensions) FailScript(ScriptStatus::TooManyDimensions);
-        sizes.push_back(std::max(EvalIndex(), 0));
+        sizes.push_back(std::max(scriptToIndex(eval_cond1()), 0));
     } while (Accept(Comma));
     Expect(CloseParen);
 

@@ -1,4 +1,7 @@
 // Expressions, variable references and assignment.
+//
+// Most operands pass through every level of the grammar untouched, so the levels are forced inline into two
+// functions: eval_cond1 for the logical ones and eval_exp1 for the arithmetic.
 
 #include "script/global_context.h"
 #include "script/runner/interpreter.h"
@@ -26,137 +29,131 @@ private:
 
 // variable = expression
 void ScriptInterpreter::ExecAssign() {
-    const VarReference target = GetOneValueAddress();
-    Expect(Equal);
-    VALUE value = eval_cond1();
-    target.Value().Assign(std::move(value));
+    const CODE name = pc_;
+    if (VALUE* const plain = TakePlainVariable()) {
+        Expect(Equal);
+        const bool appends = plain->Type() == ScriptType::String && At(name.Token()) &&
+                             pc_.Operand() == name.Operand() && pc_.Next().Is(Plus);
+        appends ? AppendTo(*plain) : plain->Assign(eval_cond1());
+    } else {
+        const VarReference target = GetOneValueAddress();
+        Expect(Equal);
+        VALUE value = eval_cond1();
+        target.Value().Assign(std::move(value));
+    }
     if (!AtStatementEnd()) FailScript(ScriptStatus::Syntax);
+}
+
+// text = text + product {+ product}. The text grows in place, so building a string takes linear time.
+void ScriptInterpreter::AppendTo(VALUE& text) {
+    VALUE before = text;  // A function on the right may change the variable.
+    ToNextCode();
+    Expect(Plus);
+    VALUE tail = eval_exp2();
+    if (!tail.IsString()) FailScript(ScriptStatus::TypeMismatch);
+    while (Accept(Plus)) scriptAdd(tail, eval_exp2());
+    if (At(Minus) || IsComparisonToken(pc_.Token())) FailScript(ScriptStatus::TypeMismatch);
+    text = std::move(before);
+    text.Append(tail.Text());
 }
 
 bool ScriptInterpreter::EvalCondition() {
     return scriptIsTrue(eval_cond1());
 }
 
-// A subscript or a size.
-int32_t ScriptInterpreter::EvalIndex() {
-    const VALUE index = eval_cond1();
-    if (index.IsInteger()) return index.Integer();
-    if (!index.IsDouble()) FailScript(ScriptStatus::TypeMismatch);
-    return scriptDoubleToInt(index.Double());
-}
-
 // expression: conjunction {(OR | XOR) conjunction}
 VALUE ScriptInterpreter::eval_cond1() {
     const NestingGuard nesting;
     VALUE left = eval_cond2();
-    while (left.IsNumber()) {
-        if (Accept(Or)) {
-            scriptCombineBits(left, eval_cond2(), std::bit_or());
-        } else if (Accept(Xor)) {
-            scriptCombineBits(left, eval_cond2(), std::bit_xor());
-        } else {
-            break;
-        }
+    while ((At(Or) || At(Xor)) && left.IsNumber()) {
+        const ScriptToken operation = TakeOperator();
+        scriptCombineBits(left, eval_cond2(), operation);
     }
     return left;
 }
 
 // conjunction: negation {AND negation}
-inline VALUE ScriptInterpreter::eval_cond2() {
+[[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_cond2() {
     VALUE left = eval_cond3();
-    while (left.IsNumber() && Accept(And)) scriptCombineBits(left, eval_cond3(), std::bit_and());
+    while (left.IsNumber() && Accept(And)) scriptCombineBits(left, eval_cond3(), And);
     return left;
 }
 
 // negation: [NOT] comparison
-inline VALUE ScriptInterpreter::eval_cond3() {
-    if (Accept(Not)) return VALUE(int32_t{!scriptIsTrue(eval_cond4())});
-    return eval_cond4();
+[[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_cond3() {
+    const bool negated = Accept(Not);
+    VALUE operand = eval_cond4();
+    if (negated) operand.SetInteger(!scriptIsTrue(operand));
+    return operand;
 }
 
 // comparison: sum [(> | = | < | >= | <= | <> | LIKE) sum]
-inline VALUE ScriptInterpreter::eval_cond4() {
+[[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_cond4() {
     VALUE left = eval_exp1();
-    if (const ScriptToken comparison = pc_.Token(); IsComparisonToken(comparison)) {
-        Expect(comparison);
+    if (IsComparisonToken(pc_.Token())) {
+        const ScriptToken comparison = TakeOperator();
         left = VALUE(int32_t{CompareValue(left, eval_exp1(), comparison)});
     }
     return left;
 }
 
 // sum: [+ | -] product {(+ | -) product}
-inline VALUE ScriptInterpreter::eval_exp1() {
+VALUE ScriptInterpreter::eval_exp1() {
     const bool negative = !Accept(Plus) && Accept(Minus);
     VALUE left = eval_exp2();
     if (negative) scriptNegate(left);
-    for (;;) {
-        if (Accept(Plus)) {
-            scriptAdd(left, eval_exp2());
-        } else if (Accept(Minus)) {
-            scriptArithmetic(left, eval_exp2(), std::minus());
-        } else {
-            break;
-        }
+    while (At(Plus) || At(Minus)) {
+        const ScriptToken operation = TakeOperator();
+        const VALUE right = eval_exp2();
+        operation == Plus ? scriptAdd(left, right) : scriptArithmetic(left, right, std::minus());
     }
     return left;
 }
 
 // product: power {(* | / | \ | MOD) power}
-inline VALUE ScriptInterpreter::eval_exp2() {
+[[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_exp2() {
     VALUE left = eval_exp3();
-    for (;;) {
-        if (Accept(Times)) {
-            scriptArithmetic(left, eval_exp3(), std::multiplies());
-        } else if (Accept(Divide)) {
-            scriptDivide(left, eval_exp3());
-        } else if (Accept(IntegerDivide)) {
-            scriptDivideIntegers(left, eval_exp3(), std::divides());
-        } else if (Accept(Mod)) {
-            scriptDivideIntegers(left, eval_exp3(), std::modulus());
-        } else {
-            break;
+    while (At(Times) || At(Divide) || At(IntegerDivide) || At(Mod)) {
+        const ScriptToken operation = TakeOperator();
+        const VALUE right = eval_exp3();
+        switch (operation) {
+            case Times: scriptArithmetic(left, right, std::multiplies()); break;
+            case Divide: scriptDivide(left, right); break;
+            default: scriptDivideIntegers(left, right, operation);
         }
     }
     return left;
 }
 
 // power: primary {^ primary}
-inline VALUE ScriptInterpreter::eval_exp3() {
+[[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_exp3() {
     VALUE left = eval_exp4();
     while (Accept(Power)) scriptRaise(left, eval_exp4());
     return left;
 }
 
-// primary: variable | constant | call | ( expression )
-inline VALUE ScriptInterpreter::eval_exp4() {
-    if (IsVariableToken(pc_.Token())) return eval_exp5();
+// primary: constant | variable | call | ( expression )
+[[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_exp4() {
     if (At(Constant)) return code_.Constants()[TakeOperand()];
+    if (const VALUE* const plain = TakePlainVariable()) return *plain;
+    if (IsVariableToken(pc_.Token())) return eval_exp5();
     if (At(HostFunction) || At(GlobalFunction) || At(ScriptFunction)) return eval_exp6();
+    return EvalParenthesized();
+}
 
+VALUE ScriptInterpreter::EvalParenthesized() {
     Expect(OpenParen, At(EndOfLine) ? ScriptStatus::ExpressionMissing : ScriptStatus::Syntax);
     VALUE inner = eval_cond1();
     Expect(CloseParen, ScriptStatus::CloseParenMissing);
     return inner;
 }
 
-inline VALUE ScriptInterpreter::eval_exp5() {
+VALUE ScriptInterpreter::eval_exp5() {
     const VarReference reference = GetOneValueAddress();
     VALUE value = reference.Value();
     // A BYREF parameter may be declared narrower or wider than the variable behind it.
     value.Relabel(reference.Type());
     return value;
-}
-
-// A jump into a FUNCTION's body meets locals, parameters and a result that are not there.
-VarVALUE& ScriptInterpreter::VariableAt(CODE record) {
-    const size_t index = record.Operand();
-    if (record.Is(ModuleVariable)) return variables_[index];
-    if (record.Is(LocalVariable)) {
-        if (index >= frame_->locals.size()) FailScript(ScriptStatus::OutsideFunction);
-        return frame_->locals[index];
-    }
-    if (!binding_.globals) FailScript(ScriptStatus::FunctionNotAvailable);
-    return binding_.globals->Storage()[index];
 }
 
 // variable: name [subscripts] {. component [subscripts]}
@@ -183,13 +180,8 @@ VarReference ScriptInterpreter::GetVarAddress() {
     return reference;
 }
 
-VarReference ScriptInterpreter::GetOneValueAddress() {
-    VarReference reference = GetVarAddress();
-    if (reference.IsArray()) FailScript(ScriptStatus::WholeArray);
-    return reference;
-}
-
-inline void ScriptInterpreter::ApplySelectors(VarReference& reference, bool takesSubscripts) {
+[[gnu::always_inline]] inline void ScriptInterpreter::ApplySelectors(VarReference& reference,
+                                                                     bool takesSubscripts) {
     if (takesSubscripts && Accept(OpenParen)) ApplySubscripts(reference);
     while (At(Dot) && IsStructType(reference.Type()) && !reference.IsArray()) {
         ToNextCode();
@@ -205,7 +197,7 @@ void ScriptInterpreter::ApplySubscripts(VarReference& reference) {
     uint32_t offset = 0;
     for (size_t dimension = 0;;) {
         // The sizes are looked up afterwards, since a function in the subscript may REDIM the array.
-        const int32_t subscript = EvalIndex();
+        const int32_t subscript = scriptToIndex(EvalListItem());
         const int32_t size = reference.Size(dimension);
         if (subscript < 1 || subscript > size) FailScript(ScriptStatus::SubscriptOutOfRange);
         offset = offset * static_cast<uint32_t>(size) + static_cast<uint32_t>(subscript - 1);

@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "script/code/code_buffer.h"
 #include "script/code/type_scope.h"
+#include "script/global_context.h"
 #include "script/runner/libraries.h"
 #include "script/runner/list_pool.h"
 #include "script/runner/runner.h"
@@ -81,6 +83,7 @@ private:
     void RunUntil(const bool& done);
     void ExecCode();
     void ExecAssign();
+    void AppendTo(VALUE& text);
     void CountStatement() {
         if (*statementsLeft_ == 0) FailScript(ScriptStatus::StatementLimit);
         --*statementsLeft_;
@@ -119,7 +122,7 @@ private:
 
     // Expressions, from the loosest level to the tightest
     bool EvalCondition();
-    int32_t EvalIndex();
+    VALUE EvalListItem();
     VALUE eval_cond1();
     VALUE eval_cond2();
     VALUE eval_cond3();
@@ -130,9 +133,11 @@ private:
     VALUE eval_exp4();
     VALUE eval_exp5();
     VALUE eval_exp6();
+    VALUE EvalParenthesized();
 
     // Variables
     VarVALUE& VariableAt(CODE record);
+    VALUE* TakePlainVariable();
     VarReference GetVarAddress();
     VarReference GetOneValueAddress();
     void ApplySelectors(VarReference& reference, bool takesSubscripts);
@@ -152,6 +157,7 @@ private:
         pc_ = pc_.After(CODE::kOperandLength);
         return operand;
     }
+    ScriptToken TakeOperator() { return std::exchange(pc_, pc_.After(CODE::kPlainLength)).Token(); }
     bool Accept(ScriptToken token) {
         if (!At(token)) return false;
         pc_ = pc_.After(CODE::kPlainLength);
@@ -189,3 +195,45 @@ private:
     ScriptListPool<ScriptArgument> argumentLists_;
     ScriptListPool<VarVALUE> localLists_;
 };
+
+// A jump into a FUNCTION's body meets locals, parameters and a result that are not there.
+inline VarVALUE& ScriptInterpreter::VariableAt(CODE record) {
+    const size_t index = record.Operand();
+    if (record.Is(ModuleVariable)) return variables_[index];
+    if (record.Is(LocalVariable)) {
+        if (index >= frame_->locals.size()) FailScript(ScriptStatus::OutsideFunction);
+        return frame_->locals[index];
+    }
+    if (!binding_.globals) FailScript(ScriptStatus::FunctionNotAvailable);
+    return binding_.globals->Storage()[index];
+}
+
+// The commonest variable is a scalar named alone. It never moves, so its address serves as its reference.
+// For anything else this gives null and leaves the counter where it is.
+[[gnu::always_inline]] inline VALUE* ScriptInterpreter::TakePlainVariable() {
+    if (pc_.Token() > GlobalVariable) return nullptr;
+    const CODE next = pc_.After(CODE::kOperandLength);
+    if (next.Is(OpenParen) || next.Is(Dot)) return nullptr;
+    VarVALUE& variable = VariableAt(pc_);
+    if (variable.IsArray()) return nullptr;
+    pc_ = next;
+    return &variable.Scalar();
+}
+
+inline VarReference ScriptInterpreter::GetOneValueAddress() {
+    VarReference reference = GetVarAddress();
+    if (reference.IsArray()) FailScript(ScriptStatus::WholeArray);
+    return reference;
+}
+
+// An argument or a subscript. Most are one constant or variable, and are spared the descent.
+[[gnu::always_inline]] inline VALUE ScriptInterpreter::EvalListItem() {
+    if (At(Constant) || pc_.Token() <= GlobalVariable) {
+        const CODE next = pc_.After(CODE::kOperandLength);
+        if (next.Is(Comma) || next.Is(CloseParen)) {
+            if (At(Constant)) return code_.Constants()[TakeOperand()];
+            if (const VALUE* const plain = TakePlainVariable()) return *plain;
+        }
+    }
+    return eval_cond1();
+}

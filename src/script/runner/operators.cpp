@@ -19,6 +19,28 @@ bool Holds(T left, T right, ScriptToken comparison) {
 
 }  // namespace
 
+void scriptDivideIntegers(VALUE& left, VALUE right, ScriptToken operation) {
+    left.ConvertType({ScriptType::Integer});
+    right.ConvertType({ScriptType::Integer});
+    // In 64 bits, the lowest INTEGER can be divided by -1 like any other.
+    const int64_t dividend = left.Integer();
+    const int64_t divisor = right.Integer();
+    if (divisor == 0) FailScript(ScriptStatus::DivisionByZero);
+    left.SetInteger(Wrap32(operation == ScriptToken::Mod ? dividend % divisor : dividend / divisor));
+}
+
+void scriptCombineBits(VALUE& left, const VALUE& right, ScriptToken operation) {
+    if (!right.IsNumber()) FailScript(ScriptStatus::ConditionNotNumber);
+    left.ConvertType({ScriptType::Integer});
+    const int32_t a = left.Integer();
+    const int32_t b = scriptDoubleToInt(right.Number());
+    switch (operation) {
+        case ScriptToken::And: return left.SetInteger(a & b);
+        case ScriptToken::Or: return left.SetInteger(a | b);
+        default: return left.SetInteger(a ^ b);
+    }
+}
+
 void scriptNegate(VALUE& value) {
     if (!value.IsNumber()) FailScript(ScriptStatus::TypeMismatch);
     if (value.IsInteger()) return value.SetInteger(WrapSub(0, value.Integer()), value.Type());

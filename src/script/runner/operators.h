@@ -12,7 +12,7 @@
 
 // Two integers give an integer of the wider type, which wraps at 32 bits; other numbers give a DOUBLE.
 template <class Operation>
-void scriptArithmetic(VALUE& left, const VALUE& right, Operation operation) {
+[[gnu::always_inline]] inline void scriptArithmetic(VALUE& left, const VALUE& right, Operation operation) {
     if (left.IsInteger() && right.IsInteger()) {
         const int64_t exact = operation(int64_t{left.Integer()}, int64_t{right.Integer()});
         left.SetInteger(Wrap32(exact), std::max(left.Type(), right.Type()));
@@ -36,25 +36,21 @@ inline void scriptDivide(VALUE& left, const VALUE& right) {
 }
 
 // For \ and MOD, which make INTEGERs of both operands first.
-template <class Operation>
-void scriptDivideIntegers(VALUE& left, VALUE right, Operation operation) {
-    left.ConvertType({ScriptType::Integer});
-    right.ConvertType({ScriptType::Integer});
-    if (right.Integer() == 0) FailScript(ScriptStatus::DivisionByZero);
-    left.SetInteger(Wrap32(operation(int64_t{left.Integer()}, int64_t{right.Integer()})));
-}
+void scriptDivideIntegers(VALUE& left, VALUE right, ScriptToken operation);
 
 // For AND, OR and XOR, whose left operand is known to be a number.
-template <class Operation>
-void scriptCombineBits(VALUE& left, const VALUE& right, Operation operation) {
-    if (!right.IsNumber()) FailScript(ScriptStatus::ConditionNotNumber);
-    left.ConvertType({ScriptType::Integer});
-    left.SetInteger(operation(left.Integer(), scriptDoubleToInt(right.Number())));
-}
+void scriptCombineBits(VALUE& left, const VALUE& right, ScriptToken operation);
 
 inline bool scriptIsTrue(const VALUE& condition) {
     if (!condition.IsNumber()) FailScript(ScriptStatus::ConditionNotNumber);
     return condition.Number() != 0;
+}
+
+// A subscript or a size.
+inline int32_t scriptToIndex(const VALUE& number) {
+    if (number.IsInteger()) return number.Integer();
+    if (!number.IsDouble()) FailScript(ScriptStatus::TypeMismatch);
+    return scriptDoubleToInt(number.Double());
 }
 
 void scriptNegate(VALUE& value);

@@ -124,8 +124,15 @@ TEST(Expressions, FixedStringsKeepTheirLength) {
         "DIM four AS STRING * 4, two AS STRING * 2\n");
 }
 
-TEST(Expressions, CopiesOfAStringAreIndependent) {
-    ExpectPrograms({{"a$ = \"x\" + \"y\"\nb$ = a\na = a + \"z\"\nb = b + b\nPRINT a, b", "xyz\txyxy"}});
+TEST(Expressions, AppendingToAStringChangesNothingElse) {
+    ExpectPrograms(
+        {
+            {"b$ = a\na = a + \"z\"\nb = b + b + b\nPRINT a, b", "xyz\txyxyxy"},
+            {"FUNCTION f AS STRING\nf = a\na = \"?\"\nEND FUNCTION\na = a + \"-\" + f()\nPRINT a", "xy-xy"},
+            {"a = a + 1", "[4012@2]"},
+            {"a = a + \"z\" = \"xyz\"", "[4012@2]"},
+        },
+        "a$ = \"x\" + \"y\"\n");
 }
 
 TEST(Conditions, MayBeginWithANumber) {
