@@ -28,12 +28,12 @@ PrvHEADER ReadHeader(ByteReader file) {
     constexpr size_t kAboutTheSource = 16;  // Its format, a reserved word, and its size.
     const std::string_view signature = file.Text(kPlainSignature.size());
     if (signature != kPlainSignature && signature != kOutlineSignature) throw DamagedData("not a preview");
-    PrvHEADER header{signature == kOutlineSignature,
-                     file.U32(),
-                     {file.I32(), file.I32()},
-                     file.U32(),
-                     file.U32(),
-                     file.U32()};
+    PrvHEADER header{.hasOutline = signature == kOutlineSignature};
+    header.rowsOffset = file.U32();
+    header.size = {file.I32(), file.I32()};
+    header.format = file.U32();
+    header.bytesPerRow = file.U32();
+    header.paletteBytes = file.U32();
     file.Skip(kAboutTheSource);
     header.resolution = {file.I32(), file.I32()};
     header.outlineCount = std::abs(int64_t{file.I32()});
