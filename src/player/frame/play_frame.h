@@ -1,0 +1,265 @@
+// The window in which one title plays. Its operations are spread over the folders of this layer; each
+// group below names its file. base/shares.h says why so many of them take shares by value.
+//
+// Whatever changes the picture enters the area with AddDirtyRect. The tick repaints those areas, and so
+// do page changes and the built-ins that wait.
+#pragma once
+
+#include <string_view>
+
+#include "platform/ui/window.h"
+#include "player/frame/play_host.h"
+#include "player/frame/play_state.h"
+#include "player/frame/title_lock.h"
+
+class ShapeBUTTON;
+
+class PlayFRAME final : public platform::Window {
+public:
+    explicit PlayFRAME(PlayHost& host) : host_(host) {}
+    ~PlayFRAME() override { Destroy(); }
+
+    // ---- frame/play_frame.cpp
+
+    // Makes the window as the title wants it. False when there can be none.
+    bool SetupPlayWindow(SharedTitle title, platform::WindowHandle owner = platform::WindowHandle::None);
+    // Runs the title's global script and enters the page, or else the first one.
+    void StartPlaying(PageNODE* page = nullptr, int32_t gotoState = 0);
+    // The window closes once the handlers that are running have returned.
+    void ExitPlaying();
+
+    int32_t OnMessage(const platform::Message& message) override;
+    bool PreTranslateMessage(platform::Message& message) override;
+
+    const VelmoraDoc& Title() const { return *title_; }
+    const PlayPageLIST& ShownPages() const { return pages_.shown; }
+    int32_t LastKey() const { return lastKey_; }
+
+    // ---- navigation/commands.cpp. A page that is leaving, or gone, leads nowhere.
+
+    void RunLinkScript(SharedPage page, const LinkSCRIPT* link);
+    void GotoNextPage(SharedPage page, int32_t gotoState);
+    void GotoPrevPage(SharedPage page, int32_t gotoState);
+    // A name that begins with a backslash is a path from the top of the title.
+    void GotoNamedPage(SharedPage page, std::string_view name, int32_t gotoState);
+    void PopupNamedPage(SharedPage page, std::string_view name, int32_t gotoState);
+    void EraseNamedPage(SharedPage page, std::string_view name);
+    void ReturnFromPage(SharedPage page);
+    void NextSubPage(SharedPage page, int32_t gotoState);
+    void PrevSubPage(SharedPage page, int32_t gotoState);
+    void SelectSubPage(SharedPage page, std::string_view name, int32_t gotoState);
+
+    // ---- navigation/other_titles.cpp, navigation/launching.cpp
+
+    void PlayOtherTitle(std::string_view name, bool newWindow, std::string_view pageName, int32_t gotoState);
+    void ExecuteProgram(std::string_view commandLine, bool wait);
+    void InternetWWW(std::string_view address);
+
+    // ---- frame/tick.cpp
+
+    void AddDirtyRect(const Rect& rect) { dirty_.Add(rect); }
+    // At once.
+    void RedrawRect(const Rect& rect);
+    // For scripts that wait. The first lets everything that moves take a step and shows it; the second
+    // sleeps until another step is worth taking, and is false when the window is to close instead.
+    void StepAndRedraw();
+    bool WaitForNextStep(PlayTime longest = kForever);
+
+    // ---- nodes/node_lives.cpp
+
+    // On the page, on a sound channel or running in its own window; null for one that is not playing.
+    SharedNode FindNodeByObject(const ObjectNODE* source) const;
+    // Null when the object has no idle node. Only the second takes it off that list.
+    SharedMedia FindIdleMediaNode(const ObjectNODE* source) const { return nodes_.idle.Find(source); }
+    SharedMedia TakeIdleMediaNode(const ObjectNODE* source) { return nodes_.idle.Take(source); }
+
+    // ---- actions/effects.cpp
+
+    // Each action starts when its turn comes or, for a concurrent effect, now.
+    SharedEffect StartEffectNode(SharedPage page, SharedFeedback feedback);
+    bool IsRunning(const EffectNODE& effect) const { return actions_.effects.Contains(effect); }
+
+    // ---- media/playing.cpp
+
+    // The sound takes its channel, and plays from the next tick on. False when it cannot be opened.
+    bool StartSoundChannel(SharedMedia node);
+    // The video joins those that run in their own windows. False when there are too many.
+    bool StartMediaNode(SharedMedia node, PlayTime now);
+    // Opens and starts a holding animation or video that is due; one that cannot be played is stopped.
+    // True when it has started now.
+    bool StartNodeMedia(SharedMedia node, PlayTime now);
+    void CloseAllMedia();
+    void PauseAllMedia();
+    void ResumeAllMedia();
+
+    Point printCursor;  // where PRINT goes on
+
+private:
+    // How one half of a page change goes on.
+    enum class Pace { Nothing, AtOnce, Timed };
+    enum class StartMedia : bool { No, Yes };
+
+    struct PageEntry {
+        PageNODE& node;
+        int32_t gotoState = 0;
+        PlayPageLIST::Place place = PlayPageLIST::Place::After;
+        SharedPage relative;
+        bool recorded = true;  // in the history
+    };
+
+    // ---- frame/play_frame.cpp
+    int32_t HandleMessage(const platform::Message& message);
+    void OnClose();
+    void OnDestroy();
+    void TakeTitle(SharedTitle title);
+    void CloseTitle();
+    void EnterFirstPage(PageNODE* page, int32_t gotoState);
+
+    // ---- frame/tick.cpp
+    void OnTimer();
+    void OnPlayTick();
+    void RunTickProcessors(PlayTime now);
+    void RedrawDirtyRects(std::optional<PlayTime> asOf = {});
+
+    // ---- paint/compose.cpp
+    void OnPaint();
+    void ComposePaint(platform::Canvas& window, const Rect& rect);
+    void DrawPageNodes(platform::Canvas& canvas, const Rect& clip, PlayTime now);
+    platform::Bitmap CopyOfScreen(const Rect& area) const;
+
+    // ---- pages/page_entry.cpp
+    Pace EnterPage(PageEntry entry);
+    void RecordEntry(const PageEntry& entry);
+    void LeaveEarlierShowing(PageEntry& entry);
+    void MakePageNodes(EnterPAGE& entering);
+    SharedNode MakeNode(const SharedPage& page, const ObjectNODE& source);
+    void PrepareWholePageEntry(EnterPAGE& entering);
+
+    // ---- pages/entry_steps.cpp
+    void StepEnterPage(PlayTime now);
+    bool StepEnteringNode(const SharedNode& node, PlayTime start, PlayTime now);
+    bool StartOffPageMedia(const SharedNode& node, PlayTime now);
+    void FinishEnterPage(StartMedia startMedia);
+    void FinishNavigation(Pace entered, Pace left);
+
+    // ---- pages/page_exit.cpp
+    Pace SwitchPage(SharedPage page);
+    void StepLeavePage(PlayTime now);
+    bool StepLeavingNode(const SharedNode& node, PlayTime start, PlayTime now);
+    void FinishLeavePage();
+    std::vector<SharedNode> CollectPageNodes(const PlayPAGE& page) const;
+    void CancelPageWork(const PlayPAGE& page);
+    bool IsLeaving(const PlayPAGE& page) const;
+
+    // ---- nodes/node_lives.cpp
+    void StartPassage(PlayNODE& node, Passage passage, PlayTime start);
+    void PlayOwedSound(const SharedNode& node, PlayTime now);
+    void StartObjectHold(PlayNODE& node, PlayTime now);
+    void StartObjectExit(const SharedNode& node, PlayTime now);
+    void StepObjectLives(PlayTime now);
+    void StepHoldFlash(PlayNODE& node, PlayTime now);
+    void ShowBlink(PlayNODE& node, FlashMode mode, bool on);
+    void ShowSparkles(PlayNODE& node, const Sparkles& sparkles);
+    void StepMoves(PlayTime now);
+    bool StepMove(PlayNODE& node, const MoveINFO& move, PlayTime now);
+    void OffsetNode(PlayNODE& node, Point by);
+    void StopNode(SharedNode node);
+
+    // ---- media/playing.cpp, media/notifications.cpp
+    SharedMedia NewMciNode(SharedPage page, const ObjectNODE& source);
+    void PrepareSoundCondition(const SharedMedia& node);
+    void StartScriptSound(SharedPage page, const SoundSCRIPT* sound);
+    void StartDueSounds(PlayTime now);
+    void StepRunningMedia(PlayTime now);
+    void StartDueAnimations(PlayTime now);
+    void StopInterruptibleSounds();
+    void StopPageVideos(const PlayPAGE& page);
+    void StopPageMedia(const PlayPAGE& page);
+    std::vector<SharedMedia> OpenMedia() const;
+    void OnMciNotify(int32_t code, MediaHandle device);
+    void playOnPageAnimEnd(SharedMedia node);
+    bool OnGraphEvent(MediaHandle device);
+    void OnFrameChanged(MediaHandle device, const Rect& area);
+
+    // ---- actions/feedback.cpp
+    void RunFeedback(FeedbackSCRIPT* feedback, SharedPage page, SharedNode node = nullptr);
+    bool RunObjectEvent(SharedNode node, ObjectEvent event);
+    bool RunEffectScript(SharedFeedback feedback, const SharedPage& page);
+    void RunQueuedCommands();
+
+    // ---- actions/scripts.cpp
+    bool RunGlobalScript();
+    bool RunProgramText(FeedbackSCRIPT& feedback, const SharedPage& page, const PlayNODE* node);
+    std::shared_ptr<CodeBUFFER> CompileCondition(const std::string& text, int placeText,
+                                                 const PlayNODE& node);
+    bool EvalCondition(std::shared_ptr<CodeBUFFER> code, int placeText, SharedNode node);
+    void EvaluateConditions();
+    bool ShowScriptError(std::string where, int32_t line, ScriptStatus status);
+    bool AskClose(std::string text, int captionText);
+
+    // ---- actions/effects.cpp, actions/simple_actions.cpp
+    class SimpleActions;
+    void StepEffects(PlayTime now);
+    void StartSimpleAction(ActionSTATE& state, const SharedPage& page, PlayTime now);
+    void StepSimpleAction(ActionSTATE& state, const SharedPage& page, PlayTime now);
+
+    // ---- navigation/commands.cpp
+    bool CanLeadFrom(const PlayPAGE& page) const;
+    void ReplacePage(SharedPage page, PageNODE* target, int32_t gotoState, bool recorded = true);
+    void ShowOver(SharedPage page, PageNODE* target, int32_t gotoState);
+    void ShowSubPage(SharedPage page, PageNODE* target, int32_t gotoState);
+    void JumpToPage(PageNODE& target, int32_t gotoState);
+    void LeaveAllAtOnce();
+    SharedPage RestoreSubPage(const PageSTATE& state, SharedPage parent);
+
+    // ---- input/routing.cpp
+    SharedNode HitTestNode(Point point) const;
+    SharedNode HitTestNextNode(const PlayNODE& node, Point point) const;
+    SharedNode RouteEvent(ObjectEvent event, Point point) const;
+    void OnKeyDown(int32_t key);
+    void OnKeyUp(int32_t key);
+    void RunKeyAction(int32_t key, KeyDirection direction);
+    void OnCommand(int32_t command);
+    void RunTimeActions(PlayTime now);
+    void RunDueAutoLink(PlayTime now);
+
+    // ---- input/mouse.cpp, input/buttons.cpp, input/text_frames.cpp
+    void OnLButtonDown(Point point);
+    void OnLButtonUp(Point point);
+    void OnLButtonDblClk(Point point);
+    void OnRButtonDown(Point point);
+    void OnMouseMove(Point point);
+    void ApplyCursor() const;
+    void Hover(Point point);
+    void Grab(SharedNode node, Point point);
+    void DragTo(Point point);
+    void AddEnteredNode(SharedNode node);
+    SharedNode PopLeftNode(Point point);
+    bool PressButton(SharedNode node);
+    SharedNode ReleaseRadioGroup(const PlayNODE& node);
+    bool ReleaseButton(SharedNode node);
+    void TrackButton(Point point);
+    void SetButtonState(PlayNODE& node, bool down);
+    bool TrackDrag(SharedNode node, Point point);
+    static bool IsOverHotText(const PlayNODE& node, Point point);
+
+    PlayHost& host_;
+    SharedTitle title_;
+    std::optional<TitleLock> titleLock_;
+    std::unique_ptr<ScriptEngine> scripts_;
+    std::vector<std::unique_ptr<PlayFRAME>> ownedWindows_;  // of titles that this one has opened
+
+    PlayingPages pages_;
+    PlayingNodes nodes_;
+    PlayingActions actions_;
+    MouseState mouse_;
+    int32_t lastKey_ = 0;
+
+    platform::Bitmap composed_;  // every paint is put together here; as large as the screen
+    DirtyRects dirty_;
+    PlayTime lastTick_ = 0;
+    std::optional<PlayTime> repaintTime_;  // while the tick repaints: the moment to be shown
+
+    PlayGuards guards_;
+    bool closing_ = false;
+};

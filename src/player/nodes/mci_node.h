@@ -1,0 +1,80 @@
+// The play node of a sound, an animation or a video: it holds the medium's device while that is open.
+// Nothing here throws. A medium that fails counts as not playing, and the title goes on without it.
+#pragma once
+
+#include "media/media.h"
+#include "model/shapes/sound_object.h"
+#include "player/nodes/play_node.h"
+
+// One sound plays on each at a time.
+enum class SoundChannel { Wave, Midi, Cd };
+constexpr size_t kSoundChannelCount = 3;
+
+// What became of a medium that has played to its end.
+enum class MediaEnd { Ended, HoldsEndFrame, Replayed };
+
+class MciNODE final : public PlayNODE {
+public:
+    // Ends are reported to `window`, which is also the parent of a video's own window.
+    MciNODE(platform::WindowHandle window, SharedPage page, const ObjectNODE& source);
+    MciNODE(platform::WindowHandle window, SharedPage page, const SoundSCRIPT& sound);
+    ~MciNODE() override { playStopNodeMedia(); }
+
+    SharedMedia Media() override { return std::static_pointer_cast<MciNODE>(shared_from_this()); }
+    void Offset(Point by) override;
+
+    // Exactly one of the two is not null.
+    ObjectSOUND* Sound() const { return object->ItemAs<ObjectSOUND>(); }
+    ObjectANIMATE* Animation() const { return object->ItemAs<ObjectANIMATE>(); }
+
+    bool IsOpen() const { return device != kNoMedia; }
+    OpenAnim Anim() const { return {device, animKind}; }
+    // A video in a window of its own.
+    bool IsWindowed() const;
+
+    // These do nothing while no device is open.
+    void playStopNodeMedia();
+    void Pause();
+    void Resume();
+
+    // Closes the device and forgets what has been played.
+    void ResetPlayState();
+
+    // ---- Sounds
+
+    // Nothing for a file of no known kind.
+    std::optional<SoundChannel> Channel() const;
+    bool OpenSound();
+    // Plays a sound that waits on its channel, if its time has come. True when it did.
+    bool playStartDueMedia(PlayTime now);
+    // After the end of a play.
+    MediaEnd playRepeatMedia();
+
+    // ---- Animations and videos
+
+    // Opens and starts it. False when it cannot be played.
+    bool OpenAnimation();
+    // From its first frame. False when it cannot be played.
+    bool playStartAnimNode();
+    // After the end of a play.
+    MediaEnd playOnMediaEnd();
+    // Closes an animation, and leaves it showing the frame that it had reached.
+    void FreezeAtCurrentFrame();
+
+    MediaHandle device = kNoMedia;
+    AnimKind animKind = AnimKind::None;
+    int32_t playsDone = 0;
+    Rect frameRect;        // what the animation has changed since it was last drawn
+    int32_t newFrame = 0;  // a video that is drawn on the page sets it when it has one
+
+    std::shared_ptr<CodeBUFFER> soundCondition;  // null always holds
+    bool soundAllowed = true;                    // what it gave last
+
+private:
+    bool playPlaySound();
+    platform::PlayRequest FramesToPlay() const;
+    void PlayInOwnWindow();
+    AnimOptions OptionsForOpening() const;
+
+    platform::WindowHandle window_;
+};
