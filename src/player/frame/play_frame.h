@@ -12,8 +12,6 @@
 #include "player/frame/play_state.h"
 #include "player/frame/title_lock.h"
 
-class ShapeBUTTON;
-
 class PlayFRAME final : public platform::Window {
 public:
     explicit PlayFRAME(PlayHost& host) : host_(host) {}
@@ -69,9 +67,8 @@ public:
 
     // On the page, on a sound channel or running in its own window; null for one that is not playing.
     SharedNode FindNodeByObject(const ObjectNODE* source) const;
-    // Null when the object has no idle node. Only the second takes it off that list.
+    // Of a sound or a windowed video that waits to be started; else null.
     SharedMedia FindIdleMediaNode(const ObjectNODE* source) const { return nodes_.idle.Find(source); }
-    SharedMedia TakeIdleMediaNode(const ObjectNODE* source) { return nodes_.idle.Take(source); }
 
     // ---- actions/effects.cpp
 
@@ -81,10 +78,9 @@ public:
 
     // ---- media/playing.cpp
 
-    // The sound takes its channel, and plays from the next tick on. False when it cannot be opened.
-    bool StartSoundChannel(SharedMedia node);
-    // The video joins those that run in their own windows. False when there are too many.
-    bool StartMediaNode(SharedMedia node, PlayTime now);
+    // Plays a sound or a windowed video from its start, without waiting for the tick. False when it does
+    // not play.
+    bool StartAtOnce(SharedMedia node, PlayTime now);
     // Opens and starts a holding animation or video that is due; one that cannot be played is stopped.
     // True when it has started now.
     bool StartNodeMedia(SharedMedia node, PlayTime now);
@@ -95,9 +91,13 @@ public:
     Point printCursor;  // where PRINT goes on
 
 private:
+    static constexpr PlayTime kTickPeriod = 20;
+
     // How one half of a page change goes on.
     enum class Pace { Nothing, AtOnce, Timed };
     enum class StartMedia : bool { No, Yes };
+    // A program takes over when it changes the page or closes the window: its feedback goes no further.
+    enum class ProgramEnd { Ended, TookOver };
 
     struct PageEntry {
         PageNODE& node;
@@ -109,7 +109,6 @@ private:
 
     // ---- frame/play_frame.cpp
     int32_t HandleMessage(const platform::Message& message);
-    void OnClose();
     void OnDestroy();
     void TakeTitle(SharedTitle title);
     void CloseTitle();
@@ -139,7 +138,7 @@ private:
     void StepEnterPage(PlayTime now);
     bool StepEnteringNode(const SharedNode& node, PlayTime start, PlayTime now);
     bool StartOffPageMedia(const SharedNode& node, PlayTime now);
-    void FinishEnterPage(StartMedia startMedia);
+    void FinishEnterPage(StartMedia startMedia, PlayTime now = GetPlayTime());
     void FinishNavigation(Pace entered, Pace left);
 
     // ---- pages/page_exit.cpp
@@ -155,11 +154,10 @@ private:
     void StartPassage(PlayNODE& node, Passage passage, PlayTime start);
     void PlayOwedSound(const SharedNode& node, PlayTime now);
     void StartObjectHold(PlayNODE& node, PlayTime now);
-    void StartObjectExit(const SharedNode& node, PlayTime now);
+    void EndHold(PlayNODE& node);
     void StepObjectLives(PlayTime now);
     void StepHoldFlash(PlayNODE& node, PlayTime now);
-    void ShowBlink(PlayNODE& node, FlashMode mode, bool on);
-    void ShowSparkles(PlayNODE& node, const Sparkles& sparkles);
+    void ShowFlash(PlayNODE& node, FlashMode mode, bool blinkOn, const Sparkles& sparkles);
     void StepMoves(PlayTime now);
     bool StepMove(PlayNODE& node, const MoveINFO& move, PlayTime now);
     void OffsetNode(PlayNODE& node, Point by);
@@ -169,6 +167,9 @@ private:
     SharedMedia NewMciNode(SharedPage page, const ObjectNODE& source);
     void PrepareSoundCondition(const SharedMedia& node);
     void StartScriptSound(SharedPage page, const SoundSCRIPT* sound);
+    bool StartSoundChannel(SharedMedia node);
+    bool StartMediaNode(SharedMedia node, PlayTime now);
+    void ParkMedia(SharedMedia node);
     void StartDueSounds(PlayTime now);
     void StepRunningMedia(PlayTime now);
     void StartDueAnimations(PlayTime now);
@@ -176,8 +177,9 @@ private:
     void StopPageVideos(const PlayPAGE& page);
     void StopPageMedia(const PlayPAGE& page);
     std::vector<SharedMedia> OpenMedia() const;
+    SharedMedia FindOpenMedia(MediaHandle device) const;
     void OnMciNotify(int32_t code, MediaHandle device);
-    void playOnPageAnimEnd(SharedMedia node);
+    void playOnPageAnimEnd(MciNODE& node, MediaEnd end);
     bool OnGraphEvent(MediaHandle device);
     void OnFrameChanged(MediaHandle device, const Rect& area);
 
@@ -188,8 +190,9 @@ private:
     void RunQueuedCommands();
 
     // ---- actions/scripts.cpp
+    ScriptRUNNER NewRunner(std::shared_ptr<const CodeBUFFER> code);
     bool RunGlobalScript();
-    bool RunProgramText(FeedbackSCRIPT& feedback, const SharedPage& page, const PlayNODE* node);
+    ProgramEnd RunProgramText(FeedbackSCRIPT& feedback, const SharedPage& page, const PlayNODE* node);
     std::shared_ptr<CodeBUFFER> CompileCondition(const std::string& text, int placeText,
                                                  const PlayNODE& node);
     bool EvalCondition(std::shared_ptr<CodeBUFFER> code, int placeText, SharedNode node);
@@ -216,9 +219,9 @@ private:
     SharedNode HitTestNode(Point point) const;
     SharedNode HitTestNextNode(const PlayNODE& node, Point point) const;
     SharedNode RouteEvent(ObjectEvent event, Point point) const;
+    void RunPageAction(const std::function<FeedbackSCRIPT*(PlayPAGE&)>& take);
     void OnKeyDown(int32_t key);
     void OnKeyUp(int32_t key);
-    void RunKeyAction(int32_t key, KeyDirection direction);
     void OnCommand(int32_t command);
     void RunTimeActions(PlayTime now);
     void RunDueAutoLink(PlayTime now);
@@ -229,7 +232,7 @@ private:
     void OnLButtonDblClk(Point point);
     void OnRButtonDown(Point point);
     void OnMouseMove(Point point);
-    void ApplyCursor() const;
+    bool OnSetCursor() const;
     void Hover(Point point);
     void Grab(SharedNode node, Point point);
     void DragTo(Point point);

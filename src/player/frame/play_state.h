@@ -61,8 +61,7 @@ struct ScriptEngine {
     MySystemCONTEXT host;
     GlobalCONTEXT globals;
     ScriptSCANNER scanner;
-    ScriptRUNNER titleRunner;   // runs the global script, and later its functions
-    ScriptRUNNER actionRunner;  // runs actions and conditions
+    ScriptRUNNER titleRunner;  // runs the global script, and later its functions
 };
 
 // Each is set for the length of some scope, against what nested message loops would let in.

@@ -31,24 +31,27 @@ public:
     OpenAnim Anim() const { return {device, animKind}; }
     // A video in a window of its own.
     bool IsWindowed() const;
+    // Such nodes are never among those on the page.
+    bool PlaysOffPage() const { return Sound() || IsWindowed(); }
 
     // These do nothing while no device is open.
     void playStopNodeMedia();
     void Pause();
     void Resume();
 
-    // Closes the device and forgets what has been played.
-    void ResetPlayState();
-
     // ---- Sounds
 
+    // Closes the device, and makes the sound wait for its start again.
+    void ResetPlayState();
     // Nothing for a file of no known kind.
     std::optional<SoundChannel> Channel() const;
     bool OpenSound();
-    // Plays a sound that waits on its channel, if its time has come. True when it did.
+    // Plays a sound that waits on its channel, if its time has come and it is allowed to. True when it did.
     bool playStartDueMedia(PlayTime now);
     // After the end of a play.
     MediaEnd playRepeatMedia();
+    // Takes what its condition gives: a sound pauses while that does not hold.
+    void SetAllowed(bool allowed);
 
     // ---- Animations and videos
 
@@ -60,21 +63,25 @@ public:
     MediaEnd playOnMediaEnd();
     // Closes an animation, and leaves it showing the frame that it had reached.
     void FreezeAtCurrentFrame();
+    void DrawFrame(platform::Canvas& canvas, const Rect& area);
+    // What has to be repainted for the frames that have come since the last call.
+    Rect TakeChangedArea();
 
     MediaHandle device = kNoMedia;
     AnimKind animKind = AnimKind::None;
-    int32_t playsDone = 0;
-    Rect frameRect;        // what the animation has changed since it was last drawn
-    int32_t newFrame = 0;  // a video that is drawn on the page sets it when it has one
+    Rect frameRect;  // what an animation has reported as changed
 
     std::shared_ptr<CodeBUFFER> soundCondition;  // null always holds
-    bool soundAllowed = true;                    // what it gave last
 
 private:
     bool playPlaySound();
     platform::PlayRequest FramesToPlay() const;
+    void PlayOnPage();
     void PlayInOwnWindow();
     AnimOptions OptionsForOpening() const;
 
     platform::WindowHandle window_;
+    int64_t playsDone_ = 0;
+    bool allowed_ = true;
+    int32_t newFrame_ = 0;  // a video that is drawn on the page sets it when it has one
 };

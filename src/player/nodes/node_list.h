@@ -16,8 +16,7 @@ public:
     size_t Count() const { return nodes_.size(); }
     auto begin() const { return nodes_.begin(); }
     auto end() const { return nodes_.end(); }
-    auto rbegin() const { return nodes_.rbegin(); }
-    auto rend() const { return nodes_.rend(); }
+    Share Top() const { return nodes_.empty() ? nullptr : nodes_.back(); }
 
     Share Find(const ObjectNODE* source) const {
         const auto found = places_.find(source);

@@ -34,6 +34,11 @@ FeedbackSCRIPT* PlayNODE::GetScriptForEvent(ObjectEvent event) const {
     return nullptr;
 }
 
+int32_t PlayNODE::CursorId() const {
+    constexpr int32_t kFirstCursor = 1000;
+    return WrapAdd(kFirstCursor, Script().cursorIndex);
+}
+
 Rect PlayNODE::GetDrawRect() const {
     if (sparkles) return GetDrawOBJ().GetInvalidRect().Inflated(Sparkles::kReach, Sparkles::kReach);
     return flags.Has(NodeFlag::Hidden) ? Rect{} : GetDrawOBJ().GetInvalidRect();
@@ -43,10 +48,6 @@ void PlayNODE::EnterState(NodeState newState, PlayTime start, PlayTime length) {
     state = newState;
     stateStart = start;
     stateLength = length;
-}
-
-void PlayNODE::SetBlink(FlashMode mode, bool on) {
-    flags.Set(mode == FlashMode::Blink ? NodeFlag::BlinkedOff : NodeFlag::Highlighted, on);
 }
 
 void PlayNODE::EndFlash() {

@@ -49,6 +49,9 @@ public:
     // Null when the object does not answer the event, or its condition does not hold.
     FeedbackSCRIPT* GetScriptForEvent(ObjectEvent event) const;
 
+    // Of the cursor that shows over it, in the UI resource library.
+    int32_t CursorId() const;
+
     // Normalized.
     Rect Bounds() const { return GetDrawOBJ().GetBoundRect().Normalized(); }
     // All that it draws on, sparkles included; empty when it draws nothing.
@@ -60,8 +63,6 @@ public:
     void EnterState(NodeState newState, PlayTime start, PlayTime length);
     bool StateIsOver(PlayTime now) const { return now - stateStart >= stateLength; }
 
-    // For a blink, `on` is the half of the rhythm in which the object looks different.
-    void SetBlink(FlashMode mode, bool on);
     void EndFlash();
 
     // Loads the object's picture files and renders it. To be called after the object has changed.

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/actions/motion.h"
+#include "model/title/page_script.h"
 #include "platform/graphics/bitmap.h"
 #include "player/base/play_time.h"
 #include "player/base/shares.h"
@@ -20,6 +20,9 @@ constexpr PageOption PageOptionOf(int32_t stored) {
 }
 
 struct EnterPAGE {
+    // Of the page's own transition, or of its objects' by that script of theirs.
+    PlayTime TotalLength(EnterSCRIPT ObjectSCRIPT::*ofObject) const;
+
     SharedPage page;
     PageOption option = PageOption::WholePage;
     const EnterSCRIPT& script;      // the page's, with the effect, its fade and its block rate

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "model/document/document.h"
+
 namespace {
 
 constexpr int32_t kAutoLinkAfterEnter = 1;
@@ -67,6 +69,10 @@ PlayPAGE::PlayPAGE(SharedTitle title, PageNODE& node, int32_t gotoState)
     for (CommandSCRIPT& action : Script().commandActions) action.compiled.reset();
 }
 
+PageNODE* PlayPAGE::FindPage(std::string_view name) const {
+    return IsPagePath(name) ? title->FindPageByPath(nullptr, name) : node.FindSubPage(name);
+}
+
 void PlayPAGE::StartTimers(PlayTime start) {
     if (Script().afterEnter == kAutoLinkAfterEnter) autoLinkDue_ = start + FromTenths(Script().holdTime);
     timeSlots_.clear();
@@ -75,7 +81,7 @@ void PlayPAGE::StartTimers(PlayTime start) {
     }
 }
 
-FeedbackSCRIPT* PlayPAGE::TakeKeyAction(uint32_t key, KeyDirection direction) {
+FeedbackSCRIPT* PlayPAGE::FindKeyAction(uint32_t key, KeyDirection direction) {
     KeyActionSLOT* chosen = nullptr;
     for (KeyActionSLOT& slot : keySlots_) {
         const KeyboardSCRIPT& action = *slot.action;
@@ -89,7 +95,7 @@ FeedbackSCRIPT* PlayPAGE::TakeKeyAction(uint32_t key, KeyDirection direction) {
     return chosen->action;
 }
 
-FeedbackSCRIPT* PlayPAGE::TakeTimeAction(PlayTime now) {
+FeedbackSCRIPT* PlayPAGE::FindTimeAction(PlayTime now) {
     for (auto slot = timeSlots_.begin(); slot != timeSlots_.end(); ++slot) {
         if (now <= slot->due) continue;
         TimeACTION* action = slot->action;

@@ -53,6 +53,11 @@ struct KeyActionSLOT {
 
 enum class KeyDirection { Up, Down };
 
+// A path leads from the top of the title; any other name is looked for near a page.
+constexpr bool IsPagePath(std::string_view name) {
+    return name.starts_with('\\');
+}
+
 class PlayPAGE {
 public:
     // The page's programs are compiled afresh for each showing.
@@ -61,15 +66,17 @@ public:
     PageSCRIPT& Script() const { return node.GetItem(); }
     // Whether `page` is this one or is shown somewhere over it.
     bool Includes(const PlayPAGE& page) const { return &page == this || children.IsPageShown(page); }
+    // The page at that path, or the sub-page of that name; null if the title has none.
+    PageNODE* FindPage(std::string_view name) const;
 
     // Time actions and the automatic link count from `start`, when the page has entered.
     void StartTimers(PlayTime start);
 
     // Each finds what is to run and counts it as run; null, or false, when nothing is.
     // Several actions for one key take turns. `key` carries the modifier bits of KeyboardSCRIPT.
-    FeedbackSCRIPT* TakeKeyAction(uint32_t key, KeyDirection direction);
+    FeedbackSCRIPT* FindKeyAction(uint32_t key, KeyDirection direction);
     // A periodic action that has fallen behind skips the periods that it missed.
-    FeedbackSCRIPT* TakeTimeAction(PlayTime now);
+    FeedbackSCRIPT* FindTimeAction(PlayTime now);
     bool TakeDueAutoLink(PlayTime now);
 
     const SharedTitle title;

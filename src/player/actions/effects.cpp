@@ -1,0 +1,31 @@
+// Running effects take turns, one in each tick.
+#include "player/frame/play_frame.h"
+
+using Progress = ActionSTATE::Progress;
+
+SharedEffect PlayFRAME::StartEffectNode(SharedPage page, SharedFeedback feedback) {
+    const auto effect = std::make_shared<EffectNODE>(std::move(page), std::move(feedback));
+    if (effect->IsConcurrent()) {
+        const PlayTime now = GetPlayTime();
+        for (ActionSTATE& state : effect->actions) StartSimpleAction(state, effect->page, now);
+    }
+    actions_.effects.Add(effect);
+    return effect;
+}
+
+void PlayFRAME::StepEffects(PlayTime now) {
+    const SharedEffect effect = actions_.effects.TakeTurn();
+    if (!effect) return;
+
+    const bool pageIsShown = pages_.shown.IsPageShown(*effect->page);
+    for (ActionSTATE& state : effect->actions) {
+        if (!pageIsShown) break;
+        if (state.progress == Progress::Waiting) StartSimpleAction(state, effect->page, now);
+        if (state.progress == Progress::Done) continue;
+        StepSimpleAction(state, effect->page, now);
+        if (!effect->IsConcurrent()) break;
+    }
+    if ((!pageIsShown || effect->IsDone()) && actions_.effects.Remove(*effect)) {
+        RunLinkScript(effect->page, effect->feedback->linkScript.get());
+    }
+}

@@ -1,0 +1,76 @@
+// The play tick, in which everything that moves takes its step.
+#include "player/base/scoped_value.h"
+#include "player/frame/play_frame.h"
+
+namespace {
+
+// Between two steps of a script that waits. Effects take turns, so it is shorter than a tick.
+constexpr PlayTime kWaitingStep = 10;
+
+// No window ticks inside the tick of any other.
+bool tickBusy = false;
+
+}  // namespace
+
+void PlayFRAME::OnTimer() {
+    if (guards_.inTimer) return;
+    const ScopedValue inTimer(guards_.inTimer, true);
+    OnPlayTick();
+}
+
+void PlayFRAME::OnPlayTick() {
+    const PlayTime now = GetPlayTime();
+    if (const PlayTime gap = now - lastTick_; gap > 0 && gap < kTickPeriod) {
+        lastTick_ -= gap;  // a busy mouse brings the next tick nearer
+        return;
+    }
+    if (tickBusy || guards_.pagesFrozen) return;
+    const ScopedValue busy(tickBusy, true);
+
+    EvaluateConditions();
+    RunTickProcessors(now);
+    RunDueAutoLink(now);
+    RunTimeActions(now);
+    RunQueuedCommands();
+    RedrawDirtyRects(now);
+    lastTick_ = now;
+}
+
+void PlayFRAME::RunTickProcessors(PlayTime now) {
+    if (pages_.entering) StepEnterPage(now);
+    if (pages_.leaving) StepLeavePage(now);
+    mediaIdle();
+    StepMoves(now);
+    StepObjectLives(now);
+    StartDueSounds(now);
+    StepRunningMedia(now);
+    StartDueAnimations(now);
+    StepEffects(now);
+}
+
+void PlayFRAME::RedrawDirtyRects(std::optional<PlayTime> asOf) {
+    const ScopedValue moment(repaintTime_, asOf);
+    const Rect changed = dirty_.UnionWithin(ClientRect());
+    dirty_.Clear();
+    RedrawRect(changed);
+}
+
+void PlayFRAME::RedrawRect(const Rect& rect) {
+    if (rect.Empty()) return;
+    Invalidate(rect);
+    Update();
+}
+
+void PlayFRAME::StepAndRedraw() {
+    if (guards_.pagesFrozen) return;
+    const PlayTime now = GetPlayTime();
+    RunTickProcessors(now);
+    RedrawDirtyRects(now);
+}
+
+bool PlayFRAME::WaitForNextStep(PlayTime longest) {
+    const platform::Duration deadline =
+        platform::Now() + std::chrono::milliseconds(std::min(longest, kWaitingStep));
+    const platform::MessageFilter closeRequest{Handle(), platform::WM_CLOSE, platform::WM_CLOSE};
+    return !closing_ && !platform::WaitForMessage(closeRequest, deadline);
+}
