@@ -4,7 +4,7 @@
 #include <optional>
 #include <variant>
 
-#include "draw/motion/moving_track.h"
+#include "draw/motion/track.h"
 #include "model/title/page_script.h"
 
 class DragINFO {

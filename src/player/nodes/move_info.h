@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "draw/motion/moving_track.h"
+#include "draw/motion/track.h"
 #include "model/actions/motion.h"
 #include "player/base/play_time.h"
 

@@ -5,7 +5,6 @@
 #include "model/shapes/group.h"
 #include "player/nodes/play_node.h"
 #include "player/pages/play_page.h"
-#include "typeset/frame/text_frame.h"
 
 namespace {
 
@@ -47,9 +46,6 @@ void PlayNODE::RefreshNodeImage(CachedImages cached) {
         return GetDrawOBJ().ReleaseBitmaps();  // until a transition asks for them
     }
     Render(*object, *page->title);
-    if (const auto* frame = object->ItemAs<ShapeTxtFRAME>()) {
-        flags.Set(NodeFlag::HasHotText, !frame->hotTxtArray.empty());
-    }
 }
 
 bool PlayNODE::RebuildImage(int32_t frame) {

@@ -18,7 +18,6 @@ enum class NodeFlag : uint32_t {
     Highlighted = 0x10,  // drawn inverted at the moment
     HoldsEndFrame = 0x40,
     Interactive = 0x100,  // has mouse actions
-    HasHotText = 0x200,
     TakenOff = 0x400,
     Hidden = 0x800,          // draws nothing
     DrawnDirectly = 0x1000,  // so quick to draw that it keeps no picture of itself
