@@ -120,6 +120,17 @@ void Window::SetParent(WindowHandle parent) {
     LinkOnTop(*state_);
 }
 
+void Window::SetStyle(Flags<WindowStyle> style) {
+    const Flags<WindowStyle> visible = WindowStyle::Visible;
+    if (!state_->frame || (state_->style | visible) == (style | visible)) return;
+    style.Clear(visible);
+    state_->style = style;
+    WindowState* owner = FindWindow(state_->parent);
+    state_->frame = Display::Current()->CreateFrame(Handle(), {.style = style},
+                                                    owner ? owner->TopLevel().frame.get() : nullptr);
+    state_->frame->SetText(state_->text);
+}
+
 void Window::Show(bool visible) {
     if (!Exists() || state_->style.Has(WindowStyle::Visible) == visible) return;
     state_->style.Set(WindowStyle::Visible, visible);

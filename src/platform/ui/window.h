@@ -65,6 +65,9 @@ public:
     // Of a child window only.
     void SetParent(WindowHandle parent);
 
+    // Of a top-level window. A change leaves it hidden and without a menu, to be placed and shown again.
+    void SetStyle(Flags<WindowStyle> style);
+
     void Show(bool visible = true);
     // It and all its parents.
     bool IsVisible() const;

@@ -23,7 +23,6 @@ struct PlayerBinding {
     std::shared_ptr<FeedbackSCRIPT> pendingGroup;  // object actions that are to start together
     std::array<std::weak_ptr<EffectNODE>, kConcurrenceSlots> concurrenceSlots;
     Rect changeRect;  // changed, and left for UpdateChange to redraw
-    bool lastInputOk = false;
 };
 
 class MySystemCONTEXT final : public BuiltinHost {
@@ -35,6 +34,8 @@ public:
 
     // Null while the title's global script runs.
     PlayerBinding* Binding() const { return binding_; }
+    // Whether the user accepted the running script's last INPUT.
+    bool LastInputOk() const { return lastInputOk_; }
 
     std::optional<ScriptWindow> BoundWindow() const override;
     void PrintText(std::string_view text, bool newLine) override;
@@ -42,4 +43,5 @@ public:
 
 private:
     PlayerBinding* binding_ = nullptr;
+    bool lastInputOk_ = false;
 };

@@ -22,8 +22,7 @@ bool windowsAtWork = false;
 bool PlayFRAME::SetupPlayWindow(SharedTitle title, WindowHandle owner) {
     const Size screen = ScreenSize();
     std::optional<Bitmap> composed = Bitmap::CreateForScreen({screen.width + 1, screen.height + 1});
-    const WindowOptions options{
-        .style = PlayWindowStyle(title->titleScript.windowsStyle), .rect = Rect::Of(screen), .parent = owner};
+    const WindowOptions options{.style = PlayWindowStyle(title->titleScript.windowsStyle), .parent = owner};
     if (!composed || !Create(options)) return false;
 
     composed_ = std::move(*composed);
@@ -44,6 +43,7 @@ void PlayFRAME::TakeTitle(SharedTitle title) {
     SetMenu(BuildTitleMenu(title_->titleScript.menus));
     PlacePlayWindow(*this, style);
     Show();
+    PlacePlayWindow(*this, style);  // the desktop's decorations are known only now
     Invalidate();
 }
 

@@ -58,6 +58,7 @@ public:
     void AddDirtyRect(const Rect& rect) { dirty_.Add(rect); }
     // At once.
     void RedrawRect(const Rect& rect);
+    void RedrawDirtyRects(std::optional<PlayTime> asOf = {});
     // For scripts that wait. The first lets everything that moves take a step and shows it; the second
     // sleeps until another step is worth taking, and is false when the window is to close instead.
     void StepAndRedraw();
@@ -118,7 +119,6 @@ private:
     void OnTimer();
     void OnPlayTick();
     void RunTickProcessors(PlayTime now);
-    void RedrawDirtyRects(std::optional<PlayTime> asOf = {});
 
     // ---- paint/compose.cpp
     void OnPaint();

@@ -92,9 +92,7 @@ Flags<WindowStyle> PlayWindowStyle(const WindowSTYLE& style) {
 
 void PlacePlayWindow(Window& window, const WindowSTYLE& style) {
     const Size screen = ScreenSize();
-    // At this size the frame and the menu bar can be measured whatever the title asks for.
-    window.Move(Rect::Of(screen));
-    if (style.sizeOption == kWholeScreen) return;
+    if (style.sizeOption == kWholeScreen) return window.Move(Rect::Of(screen));
 
     const Rect outer = window.WindowRect();
     const Rect client = window.ClientRect();

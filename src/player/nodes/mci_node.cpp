@@ -63,13 +63,17 @@ PlayRequest Stretch(int32_t from, int32_t to, WindowHandle notify) {
 }  // namespace
 
 MciNODE::MciNODE(WindowHandle window, SharedPage page, const ObjectNODE& source)
-    : PlayNODE(std::move(page), &source, CopyForPlaying(source)), window_(window) {}
+    : PlayNODE(std::move(page), &source, CopyForPlaying(source)),
+      window_(window),
+      windowed_(playCannotOverlay(*object)) {}
 
 MciNODE::MciNODE(WindowHandle window, SharedPage page, const SoundSCRIPT& sound)
     : PlayNODE(std::move(page), nullptr, ObjectOfSound(sound)), window_(window) {}
 
-bool MciNODE::IsWindowed() const {
-    return playCannotOverlay(*object);
+std::string MciNODE::FilePath() const {
+    if (Sound()) return page->title->ResolveMediaPath(MediaFolder::Sound, Sound()->soundFile);
+    const MediaFolder folder = Kind() == ClassCode::Video ? MediaFolder::Video : MediaFolder::Animation;
+    return page->title->ResolveMediaPath(folder, Animation()->fileName);
 }
 
 void MciNODE::Offset(Point by) {
@@ -94,12 +98,12 @@ void MciNODE::playStopNodeMedia() {
     device = kNoMedia;
 }
 
-void MciNODE::Pause() {
-    if (IsOpen()) Attempt([&] { Sound() ? mediaPauseSound(device) : mediaPauseAnim(Anim()); });
+bool MciNODE::Pause() {
+    return IsOpen() && Attempt([&] { Sound() ? mediaPauseSound(device) : mediaPauseAnim(Anim()); });
 }
 
-void MciNODE::Resume() {
-    if (IsOpen()) Attempt([&] { Sound() ? mediaResumeSound(device) : mediaResumeAnim(Anim()); });
+bool MciNODE::Resume() {
+    return IsOpen() && Attempt([&] { Sound() ? mediaResumeSound(device) : mediaResumeAnim(Anim()); });
 }
 
 void MciNODE::ResetPlayState() {
@@ -118,11 +122,8 @@ std::optional<SoundChannel> MciNODE::Channel() const {
 
 bool MciNODE::OpenSound() {
     playsDone_ = 0;
-    return Attempt([&] {
-        device = Channel() == SoundChannel::Cd
-                     ? mediaOpenCD()
-                     : mediaOpenSound(page->title->ResolveMediaPath(MediaFolder::Sound, Sound()->soundFile));
-    });
+    return Attempt(
+        [&] { device = Channel() == SoundChannel::Cd ? mediaOpenCD() : mediaOpenSound(FilePath()); });
 }
 
 bool MciNODE::playPlaySound() {
@@ -175,10 +176,8 @@ bool MciNODE::OpenAnimation() {
 
     playsDone_ = 0;
     flags.Clear(NodeFlag::HoldsEndFrame);
-    const MediaFolder folder = Kind() == ClassCode::Video ? MediaFolder::Video : MediaFolder::Animation;
     const bool opened = Attempt([&] {
-        device = mediaOpenAnim(page->title->ResolveMediaPath(folder, animation.fileName), animKind,
-                               OptionsForOpening());
+        device = mediaOpenAnim(FilePath(), animKind, OptionsForOpening());
         if (animation.useOldSize && !animation.hideImage) {
             animation.SetBounds({.origin = Bounds().TopLeft(), .size = mediaGetAnimSize(Anim())});
         }

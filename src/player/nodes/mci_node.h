@@ -27,17 +27,20 @@ public:
     ObjectSOUND* Sound() const { return object->ItemAs<ObjectSOUND>(); }
     ObjectANIMATE* Animation() const { return object->ItemAs<ObjectANIMATE>(); }
 
+    // In the title's folder for such media.
+    std::string FilePath() const;
+
     bool IsOpen() const { return device != kNoMedia; }
     OpenAnim Anim() const { return {device, animKind}; }
     // A video in a window of its own.
-    bool IsWindowed() const;
+    bool IsWindowed() const { return windowed_; }
     // Such nodes are never among those on the page.
     bool PlaysOffPage() const { return Sound() || IsWindowed(); }
 
-    // These do nothing while no device is open.
+    // These do nothing, and answer false, while no device is open.
     void playStopNodeMedia();
-    void Pause();
-    void Resume();
+    bool Pause();
+    bool Resume();
 
     // ---- Sounds
 
@@ -80,7 +83,8 @@ private:
     void PlayInOwnWindow();
     AnimOptions OptionsForOpening() const;
 
-    platform::WindowHandle window_;
+    const platform::WindowHandle window_;
+    const bool windowed_ = false;
     int64_t playsDone_ = 0;
     bool allowed_ = true;
     int32_t newFrame_ = 0;  // a video that is drawn on the page sets it when it has one

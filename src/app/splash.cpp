@@ -1,0 +1,99 @@
+#include "app/splash.h"
+
+#include "core/util/paths.h"
+#include "platform/ui/screen.h"
+#include "player/media/graph_events.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr Color kEdgeColor{0xC4, 0xC4, 0xC4};
+
+// Animations advance only when asked, and no main loop runs yet that would send idle messages.
+constexpr int32_t kFrameTimer = 1;
+constexpr uint32_t kFramePeriod = 10;
+
+}  // namespace
+
+std::optional<Size> LogoWND::LoadPicture(const std::string& path) {
+    const AnimKind kind = mediaGetAnimType(utilFileExt(path));
+    if (!mediaHasOwnPlayer(kind)) {
+        picture_ = imgCreateImage(path);
+        if (!picture_ || picture_->fileType == ImageBuffNODE::kUnreadable) return std::nullopt;
+        return picture_->size;
+    }
+    try {
+        animation_ = {mediaOpenAnim(path, kind), kind};
+        return mediaGetAnimSize(animation_);
+    } catch (const MciEXPECTION&) {
+        return std::nullopt;
+    }
+}
+
+bool LogoWND::Open(const std::string& picturePath, const std::string& soundPath) {
+    const std::optional<Size> inner = LoadPicture(picturePath);
+    const Size size = Rect::Of(inner.value_or(Size{})).Inflated(kBorderWidth, kBorderWidth).Extent();
+    const Rect desktop = WorkArea();
+    const Point corner =
+        desktop.TopLeft() + Point{(desktop.Width() - size.width) / 2, (desktop.Height() - size.height) / 2};
+    const Flags<WindowStyle> style{WindowStyle::Popup, WindowStyle::Visible, WindowStyle::ClipChildren,
+                                   WindowStyle::Border};
+    if (!inner || !Create({.style = style, .rect = Rect::At(corner, size), .topMost = true})) {
+        OnDestroy();
+        return false;
+    }
+    SetTimer(kFrameTimer, kFramePeriod);
+    try {
+        PlayFromStart(animation_.handle);
+        sound_ = mediaPlaySoundFile(soundPath, {.notify = Handle()});
+    } catch (const MciEXPECTION&) {
+        // The splash is only decoration, and makes do with what has started.
+    }
+    return true;
+}
+
+int32_t LogoWND::OnMessage(const Message& message) {
+    try {
+        return HandleMessage(message);
+    } catch (const MciEXPECTION&) {
+        return 0;
+    }
+}
+
+int32_t LogoWND::HandleMessage(const Message& message) {
+    switch (message.id) {
+        case WM_PAINT: OnPaint(); return 0;
+        case WM_DESTROY: OnDestroy(); return 0;
+        case MM_MCINOTIFY: return message.wParam == MCI_NOTIFY_SUCCESSFUL && PlayFromStart(message.lParam);
+        case WM_GRAPHEVENT: return TakeGraphEventsUpToEnd(message.lParam) && PlayFromStart(message.lParam);
+        case WM_FRAMECHANGED:
+            Invalidate(message.area);
+            Update();
+            return 0;
+        case WM_TIMER: mediaIdle(); return 0;
+        default: return Window::OnMessage(message);
+    }
+}
+
+void LogoWND::OnPaint() {
+    Canvas canvas = BeginPaint();
+    if (!picture_) return mediaUpdateAnim(animation_, canvas, canvas.ClipBox());
+    canvas.Blit(Rect::Of(picture_->size), picture_->bitmap);
+    canvas.FrameRect(ClientRect(), kEdgeColor);
+}
+
+// False for a medium that is not the window's.
+bool LogoWND::PlayFromStart(MediaHandle medium) {
+    if (medium == kNoMedia) return false;
+    const PlayRequest request{.from = 0, .notify = Handle()};
+    if (medium == sound_) mediaPlaySoundId(sound_, request);
+    if (medium == animation_.handle) mediaPlayAnim(animation_, request);
+    return medium == sound_ || medium == animation_.handle;
+}
+
+void LogoWND::OnDestroy() {
+    picture_.reset();
+    mediaCloseSound(std::exchange(sound_, kNoMedia));
+    mediaCloseAnim(std::exchange(animation_, {}));
+}

@@ -1,0 +1,29 @@
+// The window that shows a picture or an animation and plays a sound, over and over, while the title opens.
+#pragma once
+
+#include <string>
+
+#include "draw/cache/image_cache.h"
+#include "media/media.h"
+#include "platform/ui/window.h"
+
+class LogoWND final : public platform::Window {
+public:
+    ~LogoWND() override { Destroy(); }
+
+    // False when the picture cannot be read. A sound that cannot be played is left out.
+    bool Open(const std::string& picturePath, const std::string& soundPath);
+
+    int32_t OnMessage(const platform::Message& message) override;
+
+private:
+    std::optional<Size> LoadPicture(const std::string& path);
+    int32_t HandleMessage(const platform::Message& message);
+    void OnPaint();
+    bool PlayFromStart(MediaHandle medium);
+    void OnDestroy();
+
+    SharedImage picture_;
+    OpenAnim animation_;
+    MediaHandle sound_ = kNoMedia;
+};
