@@ -1,5 +1,7 @@
 #include "app/splash.h"
 
+#include <utility>
+
 #include "core/util/paths.h"
 #include "platform/ui/screen.h"
 #include "player/media/graph_events.h"

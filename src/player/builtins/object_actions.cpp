@@ -72,11 +72,11 @@ void EraseObject(BuiltinHost& host, bool wait, const VALUE& object) {
 }
 
 // A point of a path is any TYPE that begins with three INTEGERs: x, y, and whether the path curves there.
-constexpr size_t kPointComponents = 3;
+constexpr int32_t kPointComponents = 3;
 
 bool IsPointType(const StructDEFINE* type) {
-    if (!type || type->components.size() < kPointComponents) return false;
-    for (size_t index = 0; index < kPointComponents; ++index) {
+    if (!type || type->components.Count() < kPointComponents) return false;
+    for (int32_t index = 0; index < kPointComponents; ++index) {
         if (type->components[index].type.code != ScriptType::Integer) return false;
     }
     return true;
