@@ -8,7 +8,7 @@ extern "C" {
 namespace platform::codecs {
 namespace {
 
-// A seek lands this much early, which lets the decoder and the resampler settle.
+// A seek lands at least this much early, which lets the decoder and the resampler settle.
 constexpr MediaTime kRunUp = kMediaSecond / 2;
 
 // Rates outside this range are damage, and would blow a packet up beyond reason.
@@ -24,8 +24,10 @@ public:
 
     void Seek(int64_t sample) override {
         wanted_ = sample;
-        const MediaTime early = kSampleCadence.TimeOf(sample) - kRunUp;
-        if (early > 0 && stream_.SeekNear(early) && StartBlocks() && blockStart_ <= sample) return;
+        const MediaTime time = kSampleCadence.TimeOf(sample);
+        for (MediaTime runUp = kRunUp; runUp < time && SeeksExactly(); runUp *= 4) {
+            if (stream_.SeekNear(time - runUp) && StartBlocks() && blockStart_ <= sample) return;
+        }
         stream_.Rewind();
         if (!StartBlocks()) blockStart_ = 0;
     }
@@ -52,6 +54,13 @@ public:
     }
 
 private:
+    // A file of nothing but compressed sound has no time stamps, and a place in it is guessed from the bit
+    // rate.
+    bool SeeksExactly() const {
+        return stream_.File().nb_streams > 1 ||
+               av_get_exact_bits_per_sample(stream_.Stream().codecpar->codec_id) > 0;
+    }
+
     // Decodes the first block after a jump. False when its place in the sound is not known.
     bool StartBlocks() {
         resampler_.reset();

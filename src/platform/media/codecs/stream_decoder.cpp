@@ -8,6 +8,9 @@ constexpr AVRational kMediaTimeBase{1, kMediaSecond};
 // Only formats that hold their own data: a playlist under a video's name could open any other file.
 constexpr const char* kFormats = "wav,aiff,au,voc,mp3,ogg,flac,asf,avi,mov,mpeg,mpegvideo";
 
+constexpr std::string_view kMpegProgram = "mpeg";
+constexpr std::string_view kBareMpegVideo = "mpegvideo";  // has no time stamps to land on
+
 // So many failures of the decoder in a row end the stream.
 constexpr int kMostFailures = 1000;
 
@@ -57,7 +60,8 @@ bool StreamDecoder::OpenFile() {
         if (stream->index != index) stream->discard = AVDISCARD_ALL;
     }
     atStart_ = true;
-    awaitingKeyFrame_ = draining_ = false;
+    landing_ = Landing::Done;
+    draining_ = false;
     return OpenCodec(*codec);
 }
 
@@ -107,19 +111,32 @@ void StreamDecoder::FeedPacket() {
         avcodec_send_packet(codec_.get(), nullptr);
         return;
     }
-    if (packet_->stream_index == streamIndex_ && packet_->size > 0) {
-        if (packet_->flags & AV_PKT_FLAG_KEY) awaitingKeyFrame_ = false;
-        if (!awaitingKeyFrame_) avcodec_send_packet(codec_.get(), packet_.get());
+    if (packet_->stream_index == streamIndex_ && packet_->size > 0 && HasLanded(*packet_)) {
+        avcodec_send_packet(codec_.get(), packet_.get());
     }
     av_packet_unref(packet_.get());
 }
 
+// In an MPEG program a seek lands amid a frame, whose torn end then takes the time stamp of the frame after
+// it. Stamps are right again from the next that stands in the file, as a packet's position shows.
+bool StreamDecoder::HasLanded(const AVPacket& packet) {
+    if (landing_ == Landing::Torn) {
+        landing_ = Landing::AwaitingStamp;
+    } else if (landing_ == Landing::AwaitingStamp && packet.pos >= 0) {
+        landing_ = Landing::AwaitingKeyFrame;
+    }
+    if (landing_ == Landing::AwaitingKeyFrame && packet.flags & AV_PKT_FLAG_KEY) landing_ = Landing::Done;
+    return landing_ == Landing::Done;
+}
+
 bool StreamDecoder::SeekNear(MediaTime time) {
+    const std::string_view format = file_->iformat->name;
+    if (format == kBareMpegVideo) return false;
     const int64_t stamp = av_sat_add64(origin_, av_rescale_q(time, kMediaTimeBase, Stream().time_base));
     atStart_ = false;
     if (!codec_ || av_seek_frame(file_.get(), streamIndex_, stamp, AVSEEK_FLAG_BACKWARD) < 0) return false;
     avcodec_flush_buffers(codec_.get());
-    awaitingKeyFrame_ = true;
+    landing_ = format == kMpegProgram ? Landing::Torn : Landing::AwaitingKeyFrame;
     draining_ = false;
     return true;
 }

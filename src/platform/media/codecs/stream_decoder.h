@@ -35,18 +35,22 @@ public:
     // The next frame in order of presentation; false at the end. Damaged packets are passed over.
     bool Decode(AVFrame& frame);
 
-    // Goes to a key frame near `time`. Formats without an index may land after it.
+    // Goes to a key frame near `time`. Formats without an index may land after it, or not seek at all.
     bool SeekNear(MediaTime time);
 
     // Goes to the very start, in any format.
     void Rewind();
 
 private:
+    // The steps by which packets become usable after a seek.
+    enum class Landing { Torn, AwaitingStamp, AwaitingKeyFrame, Done };
+
     StreamDecoder(std::string hostPath, AVMediaType type) : hostPath_(std::move(hostPath)), type_(type) {}
 
     bool OpenFile();
     bool OpenCodec(const AVCodec& codec);
     void FeedPacket();
+    bool HasLanded(const AVPacket& packet);
 
     std::string hostPath_;
     AVMediaType type_;
@@ -56,7 +60,7 @@ private:
     int streamIndex_ = 0;
     int64_t origin_ = 0;  // time zero, in the stream's time base
     bool atStart_ = true;
-    bool awaitingKeyFrame_ = false;
+    Landing landing_ = Landing::Done;
     bool draining_ = false;
 };
 

@@ -24,10 +24,14 @@ constexpr int32_t kRowAlignment = 16;
 
 constexpr int32_t kNoFrame = -1;
 
+// AVI and QuickTime list their frames; MPEG does not.
+bool HasIndex(const StreamDecoder& stream) {
+    return stream.Stream().nb_frames > 0;
+}
+
 Cadence RateOf(const StreamDecoder& stream) {
-    const bool indexed = stream.Stream().nb_frames > 0;
-    const AVRational rate = indexed ? stream.Stream().avg_frame_rate
-                                    : av_guess_frame_rate(&stream.File(), &stream.Stream(), nullptr);
+    const AVRational rate = HasIndex(stream) ? stream.Stream().avg_frame_rate
+                                             : av_guess_frame_rate(&stream.File(), &stream.Stream(), nullptr);
     const bool sound =
         rate.num > 0 && rate.den > 0 && av_q2d(rate) >= kLowestRate && av_q2d(rate) <= kHighestRate;
     return sound ? Cadence{rate.num, rate.den} : kUsualRate;
@@ -47,6 +51,7 @@ public:
         pixels_.reset(static_cast<uint32_t*>(av_calloc(stride_ * (size_.height + 1), sizeof(uint32_t))));
         Rewind();
         if (!pixels_ || shown_.number == kNoFrame) return false;
+        if (!HasIndex(stream_)) firstStamp_ = stream_.TimeOf(*shown_.frame).value_or(0);
         count_ = CountFrames();
         return true;
     }
@@ -70,8 +75,8 @@ private:
     // MPEG states no count and only a rough length, so there the last frames are decoded.
     int32_t CountFrames() {
         const int32_t most = LastPossibleFrame() + 1;
-        const int64_t stated = stream_.Stream().nb_frames;
-        if (stated > 0) return static_cast<int32_t>(std::min<int64_t>(stated, most));
+        if (HasIndex(stream_))
+            return static_cast<int32_t>(std::min<int64_t>(stream_.Stream().nb_frames, most));
         MoveTo(static_cast<int32_t>(rate_.IndexAt(stream_.StatedLength())));
         DecodeUpTo(most);
         return std::max(shown_.number + 1, 1);
@@ -101,12 +106,14 @@ private:
         shown_.number = stream_.Decode(*shown_.frame) ? 0 : kNoFrame;
     }
 
-    // Numbers may have gaps, where a file leaves out frames that repeat the one before.
+    // In a file with an index the numbers may have gaps, where it leaves out frames that repeat the one
+    // before.
     void DecodeUpTo(int32_t number) {
         while (shown_.number < number) {
             if (next_.number == kNoFrame) {
                 if (!stream_.Decode(*next_.frame)) return;
-                next_.number = std::max(StampedNumber(*next_.frame), shown_.number + 1);
+                next_.number =
+                    std::max(HasIndex(stream_) ? StampedNumber(*next_.frame) : kNoFrame, shown_.number + 1);
             }
             if (next_.number > number) return;
             std::swap(shown_, next_);
@@ -117,7 +124,7 @@ private:
     int32_t StampedNumber(const AVFrame& frame) const {
         const std::optional<MediaTime> time = stream_.TimeOf(frame);
         if (!time) return kNoFrame;
-        const int64_t nearest = rate_.IndexAt(*time + rate_.TimeOf(1) / 2);
+        const int64_t nearest = rate_.IndexAt(*time - firstStamp_ + rate_.TimeOf(1) / 2);
         return static_cast<int32_t>(std::clamp<int64_t>(nearest, 0, LastPossibleFrame()));
     }
 
@@ -137,6 +144,7 @@ private:
     Size size_;
     Cadence rate_;
     int32_t count_ = 0;
+    MediaTime firstStamp_ = 0;  // not 0 when the first frames cannot be decoded
 
     NumberedFrame shown_;
     NumberedFrame next_;  // decoded, and found to lie ahead
