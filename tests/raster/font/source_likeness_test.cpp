@@ -1,0 +1,96 @@
+// The whole way from a source font, through the font maker and its files, to the device. The tolerance at
+// 96 pixels to the em: every pixel of either picture lies within one pixel of the other's ink, and the
+// amounts of ink differ by at most 15 per cent.
+
+#include <freetype/freetype.h>
+#include <gtest/gtest.h>
+
+#include "memory_device.h"
+#include "program_fonts.h"
+#include "raster/codes/kernel_code.h"
+#include "raster/font/char_metrics.h"
+
+namespace {
+
+constexpr int kEm = 96;
+constexpr Size kSurface{160, 160};
+constexpr Point kCell{30, 30};
+
+struct Source {
+    const char* file;
+    uint32_t faceKey;
+    uint32_t fontKey;
+    std::u16string_view codes;
+};
+
+int StrayPixels(const MemoryDevice& a, const MemoryDevice& b, Point shift) {
+    const Box ink = a.InkedBox().value();
+    int strays = 0;
+    for (int32_t y = ink.y1; y <= ink.y2; ++y) {
+        for (int32_t x = ink.x1; x <= ink.x2; ++x) {
+            bool matched = !a.IsInked(x, y);
+            for (int near = 0; near < 9 && !matched; ++near) {
+                matched = b.IsInked(x + shift.x + near % 3 - 1, y + shift.y + near / 3 - 1);
+            }
+            strays += !matched;
+        }
+    }
+    return strays;
+}
+
+void Compare(const Source& source, FT_Face face, char16_t code) {
+    SCOPED_TRACE(testing::Message() << source.file << " " << std::hex << int{code});
+    // The kernel spreads the em from the centre of the cell's first pixel to that of its last.
+    MemoryDevice ours(kSurface);
+    ours.SetCharSize(kEm + 1, kEm + 1);
+    ours.SetTextFont(source.faceKey, source.fontKey);
+    ours.DrawChar(kCell, code);
+
+    // That puts the origin, in 64ths, half a pixel right of and 0.3 below the corner of pixel (0, 77).
+    FT_Vector origin{32, -19};
+    FT_Set_Transform(face, nullptr, &origin);
+    ASSERT_EQ(FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), 0);
+    const FT_GlyphSlotRec& glyph = *face->glyph;
+    MemoryDevice theirs(kSurface);
+    const Point corner = kCell + Point{glyph.bitmap_left, 77 - glyph.bitmap_top};
+    for (int32_t y = 0; y < static_cast<int32_t>(glyph.bitmap.rows); ++y) {
+        for (int32_t x = 0; x < static_cast<int32_t>(glyph.bitmap.width); ++x) {
+            if (glyph.bitmap.buffer[y * glyph.bitmap.pitch + x] >= 128)
+                theirs.PutPixel(corner + Point{x, y}, {});
+        }
+    }
+
+    // Ideographs are centred in the cell rather than set on the Western baseline.
+    const auto middle = [](const MemoryDevice& device) {
+        return device.InkedBox().value().AsRect().Center().y;
+    };
+    const Point shift{0, IsIdeograph(code) ? middle(theirs) - middle(ours) : 0};
+    EXPECT_EQ(StrayPixels(ours, theirs, shift), 0);
+    EXPECT_EQ(StrayPixels(theirs, ours, -shift), 0);
+    EXPECT_NEAR(ours.InkedCount(), theirs.InkedCount(), theirs.InkedCount() * 0.15);
+    EXPECT_NEAR(vctGetCharWidth(code, ours.text), static_cast<double>(glyph.linearHoriAdvance) / 0x10000,
+                1.5);
+}
+
+TEST(SourceLikeness, GlyphsMatchFreeTypesRenderingOfTheirSource) {
+    constexpr Source kSources[] = {
+        {"liberation/LiberationSerif-Regular.ttf", 0, 0, u"Ag&8çЖβ"},
+        {"liberation/LiberationSerif-Italic.ttf", 0, 0x048F97AA, u"fQ"},
+        {"liberation/LiberationSans-Bold.ttf", 0, 0x9789600A, u"R@"},
+        {"liberation/LiberationMono-Regular.ttf", 0, 0x52B14F4A, u"m%"},
+        {"arphic/uming.ttc", kSongKey, 0, u"一永国龍龥"},
+        {"wqy/wqy-zenhei.ttc", kHeiKey, 0, u"中鑫"},
+    };
+    OpenProgramFonts();
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    for (const Source& source : kSources) {
+        FT_Face face;
+        ASSERT_EQ(FT_New_Face(library, (std::string(SOURCE_FONTS "/") + source.file).c_str(), 0, &face), 0);
+        FT_Set_Pixel_Sizes(face, 0, kEm);
+        for (char16_t code : source.codes) Compare(source, face, code);
+    }
+    FT_Done_FreeType(library);
+}
+
+}  // namespace
