@@ -38,3 +38,7 @@ std::u16string fontMapCjkCode(char16_t code, uint8_t codeStyle) {
     }
     return {code};
 }
+
+void fontReleaseConversionTable() {
+    loaded = {};
+}

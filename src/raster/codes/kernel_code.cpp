@@ -14,20 +14,27 @@ constexpr uint32_t kLowBase = 0x2121;
 constexpr uint32_t kHighBase = 0x8021;
 constexpr char16_t kHighCodes = 0x9F00;
 
-// From `firstCell` to the next row's, a cell stands for the code cell + `toCode`.
+// The cells from `firstCell` to the next row's stand for the codes from `firstCode`.
 struct CellRange {
     int32_t firstCell;
-    int32_t toCode;
+    char16_t firstCode;
 };
 constexpr CellRange kCellRanges[] = {
-    {95, 33},      {493, 99},      // Latin; phonetic letters
-    {748, 132},    {1784, 6408},   // Greek and Cyrillic; punctuation and symbols,
-    {1960, 63520}, {1975, 63558},  // in whose gap lie U+FFE0-U+FFEE and U+FFFD
-    {1976, 6408},  {2616, 62456},  // the rest of those symbols; small forms
-    {2676, 6540},  {3345, 6639},   // enclosed forms and shapes; dingbats
-    {3568, 8720},  {3998, 8802},   // CJK marks and kana; enclosed CJK
-    {4778, 8534},  {7136, 58145},  // from U+3400; full-width forms
-    {7359, 12609},                 // ideographs
+    {95, 0x0080},    // Latin
+    {493, 0x0250},   // Phonetic letters
+    {748, 0x0370},   // Greek and Cyrillic
+    {1784, 0x2000},  // Punctuation
+    {1960, 0xFFE0},  // Full-width signs, in a gap among the currencies
+    {1975, 0xFFFD},  // The replacement character
+    {1976, 0x20C0},  // Arrows and operators
+    {2616, 0xFE30},  // Vertical and small forms
+    {2676, 0x2400},  // Enclosed forms and shapes
+    {3345, 0x2700},  // Dingbats
+    {3568, 0x3000},  // CJK marks, kana and zhuyin
+    {3998, 0x3200},  // Enclosed CJK
+    {4778, 0x3400},  // Rare ideographs
+    {7136, 0xFF01},  // Full-width and half-width forms
+    {7359, kFirstIdeograph},
 };
 
 // The codes `first` to `last` take the cells from `base` + `skip` on.
@@ -82,7 +89,8 @@ char16_t codeMbToWide(KernelCode code) {
 
     const int32_t cell = CellsBetween(kHighBase, code.value);
     const auto* after = std::ranges::upper_bound(kCellRanges, cell, {}, &CellRange::firstCell);
-    return after == kCellRanges ? kIdeographicSpace : static_cast<char16_t>(cell + after[-1].toCode);
+    if (after == kCellRanges) return kIdeographicSpace;
+    return static_cast<char16_t>(after[-1].firstCode + cell - after[-1].firstCell);
 }
 
 KernelCode codeWideToMb(char16_t code) {

@@ -1,6 +1,7 @@
 #include "raster/font/font_files.h"
 
 #include "core/util/paths.h"
+#include "raster/codes/ideograph_forms.h"
 #include "raster/font/dot_fonts.h"
 #include "raster/font/glyph_cache.h"
 #include "raster/font/western_font.h"
@@ -13,6 +14,7 @@ std::function<std::string(const std::string&)> fileNameHook;
 
 bool fontOpenAll() {
     fontForgetGlyphs();
+    fontReleaseConversionTable();
     return fontOpenDotFonts() && vctOpenWestFont();
 }
 

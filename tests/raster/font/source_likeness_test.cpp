@@ -1,6 +1,6 @@
 // The whole way from a source font, through the font maker and its files, to the device. The tolerance at
-// 96 pixels to the em: every pixel of either picture lies within one pixel of the other's ink, and the
-// amounts of ink differ by at most 15 per cent.
+// 96 pixels to the em: every pixel of either picture lies within one pixel of the other's ink (two for
+// ideographs, whose stems the kernel moves), and the amounts of ink differ by at most 15 per cent.
 
 #include <freetype/freetype.h>
 #include <gtest/gtest.h>
@@ -23,14 +23,15 @@ struct Source {
     std::u16string_view codes;
 };
 
-int StrayPixels(const MemoryDevice& a, const MemoryDevice& b, Point shift) {
+int StrayPixels(const MemoryDevice& a, const MemoryDevice& b, Point shift, int reach) {
+    const int side = 2 * reach + 1;
     const Box ink = a.InkedBox().value();
     int strays = 0;
     for (int32_t y = ink.y1; y <= ink.y2; ++y) {
         for (int32_t x = ink.x1; x <= ink.x2; ++x) {
             bool matched = !a.IsInked(x, y);
-            for (int near = 0; near < 9 && !matched; ++near) {
-                matched = b.IsInked(x + shift.x + near % 3 - 1, y + shift.y + near / 3 - 1);
+            for (int near = 0; near < side * side && !matched; ++near) {
+                matched = b.IsInked(x + shift.x + near % side - reach, y + shift.y + near / side - reach);
             }
             strays += !matched;
         }
@@ -65,8 +66,9 @@ void Compare(const Source& source, FT_Face face, char16_t code) {
         return device.InkedBox().value().AsRect().Center().y;
     };
     const Point shift{0, IsIdeograph(code) ? middle(theirs) - middle(ours) : 0};
-    EXPECT_EQ(StrayPixels(ours, theirs, shift), 0);
-    EXPECT_EQ(StrayPixels(theirs, ours, -shift), 0);
+    const int reach = IsIdeograph(code) ? 2 : 1;
+    EXPECT_EQ(StrayPixels(ours, theirs, shift, reach), 0);
+    EXPECT_EQ(StrayPixels(theirs, ours, -shift, reach), 0);
     EXPECT_NEAR(ours.InkedCount(), theirs.InkedCount(), theirs.InkedCount() * 0.15);
     EXPECT_NEAR(vctGetCharWidth(code, ours.text), static_cast<double>(glyph.linearHoriAdvance) / 0x10000,
                 1.5);

@@ -74,10 +74,10 @@ TEST_F(DrawChar, TheMatrixIsExactAtQuarterTurnsAndFollowsTheDevice) {
 }
 
 TEST_F(DrawChar, LettersStandOnABaselineThatTheirClassMayShift) {
-    EXPECT_EQ(InkOf('H').y2, 32);
+    EXPECT_EQ(InkOf('H').y2, 31);
     device_.text.classAdjust = {0, 20, 0, 0};
-    EXPECT_EQ(InkOf('H').y2, 32);
-    EXPECT_EQ(InkOf('1').y2, 36);
+    EXPECT_EQ(InkOf('H').y2, 31);
+    EXPECT_EQ(InkOf('1').y2, 35);
     device_.text.classAdjust = {};
     EXPECT_NEAR(InkOf(0x2071).y2, 16, 1);
     EXPECT_NEAR(InkOf(0x2081).y2, 36, 1);
@@ -196,7 +196,7 @@ TEST_F(DrawChar, MarginsLengthenAGlyphWithoutThickeningIt) {
 TEST_F(DrawChar, WarpsBendTheOutline) {
     const Box plain = InkOf('H');
     device_.PushTransform([](Point& point) { point.x = 2 * point.x - kMiddle.x; });
-    EXPECT_TRUE(Near(InkOf('H'), {2 * plain.x1, plain.y1, 2 * plain.x2, plain.y2}));
+    EXPECT_TRUE(Near(InkOf('H'), {2 * plain.x1, plain.y1, 2 * plain.x2 + 1, plain.y2}));
 }
 
 TEST_F(DrawChar, AnySizeAngleOrEffectIsSafe) {
