@@ -13,8 +13,6 @@ namespace {
 // Far wider than any screen; it bounds the picture that a wild tab stop can ask for.
 constexpr int32_t kWidestLine = 1 << 18;
 
-constexpr DeviceColor kEmbossShade = 0x808080;
-
 struct DotChar {
     KernelCode code;
     int32_t x = 0;

@@ -50,6 +50,7 @@ struct DotTextFlags {
 
 // As a colour: white, with grey one pixel up and left, as for something that is disabled.
 inline constexpr uint32_t kEmbossedText = 0xFFFFFFFF;
+inline constexpr uint32_t kEmbossShade = 0x808080;
 
 // Ascending; they end early at one that is not positive.
 using TabStops = std::span<const int32_t>;

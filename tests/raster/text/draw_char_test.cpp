@@ -195,8 +195,8 @@ TEST_F(DrawChar, MarginsLengthenAGlyphWithoutThickeningIt) {
 
 TEST_F(DrawChar, WarpsBendTheOutline) {
     const Box plain = InkOf('H');
-    device_.PushTransform([](Point& point) { point.x = 2 * point.x - kMiddle.x; });
-    EXPECT_TRUE(Near(InkOf('H'), {2 * plain.x1, plain.y1, 2 * plain.x2 + 1, plain.y2}));
+    device_.PushTransform([](Point& point) { std::swap(point.x, point.y); });
+    EXPECT_TRUE(Near(InkOf('H'), {plain.y1, plain.x1, plain.y2, plain.x2}));
 }
 
 TEST_F(DrawChar, AnySizeAngleOrEffectIsSafe) {
