@@ -1,0 +1,339 @@
+#include "model/document/document.h"
+
+#include <gtest/gtest.h>
+
+#include "model/document/title_header.h"
+#include "platform/files/path.h"
+#include "platform/resources/resource_library.h"
+#include "platform/ui/headless/headless_display.h"
+#include "support/files.h"
+#include "title_builder/title_builder.h"
+
+namespace {
+
+using namespace title_builder;
+using Bytes = std::vector<uint8_t>;
+using Texts = std::vector<std::string>;
+
+constexpr size_t kMinorVersionAt = 132;
+
+// "page(object group(member))[sub-page]"
+std::string Outline(const ObjectLIST& objects) {
+    std::string text;
+    for (const ObjectNODE& node : objects)
+        text += (text.empty() ? "" : " ") + node.name + Outline(node.Children());
+    return text.empty() ? "" : '(' + text + ')';
+}
+std::string Outline(const PageLIST& pages) {
+    std::string text;
+    for (const PageNODE& page : pages) {
+        text += (text.empty() ? "" : " ") + page.name + Outline(page.Children());
+        if (!page.SubPages().Empty()) text += '[' + Outline(page.SubPages()) + ']';
+    }
+    return text;
+}
+
+void Patch(Bytes& bytes, size_t position, uint32_t value) {
+    bytes = ByteWriter().Bytes(bytes).Patch(position, value).Take();
+}
+
+// Where the positions in the index record of the node of that name lie.
+enum class Field { Content, ChildList, SubPageList };
+size_t FieldAt(const Bytes& index, const std::string& name, Field field) {
+    const ByteWriter stored = ByteWriter().U32(name.size()).Text(name).U8(0);
+    return platform::AsText(index).find(platform::AsText(stored.View())) + stored.Size() +
+           4 * static_cast<int>(field);
+}
+
+struct Document : testing::Test {
+    Document() {
+        platform::ResourceLibrary library;
+        for (const int id : {4105, 4108, 4176, 8883, 61697}) library.strings[id] = std::to_string(id);
+        for (const int id : {4106, 4107}) library.strings[id] = std::to_string(id) + " %s";
+        platform::SetResourceLibrary(std::move(library));
+
+        auto first = title.Page("one");
+        first.Rectangle("a", {0, 0, 10, 10}).OnPress(Program("x = 1") + Offset("a", {1, 2}));
+        first.Group("group").Members().Line("member", {0, 0}, {5, 5});
+        first.SubPage("sub").SubPage("deep").Ellipse("b", {0, 0, 10, 10});
+        title.Page("two").Button("c", {0, 0, 50, 20}, "确定");
+    }
+
+    std::string PathOf(std::string_view name) const { return platform::SystemPath((folder / name).string()); }
+
+    bool Open(const TitleFiles& files) {
+        WriteHostFile(folder / "t.kxl", files.content);
+        WriteHostFile(folder / "t.idx", files.index);
+        return document.emplace().OpenContentFile(PathOf("t.kxl"));
+    }
+    bool OpenRuntime(ByteSpan file) {
+        WriteHostFile(folder / "t.kxr", file);
+        return document.emplace().OpenRuntimeFile(PathOf("t.kxr"));
+    }
+
+    Texts TakeMessages() {
+        Texts texts;
+        for (const auto& box : std::exchange(display.messageBoxes, {})) texts.push_back(box.text);
+        return texts;
+    }
+
+    platform::HeadlessDisplay display;
+    TempFolder folder;
+    TitleBuilder title;
+    std::optional<VelmoraDoc> document;
+};
+
+constexpr std::string_view kWhole = "one(a group(member))[sub[deep(b)]] two(c)";
+
+void ExpectReferenceShapes(const VelmoraDoc& document) {
+    const WindowSTYLE& window = document.titleScript.windowsStyle;
+    EXPECT_EQ((std::array{window.initCX, window.initCY, window.hasCaption, window.posInScreen}),
+              (std::array{640, 480, 0, 1}));
+
+    const PageNODE& page = *document.GetCurrentPage();
+    ASSERT_EQ(page.name + Outline(page.Children()),
+              "Shapes(box ball card slice bow arrow wave roof pair(bevel ok) later)");
+    std::vector<int> kinds;
+    for (const ObjectNODE& node : page.Children()) kinds.push_back(static_cast<int>(node.Kind()));
+    EXPECT_EQ(kinds, (std::vector{302, 308, 305, 306, 309, 303, 304, 307, 301, 302}));
+
+    const ObjectNODE& box = *page.FindChild("box");
+    EXPECT_EQ(box.GetDrawOBJ()->GetBoundRect(), (Rect{20, 20, 120, 100}));
+    EXPECT_EQ(box.GetDrawOBJ()->brushColor1, 0x0000FFu);
+    EXPECT_EQ(box.script.lbDown->linkScript->type, LinkType::NextPage);
+    const auto* offset =
+        page.FindChild("ball")->script.lbDown->effectScript->effects[0].action.As<SimpleOFFSET>();
+    EXPECT_EQ(offset->offDx, 30);
+    EXPECT_EQ(page.FindChild("card")->GetDrawOBJ()->GetPropInt("_Round"), 40);
+    const auto* wave = page.FindChild("wave")->ItemAs<ShapePolyLINE>();
+    EXPECT_EQ(wave->curveFlag.size(), wave->PointCount());
+    const ObjectNODE& ok = *page.FindChild("pair")->FindChild("ok");
+    EXPECT_EQ(ok.ItemAs<ShapeBUTTON>()->caption, Gbk("确定"));
+    EXPECT_EQ(ok.GetPathName(), "\\Shapes\\pair\\ok");
+    EXPECT_TRUE(
+        page.FindChild("pair")->GetDrawOBJ()->ContainsPoint(ok.GetDrawOBJ()->GetBoundRect().Center()));
+    EXPECT_EQ(page.FindChild("later")->stateMask, 2u);
+
+    const ObjectNODE& sheet = *document.FindPageByPath(nullptr, "\\Words\\Note")->FindChild("sheet");
+    EXPECT_EQ(sheet.GetDrawOBJ()->GetBoundRect(), (Rect{440, 20, 620, 200}));
+    EXPECT_EQ(sheet.script.lbDown->linkScript->type, LinkType::Return);
+}
+
+TEST_F(Document, ReadsAnOldTitleOfAnotherWriter) {
+    VelmoraDoc old;
+    ASSERT_TRUE(old.OpenContentFile(FixturePath("titles/old.kxl").string()));
+    EXPECT_EQ(TakeMessages(), Texts{});
+    EXPECT_EQ(old.VersionRead(), 0x10002u);
+    EXPECT_EQ(old.globalScript, "");
+    ExpectReferenceShapes(old);
+
+    const PageNODE& words = *old.FindPage("Words");
+    EXPECT_EQ(words.flags, LayoutFlag::FromOldFile);
+    EXPECT_EQ(words.GetItem().enterScript.during, 5);
+    EXPECT_EQ(words.GetItem().keyActions[0].key, 27u);
+    EXPECT_EQ(words.GetItem().keyActions[0].linkScript->type, LinkType::ExitPlaying);
+    EXPECT_EQ(words.FindChild("back")->script.lbUp->programText, "ReturnFromPage()");
+}
+
+// Without the typesetter the text frame's class is unknown, which costs its page but not the sub-page.
+TEST_F(Document, ReadsACurrentTitleOfAnotherWriterInBothArrangements) {
+    VelmoraDoc pair;
+    VelmoraDoc joined;
+    ASSERT_TRUE(pair.OpenContentFile(FixturePath("titles/tour.kxl").string()));
+    ASSERT_TRUE(joined.OpenRuntimeFile(FixturePath("titles/tour.kxr").string()));
+    EXPECT_EQ(TakeMessages(), (Texts{"4107 Words", "4107 Words"}));
+    for (const VelmoraDoc* each : {&pair, &joined}) {
+        ExpectReferenceShapes(*each);
+        EXPECT_NE(each->globalScript.find("visits"), std::string::npos);
+    }
+
+    VelmoraDoc old;
+    old.OpenContentFile(FixturePath("titles/old.kxl").string());
+    for (const ObjectNODE& node : old.GetFirstPage()->Children()) {
+        const DrawOBJ& inEighths = *pair.GetFirstPage()->FindChild(node.name)->GetDrawOBJ();
+        EXPECT_EQ(node.GetDrawOBJ()->GetBoundRect(), inEighths.GetBoundRect()) << node.name;
+    }
+}
+
+TEST_F(Document, WhatIsSavedLoadsBackEqual) {
+    title.GlobalScript("DIM a").MenuItem(0, "文件").MenuItem(1, "Quit", Link(LinkType::ExitPlaying));
+    title.Page(std::string(5000, 'n')).OnTime(1, 2, Move("a", {{0, 0}, {9, 9}}, 50)).Video("v", {}, "v.avi");
+    title.Script().mainDir = PathOf("") + '\\';
+    const TitleFiles files = title.Save();
+    for (const bool joined : {false, true}) {
+        ASSERT_TRUE(joined ? OpenRuntime(files.AsRuntimeFile()) : Open(files));
+        EXPECT_EQ(document->pages.Tail()->GetFirstChild()->Kind(), ClassCode::Video);
+        const TitleFiles again = SaveTitle(*document);
+        EXPECT_EQ(again.content, files.content);
+        EXPECT_EQ(again.index, files.index);
+    }
+    EXPECT_EQ(TakeMessages(), Texts{});
+}
+
+TEST_F(Document, SavingOntoAnEarlierFileAddsOnlyChangedNodes) {
+    const TitleFiles first = title.Save();
+    EXPECT_EQ(SaveTitle(title.Document(), first.content).content, first.content);
+
+    title.Document().GetFirstPage()->FindChild("group")->GetDrawOBJ()->Offset({7, 0});
+    const TitleFiles second = SaveTitle(title.Document(), first.content);
+    EXPECT_LT(second.content.size(), first.content.size() * 5 / 4);
+    ASSERT_TRUE(Open(second));
+    EXPECT_EQ(document->GetFirstPage()->FindChild("group")->GetDrawOBJ()->GetBoundRect().left, 7);
+}
+
+TEST_F(Document, ReportsProgressForEveryNode) {
+    std::vector<uint32_t> steps;
+    document.emplace().OpenContentFile(title.WriteContentFile((folder / "t.kxl").string()),
+                                       [&](uint32_t done, uint32_t total) {
+                                           steps.push_back(done);
+                                           EXPECT_EQ(total, 9u);
+                                       });
+    EXPECT_EQ(steps, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(Document, RefusesWhatItCannotRead) {
+    const TitleFiles files = title.Save();
+    TitleFiles newer = files;
+    Patch(newer.content, kMinorVersionAt, 16);
+
+    EXPECT_FALSE(document.emplace().OpenRuntimeFile(PathOf("t.kxr")));
+    EXPECT_FALSE(document.emplace().OpenContentFile(PathOf("t.kxl")));
+    WriteHostFile(folder / "t.idx", files.index);
+    EXPECT_FALSE(document.emplace().OpenContentFile(PathOf("t.kxl")));
+    EXPECT_FALSE(Open({Bytes(300), files.index}));
+    EXPECT_FALSE(Open({files.content, Bytes()}));
+    EXPECT_FALSE(Open(newer));
+    EXPECT_EQ(TakeMessages(), (Texts{"4105", "4105", "61697", "4176", "4176", "8883"}));
+
+    Bytes newerRuntime = files.AsRuntimeFile();
+    Patch(newerRuntime, kMinorVersionAt, 16);
+    EXPECT_TRUE(OpenRuntime(newerRuntime));
+    EXPECT_EQ(Outline(document->pages), kWhole);
+}
+
+TEST_F(Document, ATitleCutAtAnyByteGivesAMessage) {
+    testing::internal::CaptureStderr();  // every message box is echoed there
+    const TitleFiles files = title.Save();
+    for (const auto cut : {&TitleFiles::content, &TitleFiles::index}) {
+        for (TitleFiles rest = files; !(rest.*cut).empty();) {
+            (rest.*cut).pop_back();
+            Open(rest);
+            EXPECT_FALSE(TakeMessages().empty()) << (rest.*cut).size();
+        }
+    }
+    for (Bytes rest = files.AsRuntimeFile(); !rest.empty();) {
+        rest.pop_back();
+        OpenRuntime(rest);
+        EXPECT_FALSE(TakeMessages().empty()) << rest.size();
+    }
+    testing::internal::GetCapturedStderr();
+}
+
+TEST_F(Document, DamageCostsOnlyThePageThatItIsOn) {
+    const TitleFiles files = title.Save();
+    const PageNODE& one = *title.Document().GetFirstPage();
+    const uint32_t topLevel = TitleFileHEADER::Read(files.index)->pageTablePosition;
+    const struct {
+        std::string node;
+        Field field;
+        uint32_t value;
+        std::string message;
+        std::string outline;
+    } cases[] = {
+        {"member", Field::Content, 1u << 31, "4107 one", "one[sub[deep(b)]] two(c)"},
+        {"two", Field::Content, 1u << 31, "4108", "one(a group(member))[sub[deep(b)]]"},
+        {"one", Field::SubPageList, 1u << 31, "4106 one", "one two(c)"},
+        // Two loops, and a list that is used twice.
+        {"member", Field::ChildList, one.childListPosition, "4107 one", "one[sub[deep(b)]] two(c)"},
+        {"deep", Field::SubPageList, topLevel, "4106 deep", "one(a group(member))[sub[deep]] two(c)"},
+        {"two", Field::ChildList, one.childListPosition, "4107 two",
+         "one(a group(member))[sub[deep(b)]] two"},
+    };
+    for (const auto& each : cases) {
+        TitleFiles damaged = files;
+        Patch(damaged.index, FieldAt(files.index, each.node, each.field), each.value);
+        EXPECT_TRUE(Open(damaged));
+        EXPECT_EQ(TakeMessages(), Texts{each.message});
+        EXPECT_EQ(Outline(document->pages), each.outline);
+    }
+
+    TitleFiles pageAsObject = files;
+    Patch(pageAsObject.index, FieldAt(files.index, "c", Field::Content) - 8, 1 << 16 | 125);
+    Open(pageAsObject);
+    EXPECT_EQ(TakeMessages(), Texts{"4107 two"});
+}
+
+TEST_F(Document, ShowsAtMostTenMessagesForAList) {
+    for (int i = 0; i < 15; ++i)
+        title.Page("odd").Add<ShapeRECT>("r").Node().SetItem(ClassCode{321}, std::make_unique<ShapeRECT>());
+    EXPECT_TRUE(Open(title.Save()));
+    EXPECT_EQ(TakeMessages(), Texts(10, "4107 odd"));
+}
+
+TEST_F(Document, RefusesATreeWithoutEndAndBlocksThatMultiply) {
+    Objects level = title.Page("nested");
+    for (int i = 0; i < 200; ++i) level = level.Group("g").Members();
+    auto copies = title.Page("copies");
+    const ObjectNODE& large =
+        copies.Rectangle("large", {}).OnPress(Program(std::string(100'000, ' '))).Node();
+    for (int i = 0; i < 50; ++i) copies.Rectangle("copy", {});
+    const TitleFiles files = title.Save();
+
+    for (ObjectNODE& node : copies.Node().Children()) node.contentPosition = large.contentPosition;
+    EXPECT_TRUE(Open(SaveTitle(title.Document(), files.content)));
+    EXPECT_EQ(TakeMessages(), (Texts{"4107 nested", "4107 copies"}));
+}
+
+TEST_F(Document, FindsPagesByPath) {
+    // The second byte of this character is a backslash.
+    const PageNODE& odd = title.Page("昞").SubPage("s").Node();
+    const VelmoraDoc& tree = title.Document();
+    const PageNODE* one = tree.GetFirstPage();
+    const auto find = [&](const PageNODE* start, std::string_view path) {
+        const PageNODE* page = tree.FindPageByPath(start, path);
+        return page ? page->GetPathName() : "none";
+    };
+    EXPECT_EQ(find(nullptr, "two"), "\\two");
+    EXPECT_EQ(find(one, "\\two"), "\\two");
+    EXPECT_EQ(find(nullptr, "\\one\\sub\\deep"), "\\one\\sub\\deep");
+    EXPECT_EQ(find(one, "sub\\deep"), "\\one\\sub\\deep");
+    EXPECT_EQ(find(nullptr, "\\\x95\\\\s"), odd.GetPathName());
+    for (const char* missing : {"two", "SUB", "sub\\", "\\none\\sub", ""})
+        EXPECT_EQ(find(one, missing), "none");
+    EXPECT_EQ(find(nullptr, "one\\sub"), "none");
+}
+
+TEST_F(Document, LooksForMediaInItsOwnFolderThenInTheFallback) {
+    title.Script().soundDir = "sound";
+    ASSERT_TRUE(Open(title.Save()));
+    WriteHostFile(folder / "sound/here.wav", "x");
+    const auto resolve = [&](std::string_view name) {
+        return document->ResolveMediaPath(MediaFolder::Sound, name);
+    };
+    EXPECT_EQ(resolve("away.wav"), PathOf("sound/away.wav"));
+    document->fallbackMediaFolder = "D:\\disc";
+    EXPECT_EQ(resolve("away.wav"), "D:\\disc\\sound\\away.wav");
+    EXPECT_EQ(resolve("here.wav"), PathOf("sound/here.wav"));
+    EXPECT_EQ(resolve("E:x.wav"), "E:x.wav");
+    EXPECT_EQ(resolve("\\x.wav"), "\\x.wav");
+    EXPECT_EQ(document->ResolveMediaPath(MediaFolder::Image, "x.bmp"), "D:\\disc\\x.bmp");
+}
+
+TEST_F(Document, AClonedPageIsIndependent) {
+    PageNODE& source = *title.Document().GetFirstPage();
+    source.FindChild("a")->stateMask = 5;
+    source.flags = LayoutFlag::Selected;
+    PageLIST copies;
+    const PageNODE& copy = *copies.AddTail(source.ClonePage());
+    source.FindChild("group")->GetDrawOBJ()->Offset({50, 50});
+    source.FindChild("a")->script.lbDown->effectScript->effects[0].action.As<SimpleOFFSET>()->offDy = 0;
+
+    EXPECT_EQ(Outline(copies), "one(a group(member))[sub[deep(b)]]");
+    EXPECT_EQ(copy.flags, LayoutFlag::Changed);
+    EXPECT_EQ(copy.GetFirstSubPage()->ParentPage(), &copy);
+    EXPECT_EQ(copy.FindChild("group")->GetDrawOBJ()->GetBoundRect(), (Rect{0, 0, 5, 5}));
+    EXPECT_EQ(copy.GetChild(0)->stateMask, 5u);
+    EXPECT_EQ(copy.GetChild(0)->script.lbDown->effectScript->effects[0].action.As<SimpleOFFSET>()->offDy, 2);
+}
+
+}  // namespace
