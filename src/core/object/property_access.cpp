@@ -46,7 +46,7 @@ template <class Item>
 SetResult SetList(ScriptBASE& object, std::string_view name, const std::vector<Item>* items) {
     const auto list = FindSlot<ValueList<Item>*>(object, object.FindProp(name));
     if (!list) return SetResult::NoSuchProperty;
-    **list = items ? *items : ValueList<Item>();
+    **list = items ? ValueList<Item>(*items) : ValueList<Item>();
     return SetResult::Changed;
 }
 

@@ -34,8 +34,10 @@ struct LoadSlot {
     void operator()(IntegerSlot integer) const { integer.Set(archive.LoadLong()); }
     void operator()(double* real) const { *real = archive.LoadDouble(); }
     void operator()(std::string* text) const { *text = archive.LoadString(); }
-    void operator()(IntList* list) const { *list = Present() ? archive.LoadIntList() : IntList(); }
-    void operator()(StringList* list) const { *list = Present() ? archive.LoadStringList() : StringList(); }
+    void operator()(IntList* list) const { *list = Present() ? IntList(archive.LoadIntList()) : IntList(); }
+    void operator()(StringList* list) const {
+        *list = Present() ? StringList(archive.LoadStringList()) : StringList();
+    }
     void operator()(ScriptARRAY* list) const {
         list->Clear();
         if (Present()) archive.LoadObjectList(*list);

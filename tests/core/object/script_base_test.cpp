@@ -220,6 +220,8 @@ TEST_F(Properties, TextsListsAndObjectsAreSetByCopy) {
     sample.SetPropIntList("Numbers", &numbers);
     EXPECT_EQ(sample.GetPropIntList("Numbers").value(), &sample.numbers);
     EXPECT_EQ(sample.numbers.size(), 2u);
+    sample.SetPropIntList("Numbers", nullptr);
+    EXPECT_FALSE(sample.numbers.IsPresent());
 
     Leaf leaf;
     leaf.value = 3;
