@@ -63,6 +63,8 @@ const PropertyTable& ObjectFRAME::GetPropTable() const {
 }
 
 void ObjectFRAME::Draw(WinDC& device, DrawPass pass, EditMarks) {
+    if (PixelBox().Empty()) return;
+
     // The rings get their widths from the outside in, for as long as there is room.
     int32_t room = ToEighths(std::min(PixelBox().Width(), PixelBox().Height())) / 2;
     const auto take = [&room](int32_t wanted) {
@@ -76,14 +78,15 @@ void ObjectFRAME::Draw(WinDC& device, DrawPass pass, EditMarks) {
     DeviceColor dark = DrawnColor(WithEachChannel(brushColor2, [](int c) { return c / 2; }), pass);
     if (style != 0) std::swap(light, dark);
 
-    Box box = CornersOf(PixelBox());
-    if (hasBorder) {
-        const Box border = Box::Covering(PixelBox());
-        device.DrawRect(border, {.width = MinPenWidth()});
-        box = border.Inflated(-1, -1);
-    }
+    const Box whole = Box::Covering(PixelBox());
+    if (hasBorder) device.DrawRect(whole, {.width = MinPenWidth()});
+
+    // Without a border the rings start a pixel beyond the right and the bottom, where nothing repaints.
+    Box box = hasBorder ? whole.Inflated(-1, -1) : CornersOf(PixelBox());
+    device.PushClipPath(gkRoundRectPath(whole, 0), FillRule::Alternate, nullptr);
     box = frameDrawBevel(device, box, take(outerWidth), light, dark);
     box = DrawBand(device, box, take(midWidth), DrawnColor(brushColor2, pass));
     box = frameDrawBevel(device, box, take(innerWidth), dark, light);
     FillInside(device, box, DrawnColor(brushColor1, pass));
+    device.PopClipPath();
 }

@@ -43,7 +43,7 @@ const PropertyTable& ShapePIE::GetPropTable() const {
 }
 
 Rect ShapePIE::GetInvalidRect() const {
-    const int32_t margin = ValidLineType() / 2;
+    const int32_t margin = GetPenWidth() / 2;
     return CornersOf(PixelBox()).AsRect().Inflated(margin, margin);
 }
 

@@ -83,10 +83,7 @@ struct Drawing : testing::Test {
         for (const Color color : {kBlue, kWhite, kRed, kGreen}) bmp.U32(color.Rgb());
         WriteHostFile(folder / "four.bmp", bmp.View());
     }
-    ~Drawing() override {
-        pictureCache.Clear();
-        gdiExitScreen();
-    }
+    ~Drawing() override { pictureCache.Clear(); }
 
     ObjectBuilder<ShapeIMAGE> Picture(const std::function<void(ShapeIMAGE&)>& setUp) {
         return page.Image("image", kBox, "four.bmp").With(setUp).With([&](ShapeIMAGE& image) {
