@@ -17,6 +17,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
   # At -O2 GCC vectorises no loop of unknown length, and every row of pixels is one.
   add_compile_options(-fvect-cost-model=dynamic)
+  # With this analysis GCC 12.2 drops stores that a callee does read. The tests of
+  # draw/motion/smooth_path.cpp fail without the option.
+  add_compile_options(-fno-ipa-modref)
 endif()
 
 option(STAGERUN_SANITIZE "Build with AddressSanitizer and UBSan" OFF)

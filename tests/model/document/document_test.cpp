@@ -213,18 +213,16 @@ TEST_F(Document, RefusesWhatItCannotRead) {
 
 TEST_F(Document, ATitleCutAtAnyByteGivesAMessage) {
     testing::internal::CaptureStderr();  // every message box is echoed there
-    const TitleFiles files = title.Save();
-    for (const auto cut : {&TitleFiles::content, &TitleFiles::index}) {
-        for (TitleFiles rest = files; !(rest.*cut).empty();) {
-            (rest.*cut).pop_back();
-            Open(rest);
-            EXPECT_FALSE(TakeMessages().empty()) << (rest.*cut).size();
+    const std::string pair = (folder / "t.kxl").string();
+    const std::string joined = (folder / "t.kxr").string();
+    for (const std::string_view name : {"t.kxl", "t.idx", "t.kxr"}) {
+        const std::string path =
+            name == "t.kxr" ? title.WriteRuntimeFile(joined) : title.WriteContentFile(pair);
+        for (auto size = file_size(folder / name); size-- > 0;) {
+            resize_file(folder / name, size);
+            name == "t.kxr" ? VelmoraDoc().OpenRuntimeFile(path) : VelmoraDoc().OpenContentFile(path);
+            EXPECT_FALSE(TakeMessages().empty()) << name << ' ' << size;
         }
-    }
-    for (Bytes rest = files.AsRuntimeFile(); !rest.empty();) {
-        rest.pop_back();
-        OpenRuntime(rest);
-        EXPECT_FALSE(TakeMessages().empty()) << rest.size();
     }
     testing::internal::GetCapturedStderr();
 }

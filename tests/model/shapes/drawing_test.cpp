@@ -5,6 +5,7 @@
 
 #include "draw/device/screen.h"
 #include "draw/device/win_dc.h"
+#include "drivers/picture_drivers.h"
 #include "platform/files/path.h"
 #include "platform/resources/resource_library.h"
 #include "platform/ui/headless/headless_display.h"
@@ -74,6 +75,7 @@ struct Drawing : testing::Test {
     Drawing() {
         platform::UseResourceLibrary("run_eng.dll");
         gdiInitScreen();
+        InstallPictureDrivers();
         buttonGlyphStrip = platform::LoadBitmap(kButtonGlyphsId).value();
         title.Script().mainDir = platform::SystemPath(folder.Path().string());
 
