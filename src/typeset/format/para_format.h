@@ -57,7 +57,7 @@ using SpacingTable = std::array<int32_t, kSpacingKindCount>;
 enum ParaFlag : uint32_t {
     kParaBreakRules = 0xF,  // Without these a line may break anywhere.
     kParaRunsOn = 0x100,    // The next paragraph shares this one's last line.
-    kParaMarksAbove = 0x200,
+    kParaSpare = 0x200,     // Stored and copied; nothing depends on it.
     kParaAnnotationsTakeRoom = 0x400,
     kParaVerticalPunctuation = 0xF0000,
     kParaCentredColons = 0x100000,

@@ -43,7 +43,7 @@ using P = ParaFORMAT;
 constexpr FieldRow<SmallField> kSmallFields[] = {
     {SmallField::BreakRules, Switch<&P::ParaFlags, kParaBreakRules>},
     {SmallField::RunsOn, Switch<&P::ParaFlags, kParaRunsOn>},
-    {SmallField::MarksAbove, Switch<&P::ParaFlags, kParaMarksAbove>},
+    {SmallField::Spare, Switch<&P::ParaFlags, kParaSpare>},
     {SmallField::AnnotationsTakeRoom, Switch<&P::ParaFlags, kParaAnnotationsTakeRoom>},
     {SmallField::Alignment, Store<&P::Alignment>},
     {SmallField::Start, Store<&P::Start>},

@@ -14,7 +14,7 @@
 enum class SmallField : uint16_t {
     BreakRules = 0,
     RunsOn = 1,
-    MarksAbove = 2,
+    Spare = 2,
     AnnotationsTakeRoom = 3,
     Alignment = 4,
     Start = 5,
