@@ -9,6 +9,7 @@
 #include "typeset/format/doc_info.h"
 #include "typeset/layout/text_plane.h"
 #include "typeset/layout/text_run.h"
+#include "typeset/text/stored_text.h"
 
 class TxtInlineGMF;
 
@@ -23,6 +24,8 @@ struct TxtOutputCONTEXT {
     DeviceColor TextColor(const TypesetSTATUS& state) const {
         return ToDeviceColor(state.Current().Effect[0].colors[0]);
     }
+    // The clip, in the text plane.
+    LineInterval VisibleAlongLines() const;
 
     DeviceCONTEXT& device;
     const CorvinDocINFO& docInfo;
@@ -45,6 +48,8 @@ void txtBoxEnd(TxtOutputCONTEXT& context);
 // Adds a greeking box, given in the text plane. It joins the last one when they lie within `slack`.
 void txtAddHighlight(TxtOutputCONTEXT& context, const Rect& box, int32_t slack);
 void txtFlushHighlight(TxtOutputCONTEXT& context);
+
+void txtFillArea(TxtOutputCONTEXT& context, const Rect& area, Ink ink);
 
 enum class TextRole { Text, Annotation };
 
