@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "raster/codes/kernel_code.h"
 #include "typeset/annotation/pinyin.h"
 #include "typeset/items/embedded_item.h"
 #include "typeset/layout/text_run.h"

@@ -43,7 +43,6 @@ enum TxtTag : char16_t {
 };
 
 constexpr char16_t kFirstCharacterCode = 32;
-constexpr char16_t kIdeographicSpace = 0x3000;
 
 // A group of this subtype shows only what follows its kGroupPartMark; one of subtype + n is set in n
 // small lines.

@@ -19,12 +19,12 @@ struct SavedWord {
     TxtElement element;  // That letter, or the group.
 };
 
-std::optional<LineEnd> EndMadeBy(const TxtElement& element) {
-    if (element.floats) return LineEnd::BeforeObject;
+std::optional<LineEnding> EndMadeBy(const TxtElement& element) {
+    if (element.floats) return LineEnding::BeforeObject;
     switch (element.code) {
-        case kTagEndOfText: return LineEnd::Paragraph;
-        case kTagLineBreak: return LineEnd::ForcedBreak;
-        case kTagTab: return LineEnd::Tab;
+        case kTagEndOfText: return LineEnding::Paragraph;
+        case kTagLineBreak: return LineEnding::ForcedBreak;
+        case kTagTab: return LineEnding::Tab;
         default: return std::nullopt;
     }
 }
@@ -153,9 +153,9 @@ private:
     }
 
     // The line so far, ended before `element`.
-    LineCandidate BrokenBefore(const TxtElement& element, LineEnd end) const {
+    LineCandidate BrokenBefore(const TxtElement& element, LineEnding end) const {
         LineCandidate broken = line_;
-        const bool takesElement = end == LineEnd::Tab || end >= LineEnd::ForcedBreak;
+        const bool takesElement = end == LineEnding::Tab || end >= LineEnding::ForcedBreak;
         broken.end = end;
         broken.next = takesElement ? element.next : txtSkipFormatCodes(text_, element.lead);
         broken.lastSize = element.size;
@@ -188,12 +188,12 @@ private:
             return false;
         }
         const GapBreak gap = previous_ ? GapBefore(element) : GapBreak::Forbidden;
-        if (gap == GapBreak::Allowed && !Offer(BrokenBefore(element, LineEnd::Wrapped))) return false;
+        if (gap == GapBreak::Allowed && !Offer(BrokenBefore(element, LineEnding::Wrapped))) return false;
         // Saved words are measured again later, so they must be in the font of then.
         const bool formatChanged = state_.TakeMetricsChanged();
         if (gap == GapBreak::Allowed || formatChanged) words_.clear();
 
-        if (request_.squeeze && previous_) lastResort_ = BrokenBefore(element, LineEnd::Wrapped);
+        if (request_.squeeze && previous_) lastResort_ = BrokenBefore(element, LineEnding::Wrapped);
         if (!MakeRoomFor(element)) {
             failure_ = LineFailure::NoRoom;
             return false;
@@ -310,11 +310,11 @@ private:
             }
             LineCandidate broken = line;
             Append(broken, &last, PlainCharacter(u'-'));
-            broken.end = LineEnd::Hyphen;
+            broken.end = LineEnding::Hyphen;
             broken.next = start + point;
             if (taken < point || broken.CannotFit()) break;
             const bool hasRoom = Offer(broken);
-            found = best_->end == LineEnd::Hyphen;
+            found = best_->end == LineEnding::Hyphen;
             if (!hasRoom) break;
         }
         return found;

@@ -26,7 +26,7 @@ public:
     TxtLINE Finish() {
         AddEdgeSpacing();
         if (line_.piece > 0) AlignOnTabStop(*state_.Paragraph().FindTabStop(line_.piece - 1));
-        if (line_.end == LineEnd::Tab) EndAtTabStop(state_.Paragraph().FindTabStop(line_.piece));
+        if (line_.end == LineEnding::Tab) EndAtTabStop(state_.Paragraph().FindTabStop(line_.piece));
         Justify();
         MeasureInk();
         return line_;
@@ -60,7 +60,7 @@ private:
             stop && (stop->kind == TabStop::kLeft || stop->kind == TabStop::kLeftAfterSpread);
         const int32_t pieceEnd = leftStop ? std::max(textEnd, columnLeft_ + stop->position) : textEnd;
         if (!stop || pieceEnd >= line_.x1) {
-            line_.end = LineEnd::Wrapped;
+            line_.end = LineEnding::Wrapped;
             if (line_.alignment == LineAlignment::Justified) line_.alignment = LineAlignment::Left;
             return;
         }
@@ -75,7 +75,7 @@ private:
         if (slack < 0 || widths_.fill > 0 || line_.alignment == Forced) return Justified;
         if (line_.alignment != Justified) return line_.alignment;
         const bool tooShort = Natural() < txtScale(line_.x1 - line_.x0, state_.Paragraph().LastLineRatio);
-        return line_.end >= LineEnd::BeforeObject || tooShort ? Left : Justified;
+        return line_.end >= LineEnding::BeforeObject || tooShort ? Left : Justified;
     }
 
     void Justify() {
@@ -99,8 +99,8 @@ private:
                                           state_.Paragraph().LeftIndent
                                     : 0;
         int32_t right = line_.level == SpreadLevel::Exhausted ? Natural() - (line_.x1 - line_.x0) : 0;
-        if (line_.end == LineEnd::ForcedBreak) right = std::max(right, chosen_.lastSize);
-        if (line_.end == LineEnd::Paragraph) right = std::max(right, chosen_.lastSize / 2);
+        if (line_.end == LineEnding::ForcedBreak) right = std::max(right, chosen_.lastSize);
+        if (line_.end == LineEnding::Paragraph) right = std::max(right, chosen_.lastSize / 2);
 
         const int32_t height = line_.bottom - line_.top;
         line_.inkLeft = {left, height};

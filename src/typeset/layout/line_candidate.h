@@ -21,7 +21,7 @@ struct LineCandidate {
     std::optional<int32_t> alignedLeft;  // Where a tab stop's character has put the text.
 
     // How the line ends, once it is a break.
-    LineEnd end = LineEnd::Wrapped;
+    LineEnding end = LineEnding::Wrapped;
     size_t next = 0;
     int32_t edgeSpacing = 0;
     int32_t lastSize = 0;

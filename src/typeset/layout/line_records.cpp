@@ -45,7 +45,7 @@ int32_t InkReach::Distance(int32_t lineHeight) const {
 }
 
 LineInterval txtRunAnchor(const TxtLINE& line) {
-    if (line.end == LineEnd::Tab) return {line.x0, line.x1};
+    if (line.end == LineEnding::Tab) return {line.x0, line.x1};
     switch (line.alignment) {
         case LineAlignment::Centred: return {line.x0 + line.slack / 2, line.x1 - line.slack / 2};
         case LineAlignment::Right: return {line.x0 + line.slack, line.x1};

@@ -14,7 +14,7 @@
 #include "typeset/text/stored_text.h"
 
 enum class LineStart : uint8_t { Wrapped, AfterForcedBreak, Paragraph };
-enum class LineEnd : uint8_t { Wrapped, Hyphen, Tab, BeforeObject, ForcedBreak, Paragraph };
+enum class LineEnding : uint8_t { Wrapped, Hyphen, Tab, BeforeObject, ForcedBreak, Paragraph };
 
 enum class LineFlag : uint16_t {
     HoldsExternalObject = 0x80,
@@ -42,7 +42,7 @@ private:
 // A line of text, or one piece of a line with tabs.
 struct TxtLINE {
     LineStart start = LineStart::Wrapped;
-    LineEnd end = LineEnd::Wrapped;
+    LineEnding end = LineEnding::Wrapped;
     Flags<LineFlag> flags;
     size_t piece = 0;
 

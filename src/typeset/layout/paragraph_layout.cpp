@@ -15,7 +15,7 @@ struct Checkpoint {
 
 // The pieces of a tabbed line meet, and share the height of the last, which is the tallest.
 void JoinPieces(std::vector<TxtLINE>& pieces) {
-    if (pieces.back().end == LineEnd::Tab) pieces.back().end = LineEnd::Wrapped;
+    if (pieces.back().end == LineEnding::Tab) pieces.back().end = LineEnding::Wrapped;
     for (size_t index = pieces.size() - 1; index-- > 0;) {
         TxtLINE& piece = pieces[index];
         const TxtLINE& next = pieces[index + 1];
@@ -149,7 +149,7 @@ private:
     // With the further pieces of a line that has tabs, as far as they fit.
     bool AddLine(const LineRequest& first, const TxtLINE& line) {
         pieces_.assign(1, line);
-        while (pieces_.back().end == LineEnd::Tab) {
+        while (pieces_.back().end == LineEnding::Tab) {
             const TxtLINE start = {.piece = pieces_.size(), .codeStart = pieces_.back().codeEnd};
             const BuiltLine built =
                 txtBuildLine({first.paragraph, first.space, start, &pieces_.back()}, state_);
@@ -160,7 +160,7 @@ private:
 
         TxtLINE& last = pieces_.back();
         const ParaFORMAT& format = state_.Paragraph();
-        const bool ends = last.end == LineEnd::Paragraph;
+        const bool ends = last.end == LineEnding::Paragraph;
         const int32_t spacing = state_.LineSpacing() + (ends ? format.SpaceAfter : 0);
         const int32_t next = std::max(last.bottom + spacing, last.top + 1);
         const bool runsOn = ends && (format.ParaFlags & kParaRunsOn) != 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "raster/codes/kernel_code.h"
 #include "raster/math/bezier.h"
 #include "raster/path/shapes.h"
 #include "typeset/output/line_output.h"

@@ -116,12 +116,12 @@ private:
 
     void DrawLineEnd(const TypeOutSTATE& end) {
         const TextState& font = end.state.Font();
-        const LineEnd kind = text_.line.end;
-        if (kind == LineEnd::Hyphen) txtDrawGlyph(context_, font, end.Corner(), u'-');
-        if (kind >= LineEnd::ForcedBreak && context_.showFlags.Has(ShowFlag::LineEndMarks)) {
+        const LineEnding kind = text_.line.end;
+        if (kind == LineEnding::Hyphen) txtDrawGlyph(context_, font, end.Corner(), u'-');
+        if (kind >= LineEnding::ForcedBreak && context_.showFlags.Has(ShowFlag::LineEndMarks)) {
             txtApplyPlainText(context_, font, context_.blackInk ? kDeviceBlack : kLineEndMarkColor);
             txtDrawGlyph(context_, font, end.Corner(),
-                         kind == LineEnd::Paragraph ? kParagraphMark : kForcedBreakMark);
+                         kind == LineEnding::Paragraph ? kParagraphMark : kForcedBreakMark);
         }
     }
 

@@ -12,7 +12,7 @@ int64_t WidthOf(TypeOutSTATE& walk, const TxtLINE& line, SlackSpreader& spreader
                                line.codeEnd - std::min(element.group.start, line.codeEnd));
             return spreader.Advance(walk.group->Whole().glue);
         case kTagFill: return spreader.Advance({.fill = 1});
-        case kTagTab: return line.end == LineEnd::Tab ? line.x1 - walk.x : 0;
+        case kTagTab: return line.end == LineEnding::Tab ? line.x1 - walk.x : 0;
         default: return element.unit.width;
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "raster/codes/kernel_code.h"
 #include "raster/device/drawing.h"
 #include "raster/text/text_effects.h"
 #include "raster/text/text_hook.h"
