@@ -1,4 +1,5 @@
-// The raster kernel against QPainter without anti-aliasing, on the same shapes and surface size.
+// The raster kernel, drawing through the player's own device, against QPainter without anti-aliasing, on the
+// same shapes and surface size.
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -6,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "memory_device.h"
+#include "draw/device/win_dc.h"
+#include "platform/ui/headless/headless_display.h"
 #include "support/ratios.h"
 
 namespace {
@@ -93,7 +95,8 @@ private:
     int32_t side_;
     std::vector<Shape> lines_;
     std::vector<Shape> curves_;
-    MemoryDevice device_{kSurface};
+    platform::Bitmap bitmap_ = *platform::Bitmap::Create(kSurface);
+    WinDC device_{platform::Canvas(bitmap_)};
     QImage image_{kSurface.width, kSurface.height, QImage::Format_RGB32};
     QPainter painter_{&image_};
 };
@@ -101,6 +104,7 @@ private:
 }  // namespace
 
 int main() {
+    const platform::HeadlessDisplay display;
     for (int32_t side : {60, 400}) {
         Comparison comparison(side);
         comparison.Fills();

@@ -164,6 +164,13 @@ void WinDC::FillSpan(int32_t x1, int32_t x2, int32_t y, Ink ink) {
     FillBox({x1, y, x2, y}, ink);
 }
 
+void WinDC::FillSpans(std::span<const PixelRun> spans, Ink ink) {
+    SetBrushColor(ink.color);
+    if (ink.mode != WriteMode::Copy || brush_.brush.Tile() || !ClipIsBox())
+        return DeviceINFO::FillSpans(spans, ink);
+    canvas_->FillRuns(spans, VisibleBox().AsRect(), brush_.brush.SolidColor());
+}
+
 void WinDC::FillBox(const Box& box, Ink ink) {
     SetBrushColor(ink.color);
     if (ink.mode == WriteMode::Copy && !brush_.brush.Tile()) {

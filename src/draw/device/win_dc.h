@@ -38,6 +38,7 @@ public:
 
     void PutPixel(Point at, Ink ink) override;
     void FillSpan(int32_t x1, int32_t x2, int32_t y, Ink ink) override;
+    void FillSpans(std::span<const PixelRun> spans, Ink ink) override;
     void FillBox(const Box& box, Ink ink) override;
     void PutMonoBitmap(Point at, const MonoBitmap& bitmap, Ink ink) override;
     void PutImage(Point at, const ImageRecord& image, Ink ink) override;

@@ -89,6 +89,13 @@ struct Rect {
     }
 };
 
+// Pixels x1..x2 of row y, both ends included: what filled shapes are made of.
+struct PixelRun {
+    int32_t x1;
+    int32_t x2;
+    int32_t y;
+};
+
 }  // namespace platform
 
-using platform::Point, platform::Rect, platform::Size;
+using platform::PixelRun, platform::Point, platform::Rect, platform::Size;

@@ -142,12 +142,30 @@ void Canvas::FillRect(const Rect& area, const Brush& with) {
 
 void Canvas::FillRect(const Rect& area, Color color) {
     if (Depth() != 32) return Combine(area, color, nullptr, RasterOp::PatCopy);
-    // Every span of every filled shape comes through here.
     ForEachVisiblePart(area, [this, value = color.Rgb()](const Rect& part) {
         for (int32_t y = part.top; y < part.bottom; ++y) {
             FillWords(bitmap_->Words(y).subspan(part.left, part.right - part.left), value);
         }
     });
+}
+
+void Canvas::FillRuns(std::span<const PixelRun> runs, const Rect& within, Color color) {
+    const Rect limit = within.Intersected(ClipBox());
+    const bool direct = Depth() == 32 && (!clip_ || clip_->Rects().size() == 1);
+    Rect filled{limit.right, limit.bottom, limit.left, limit.top};
+    for (const auto [x1, x2, y] : runs) {
+        const int32_t left = std::max(x1, limit.left);
+        const int32_t right = std::min(x2, limit.right - 1) + 1;
+        if (left >= right || y < limit.top || y >= limit.bottom) continue;
+        if (direct) {
+            FillWords(bitmap_->Words(y).subspan(left, right - left), color.Rgb());
+            filled = {std::min(filled.left, left), std::min(filled.top, y), std::max(filled.right, right),
+                      std::max(filled.bottom, y + 1)};
+        } else {
+            FillRect({left, y, right, y + 1}, color);
+        }
+    }
+    if (present_) drawn_ = drawn_.United(filled);
 }
 
 void Canvas::PatBlt(const Rect& area, RasterOp op) {

@@ -47,6 +47,8 @@ public:
     // Fills an area with the given brush, or combines it with the canvas's own.
     void FillRect(const Rect& area, const Brush& with);
     void FillRect(const Rect& area, Color color);
+    // As much of each run as lies inside `within`.
+    void FillRuns(std::span<const PixelRun> runs, const Rect& within, Color color);
     void PatBlt(const Rect& area, RasterOp op);
     void InvertRect(const Rect& area) { PatBlt(area, RasterOp::DstInvert); }
     // The outermost pixels of the area.

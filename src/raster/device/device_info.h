@@ -36,6 +36,11 @@ public:
     virtual void PutMonoBitmap(Point at, const MonoBitmap& bitmap, Ink ink) = 0;
     virtual void PutImage(Point at, const ImageRecord& image, Ink ink) = 0;
 
+    // Many spans at once, which lets a device work out its colour and its clipping once for all of them.
+    virtual void FillSpans(std::span<const PixelRun> spans, Ink ink) {
+        for (const auto [x1, x2, y] : spans) FillSpan(x1, x2, y, ink);
+    }
+
     // A palette of 0x00RRGGBB entries in the form that PutImage wants it.
     virtual std::vector<uint32_t> ColorTable(std::span<const uint32_t> palette) {
         return {palette.begin(), palette.end()};

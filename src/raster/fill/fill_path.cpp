@@ -3,6 +3,7 @@
 
 #include "raster/device/mapping.h"
 #include "raster/scan/scan_converter.h"
+#include "raster/scan/span_batch.h"
 
 void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule) {
     const DrawScope scope(*this);
@@ -26,6 +27,7 @@ void DeviceCONTEXT::FillEllipse(const Box& box, Ink ink) {
     // In doubled 24.8 units, in which the centre is a whole number.
     constexpr double kPixel = 2 * kOnePixel;
     const double x1 = b.x1, y1 = b.y1, x2 = b.x2, y2 = b.y2;
+    SpanBatch batch(*this, ink);
     for (int32_t row = visible.y1; row <= visible.y2; ++row) {
         // Each row takes the ellipse's widest extent within it: that at its edge nearer the centre.
         double t = kPixel * row;
@@ -35,7 +37,7 @@ void DeviceCONTEXT::FillEllipse(const Box& box, Ink ink) {
             t -= kPixel / 2;
         }
         const double half = (x2 - x1) * std::sqrt(std::max((2 * y2 - t) * (t - 2 * y1), 0.0)) / (y2 - y1);
-        FillSpan(Truncate32((x1 + x2 - half) / kPixel + 0.5), Truncate32((x1 + x2 + half) / kPixel + 0.5),
-                 row, ink);
+        batch.Add(row,
+                  {Truncate32((x1 + x2 - half) / kPixel + 0.5), Truncate32((x1 + x2 + half) / kPixel + 0.5)});
     }
 }

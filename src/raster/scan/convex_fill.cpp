@@ -5,6 +5,7 @@
 
 #include "raster/device/mapping.h"
 #include "raster/scan/edge_walker.h"
+#include "raster/scan/span_batch.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ public:
 
 private:
     // Takes edges until one goes on below the row.
-    RowSpan TurnCorner(int32_t row, RowSpan run) {
+    [[gnu::noinline]] RowSpan TurnCorner(int32_t row, RowSpan run) {
         while (edgesTaken_ < points_.size()) {
             const Point from = points_[vertex_];
             vertex_ += stride_;
@@ -56,16 +57,16 @@ void FillBetweenChains(DeviceCONTEXT& device, std::span<const Point> points, boo
     if (visible.Empty()) return;
 
     const size_t top = std::ranges::min_element(points, {}, &Point::y) - points.begin();
+    SpanBatch batch(device, ink);
     Chain left(points, top, true);
     Chain right(points, top, false);
     for (int32_t row = visible.y1; row <= std::min(visible.y2, pixels.y2 - 1); ++row) {
         RowSpan span{left.RunOf(row).x1, right.RunOf(row).x2};
         if (halfOpen) span = {span.x1 + !left.OnFirstEdge(), span.x2 - !right.OnFirstEdge()};
-        if (!span.Empty()) device.FillSpan(span.x1, span.x2, row, ink);
+        batch.Add(row, span);
     }
     if (!halfOpen && visible.y2 == pixels.y2) {
-        const RowSpan bottom = left.RunOf(pixels.y2).United(right.RunOf(pixels.y2));
-        device.FillSpan(bottom.x1, bottom.x2, pixels.y2, ink);
+        batch.Add(pixels.y2, left.RunOf(pixels.y2).United(right.RunOf(pixels.y2)));
     }
 }
 

@@ -19,6 +19,12 @@ public:
     uint32_t Detail() const { return static_cast<uint32_t>(key_); }
     bool operator<(Crossing other) const { return key_ < other.key_; }
 
+    static void Order(Crossing& lesser, Crossing& greater) {
+        const int64_t a = lesser.key_, b = greater.key_;
+        lesser.key_ = std::min(a, b);
+        greater.key_ = std::max(a, b);
+    }
+
 private:
     int64_t key_;
 };
@@ -42,15 +48,22 @@ public:
     std::span<const Crossing> SortedRow(int32_t row) {
         const auto index = static_cast<size_t>(row - firstRow_);
         const std::span crossings(&slots_[index * slotsPerRow_], counts_[index]);
-        if (crossings.size() != 2) {
+        if (crossings.size() > kShortRow) {
             std::sort(crossings.begin(), crossings.end());
-        } else if (crossings[1] < crossings[0]) {
-            std::swap(crossings[0], crossings[1]);
+            return crossings;
+        }
+        // More comparisons than need be, but none of them a branch that could be mispredicted.
+        for (size_t i = 1; i < crossings.size(); ++i) {
+            Crossing greatest = crossings[i];
+            for (Crossing& sorted : crossings.first(i)) Crossing::Order(sorted, greatest);
+            crossings[i] = greatest;
         }
         return crossings;
     }
 
 private:
+    static constexpr size_t kShortRow = 16;
+
     std::unique_ptr<Crossing[]> Allocate() const {
         return std::make_unique_for_overwrite<Crossing[]>(counts_.size() * slotsPerRow_);
     }

@@ -44,7 +44,7 @@ public:
     EdgeWalker() = default;
 
     // The first call of Next gives the row that lies `skippedRows` from the start.
-    EdgeWalker(Point from, Point to, int32_t skippedRows)
+    [[gnu::always_inline]] EdgeWalker(Point from, Point to, int32_t skippedRows)
         : startColumn_(PixelOf(from.x)),
           leftwards_(to.x < from.x),
           columns_(std::abs(PixelOf(to.x) - startColumn_)),
@@ -53,24 +53,51 @@ public:
         if (rows_ != 0) gkEdgeSetup(from, to);
     }
 
-    RowSpan Next() {
-        // Counted in columns from the start.
-        int64_t first = 0;
-        int64_t last = 0;
-        if (steep_) {
-            first = last = std::clamp<int64_t>(stepper_.Value(), 0, std::min(row_, columns_));
-            stepper_.Advance();
-        } else {
-            if (row_ != 0) first = std::min<int64_t>(std::max<int64_t>(stepper_.Value(), row_), columns_);
-            stepper_.Advance();
-            last = std::clamp<int64_t>(stepper_.Value() - 1, first, columns_);
-        }
-        if (row_++ == rows_) last = columns_;
-        return leftwards_ ? RowSpan{Wrap32(startColumn_ - last), Wrap32(startColumn_ - first)}
-                          : RowSpan{Wrap32(startColumn_ + first), Wrap32(startColumn_ + last)};
+    [[gnu::always_inline]] RowSpan Next() {
+        const bool isFirst = row_ == 0;
+        const bool isLast = row_ == rows_;
+        Offsets offsets = steep_ ? Step<true>() : Step<false>();
+        if (isFirst) offsets = {0, steep_ ? 0 : offsets.last};
+        if (isLast) offsets.last = columns_;
+        return leftwards_ ? Place<true>(offsets) : Place<false>(offsets);
+    }
+
+    // Calls visit(RowSpan) for each of the next rows, none of which is the edge's first or last.
+    template <class Visit>
+    [[gnu::always_inline]] void Walk(int64_t count, Visit visit) {
+        if (steep_) return leftwards_ ? Walk<true, true>(count, visit) : Walk<true, false>(count, visit);
+        return leftwards_ ? Walk<false, true>(count, visit) : Walk<false, false>(count, visit);
     }
 
 private:
+    // A run, counted in columns from the start.
+    struct Offsets {
+        int64_t first;
+        int64_t last;
+    };
+
+    template <bool Steep>
+    [[gnu::always_inline]] Offsets Step() {
+        const int64_t row = row_++;
+        const int64_t here = stepper_.Value();
+        stepper_.Advance();
+        // The walk moves by at most one pixel a step, and never past the end pixel.
+        const int64_t first = std::min<int64_t>(Steep ? std::min(here, row) : std::max(here, row), columns_);
+        if constexpr (Steep) return {first, first};
+        return {first, std::max(std::min<int64_t>(stepper_.Value() - 1, columns_), first)};
+    }
+
+    template <bool Leftwards>
+    RowSpan Place(Offsets run) const {
+        if constexpr (Leftwards) return {Wrap32(startColumn_ - run.last), Wrap32(startColumn_ - run.first)};
+        return {Wrap32(startColumn_ + run.first), Wrap32(startColumn_ + run.last)};
+    }
+
+    template <bool Steep, bool Leftwards, class Visit>
+    [[gnu::always_inline]] void Walk(int64_t count, Visit visit) {
+        for (; count > 0; --count) visit(Place<Leftwards>(Step<Steep>()));
+    }
+
     // The error of a walk along the major axis: it grows by 4 * minor at each step, and when it is not
     // negative the minor axis steps too and it loses 4 * major. Its lowest bit keeps it off exact ties.
     static int64_t FirstError(int64_t major, int64_t minor, int64_t majorLead, int64_t minorLead) {
@@ -85,7 +112,7 @@ private:
     }
 
     // Solves that walk for the row: the column of a steep edge, or where a shallow one enters the row.
-    void gkEdgeSetup(Point from, Point to) {
+    [[gnu::always_inline]] void gkEdgeSetup(Point from, Point to) {
         const int64_t dx = std::abs(int64_t{to.x} - from.x);
         const int64_t dy = std::abs(int64_t{to.y} - from.y);
         const int64_t leadX = Lead(from.x, to.x);
@@ -124,6 +151,11 @@ public:
         const bool lastRow = row_ == PixelOf(to_.y);
         row_ += rowStep_;
         return lastRow ? RowSpan{x, x}.United({to_.x, to_.x}) : RowSpan{x, x};
+    }
+
+    template <class Visit>
+    void Walk(int64_t count, Visit visit) {
+        for (; count > 0; --count) visit(Next());
     }
 
 private:

@@ -86,10 +86,11 @@ private:
             ++step;
         }
         sink_.LeaveRow(at_, direction);
-        const int64_t startRow = at_.row;
-        for (const int64_t stop = std::min(lastStep + 1, count); step < stop; ++step) {
-            sink_.CrossRow(Wrap32(startRow + step * direction), edge.Next(), direction);
-        }
+        int32_t row = Wrap32(at_.row + step * direction);
+        edge.Walk(std::min(lastStep + 1, count) - step, [&row, direction, &sink = sink_](RowSpan run) {
+            sink.CrossRow(row, run, direction);
+            row += direction;
+        });
         return lastStep == count ? edge.Next() : end;
     }
 

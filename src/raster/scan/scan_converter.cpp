@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "raster/scan/crossing_table.h"
+#include "raster/scan/span_batch.h"
 
 namespace {
 
@@ -163,10 +164,9 @@ struct RowsOutput {
 };
 
 struct DeviceOutput {
-    DeviceINFO& device;
-    Ink ink;
+    SpanBatch& batch;
 
-    void Add(int32_t row, RowSpan span) { device.FillSpan(span.x1, span.x2, row, ink); }
+    void Add(int32_t row, RowSpan span) { batch.Add(row, span); }
     void FinishRow() {}
 };
 
@@ -184,5 +184,6 @@ SpanRows gkScanConvertPath(int32_t firstRow, int32_t lastRow, PathView path, Fil
 
 void gkDrawSpans(DeviceINFO& device, int32_t firstRow, int32_t lastRow, PathView path, FillRule rule,
                  Ink ink) {
-    Scan<EdgeWalker>({firstRow, lastRow}, path, rule, DeviceOutput{device, ink});
+    SpanBatch batch(device, ink);
+    Scan<EdgeWalker>({firstRow, lastRow}, path, rule, DeviceOutput{batch});
 }

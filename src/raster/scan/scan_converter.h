@@ -20,6 +20,6 @@ enum class ScanMode : uint8_t {
 SpanRows gkScanConvertPath(int32_t firstRow, int32_t lastRow, PathView path, FillRule rule,
                            ScanMode mode = ScanMode::Pixels);
 
-// Hands the same spans straight to the device's FillSpan, from the top down.
+// Hands the same spans to the device, from the top down.
 void gkDrawSpans(DeviceINFO& device, int32_t firstRow, int32_t lastRow, PathView path, FillRule rule,
                  Ink ink);

@@ -4,34 +4,30 @@
 #include <utility>
 
 #include "raster/scan/outline_tracer.h"
+#include "raster/scan/span_batch.h"
 
 namespace {
 
 class RunPainter {
 public:
     RunPainter(DeviceINFO& device, RowRange rows, int32_t startColumn, Ink ink)
-        : device_(device), rows_(rows), startColumn_(startColumn), ink_(ink) {}
+        : batch_(device, ink), rows_(rows), startColumn_(startColumn) {}
 
-    void CrossRow(int32_t row, RowSpan run, int /*direction*/) { Paint(row, run); }
+    void CrossRow(int32_t row, RowSpan run, int /*direction*/) { batch_.Add(row, run); }
     void LeaveRow(const TracePosition& at, int /*direction*/) { Finish(at); }
 
     void Finish(const TracePosition& at) {
         const std::optional<int32_t> skipped = std::exchange(startColumn_, std::nullopt);
         if (!rows_.Contains(at.row)) return;
-        if (!skipped) return Paint(at.row, at.run);
-        Paint(at.row, {at.run.x1, *skipped - 1});
-        Paint(at.row, {*skipped + 1, at.run.x2});
+        if (!skipped) return batch_.Add(at.row, at.run);
+        batch_.Add(at.row, {at.run.x1, *skipped - 1});
+        batch_.Add(at.row, {*skipped + 1, at.run.x2});
     }
 
 private:
-    void Paint(int32_t row, RowSpan run) {
-        if (!run.Empty()) device_.FillSpan(run.x1, run.x2, row, ink_);
-    }
-
-    DeviceINFO& device_;
+    SpanBatch batch_;
     RowRange rows_;
     std::optional<int32_t> startColumn_;  // Until the first row is done.
-    Ink ink_;
 };
 
 using CurveTracer = OutlineTracer<EdgeWalker, RunPainter>;
