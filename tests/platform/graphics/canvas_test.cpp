@@ -104,6 +104,23 @@ TEST(Canvas, StretchesMirrorsAndClips) {
     }
 }
 
+TEST(Canvas, RunsAreCutToTheirLimitAndTheClipAndArePresented) {
+    const PixelRun runs[] = {{INT32_MIN, INT32_MAX, 0}, {2, 2, 1}, {3, 1, 1}, {0, 4, -1}, {0, 4, 2}};
+    for (const int depth : {24, 32}) {
+        for (const bool holed : {false, true}) {
+            Bitmap target = Picture("...../...../.....", depth);
+            Rect presented;
+            {
+                Canvas canvas(target, [&](const Rect& drawn) { presented = drawn; });
+                if (holed) canvas.SetClip(Region(target.Bounds()) - Rect{2, 0, 3, 1});
+                canvas.FillRuns(runs, {1, -5, 9, 2}, kRed);
+            }
+            EXPECT_EQ(Rows(target), holed ? ".r.rr/..r../....." : ".rrrr/..r../.....");
+            EXPECT_EQ(presented, (Rect{1, 0, 5, 2}));
+        }
+    }
+}
+
 TEST(Canvas, BlitsBottomUpRowsThroughARegionAndOntoItself) {
     const uint8_t indexes[] = {0, 1, 9, 0, /**/ 1, 1, 0, 0};
     const Color palette[] = {kRed, kGreen};
