@@ -99,6 +99,7 @@ WinDC::WinDC(Canvas&& canvas, SurfaceKind kind) : ownCanvas_(std::move(canvas)),
 }
 
 WinDC::~WinDC() {
+    textHooker_.Flush();
     if (fontReleaseDcHook) fontReleaseDcHook();
 }
 
@@ -115,6 +116,7 @@ void WinDC::SetUp(SurfaceKind kind) {
 
     ResetState();
     mappingOn = true;
+    textHook = &textHooker_;
     canvas_->textColor = platform::kBlack;
     canvas_->backgroundColor = platform::kWhite;
     if (IsScreen()) reducer_ = RowReducer::ForDepth(depth);
@@ -154,6 +156,24 @@ void WinDC::ForEachVisiblePiece(const Box& box, Draw draw) {
             if (!piece.Empty()) draw(Rect{piece.x1, y, piece.x2 + 1, y + 1});
         }
     }
+}
+
+// Characters that are still queued were drawn under the clip that is about to change.
+bool WinDC::PushClipPath(PathView path, FillRule rule, const MatrixRecord* matrixRecord) {
+    textHooker_.Flush();
+    return DeviceCONTEXT::PushClipPath(path, rule, matrixRecord);
+}
+
+void WinDC::PopClipPath() {
+    textHooker_.Flush();
+    DeviceCONTEXT::PopClipPath();
+}
+
+void WinDC::PutGlyph(Point corner, const Bitmap& ink, DeviceColor color) {
+    const ImageView mask = ink;
+    ForEachVisiblePiece(BoxAt(corner, ink.Extent()), [&](const Rect& piece) {
+        canvas_->FillMask(piece, mask, corner, Color::FromRgb(color));
+    });
 }
 
 void WinDC::PutPixel(Point at, Ink ink) {

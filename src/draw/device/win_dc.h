@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "draw/text/win_dc_text.h"
 #include "platform/graphics/canvas.h"
 #include "raster/device/device_context.h"
 
@@ -35,6 +36,12 @@ public:
 
     // Makes kPatternColor paint this cell, repeated from the viewport origin. Set bits are foreground.
     void SelectColors(const platform::Bitmap& cell, DeviceColor foreground, DeviceColor background);
+
+    // Paints the set bits of a host font's glyph. Text is never dithered.
+    void PutGlyph(Point corner, const platform::Bitmap& ink, DeviceColor color);
+
+    bool PushClipPath(PathView path, FillRule rule, const MatrixRecord* matrixRecord) override;
+    void PopClipPath() override;
 
     void PutPixel(Point at, Ink ink) override;
     void FillSpan(int32_t x1, int32_t x2, int32_t y, Ink ink) override;
@@ -68,6 +75,7 @@ private:
     std::optional<platform::Canvas> ownCanvas_;
     platform::Canvas* canvas_;
     CachedBrush brush_;
+    WinDcTXT textHooker_{*this};
     std::unique_ptr<RowReducer> reducer_;  // Only on screens of 256 colours or fewer.
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/fonts/font.h"
-#include "raster/codes/kernel_code.h"
 #include "raster/font/char_metrics.h"
 #include "raster/font/font_settings.h"
 

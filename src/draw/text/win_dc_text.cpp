@@ -117,9 +117,10 @@ Point WinDcTXT::OriginInCell(const TextState& state, char16_t code, FontFACE& fa
         state.glyphStyle.Has(GlyphStyle::Vertical) != (placement.turn == GlyphTurn::Quarter);
 
     const int32_t baseline = face.Baseline() + face.ClassShift(code, state) * kOne / kBaselineUnits;
-    Point origin{MulFix16(size.width, placement.vector.x),
-                 MulFix16(size.height, placement.vector.y) + MulFix16(2 * size.height, baseline)};
-    origin.y -= MulFix16(size.height, baseline) + (fromBottom ? size.height : 0);
+    const int32_t baselineRow = (size.height * baseline + kOne / 2) >> 16;
+    const Point origin{
+        MulFix16(size.width, placement.vector.x),
+        MulFix16(size.height, placement.vector.y) + baselineRow - (fromBottom ? size.height : 0)};
     if (!centered && !fromRight) return origin;
 
     TextState measuring = state;

@@ -29,4 +29,5 @@ private:
     int32_t DesignWidth(const FontFACE& face, char16_t code);
 
     std::unordered_map<const FontFACE*, Measures> measures_;
+    bool sawIdeograph_ = false;
 };

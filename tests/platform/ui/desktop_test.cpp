@@ -69,10 +69,11 @@ TEST(Desktop, DialogIsAnsweredByTypingWhileTimersRun) {
 
     bool typed = false;
     const Timer typist(20, [&] {
-        if (std::exchange(typed, true)) return;
-        PumpMessages(Now() + 200ms);
+        const Point onDialog{265, 370};
+        if (typed || screen.Screenshot().Pixel(onDialog) == kBlack) return;
+        typed = true;
         SaveSheet("dialog", screen.Screenshot());
-        screen.Do("mousemove 700 405 key a b Return");
+        screen.Do("mousemove 265 370 key a b Return");
     });
     EXPECT_EQ(RunDialog(dialog), DialogResult::Ok);
     EXPECT_EQ(dialog.Control(101)->text, "ab");
