@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr int32_t kQuarterTurn = 900, kFullTurn = 3600;
+constexpr int32_t kTenthsPerQuarter = 900, kTenthsPerTurn = 3600;
 constexpr int32_t kBaselineUnits = 200;
 constexpr int32_t kOne = TextMatrix::kOne;
 constexpr size_t kLongestRun = 255;
 
 // Of a device vector, whose y runs downwards.
 int32_t AngleOf(int32_t x, int32_t y) {
-    const double tenths = std::atan2(-static_cast<double>(y), x) * kFullTurn / (2 * std::numbers::pi);
-    return static_cast<int32_t>(FloorMod(std::lround(tenths), kFullTurn));
+    const double tenths = std::atan2(-static_cast<double>(y), x) * kTenthsPerTurn / (2 * std::numbers::pi);
+    return static_cast<int32_t>(FloorMod(std::lround(tenths), kTenthsPerTurn));
 }
 
 int32_t MulFix16(int64_t value, int64_t fraction) {
@@ -59,7 +59,7 @@ WinDcTXT::Cell WinDcTXT::Cell::Of(const TextState& state) {
     const auto scaled = [](int32_t value, double factor) { return Truncate32(std::round(value * factor)); };
     const int32_t angle = AngleOf(m.a, m.b);
     // A mirror image has its other axis a quarter turn the wrong way, and no font shows that.
-    const bool square = FloorMod(angle - AngleOf(m.c, m.d), kFullTurn) == kQuarterTurn;
+    const bool square = FloorMod(angle - AngleOf(m.c, m.d), kTenthsPerTurn) == kTenthsPerQuarter;
     return {{scaled(state.charWidth, across / kOne), scaled(state.charHeight, down / kOne)},
             angle,
             !square,
@@ -82,7 +82,7 @@ bool WinDcTXT::DrawText(Point at, const TextState& state, char16_t code, Flags<T
     if (cell_.skewed || placement.turn == GlyphTurn::Transposed) return false;
 
     const int quarter = (state.GlyphQuarterTurns() - static_cast<int>(placement.turn)) & 3;
-    const int32_t angle = (quarter * kQuarterTurn + cell_.angle) % kFullTurn;
+    const int32_t angle = (quarter * kTenthsPerQuarter + cell_.angle) % kTenthsPerTurn;
     if (!SelectFont({face->host, Turned(cell_.size, quarter), angle, placement.verticalFace})) return false;
 
     const Point offset = Turned(OriginInCell(state, code, *face, placement, quarter), quarter);
