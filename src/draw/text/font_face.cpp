@@ -1,7 +1,5 @@
 #include "draw/text/font_face.h"
 
-#include <algorithm>
-
 #include "platform/fonts/font.h"
 #include "raster/font/char_metrics.h"
 #include "raster/font/font_settings.h"
@@ -12,12 +10,14 @@ constexpr int32_t kWesternBaseline = 0xCCCC;
 constexpr char16_t kYenSign = 0xA5;
 constexpr char16_t kBoxedIdeograph = u'国';  // reaches equally far up and down
 
-int32_t BaselineThatCenters(const platform::Typeface& design) {
-    const auto outline = design.Outline(kBoxedIdeograph, TextMatrix::kOne);
-    if (!outline || outline->empty()) return kWesternBaseline;
-    const auto [low, high] =
-        std::ranges::minmax(*outline, {}, [](const auto& step) { return step.points[0].y; });
-    return (TextMatrix::kOne + low.points[0].y + high.points[0].y) / 2;
+// The middle of a glyph, in 16.16 fractions of the em from its origin, y upwards.
+std::optional<Point> MiddleOf(const platform::Typeface* design, char16_t code) {
+    const auto outline = design ? design->Outline(code, TextMatrix::kOne) : std::nullopt;
+    if (!outline || outline->empty()) return std::nullopt;
+    Rect bounds;
+    for (const platform::OutlineStep& step : *outline)
+        bounds = bounds.United(Rect::At(step.points[0], {1, 1}));
+    return bounds.Center();
 }
 
 }  // namespace
@@ -32,8 +32,17 @@ char16_t FontFACE::ShownFor(char16_t code) const {
 }
 
 int32_t FontFACE::Baseline() const {
-    if (!baseline_) baseline_ = IsWestern() || !Design() ? kWesternBaseline : BaselineThatCenters(*Design());
+    if (!baseline_) {
+        const auto middle = IsWestern() ? std::nullopt : MiddleOf(Design(), kBoxedIdeograph);
+        baseline_ = middle ? TextMatrix::kOne / 2 + middle->y : kWesternBaseline;
+    }
     return *baseline_;
+}
+
+bool FontFACE::CentersStops() const {
+    if (!centersStops_)
+        centersStops_ = MiddleOf(Design(), u'。').value_or(Point{}).x > TextMatrix::kOne * 2 / 5;
+    return *centersStops_;
 }
 
 int32_t FontFACE::ClassShift(char16_t code, const TextState& state) const {

@@ -29,9 +29,13 @@ struct FontFACE {
     // How far the text state moves this character down, in 200ths of the cell.
     int32_t ClassShift(char16_t code, const TextState& state) const;
 
+    // Whether its full stop stands in the middle of the cell, as in Taiwan, and not at the bottom left.
+    bool CentersStops() const;
+
 private:
     mutable std::optional<platform::Typeface*> design_;
     mutable std::optional<int32_t> baseline_;
+    mutable std::optional<bool> centersStops_;
 };
 
 struct HostPlacement : PunctPlacement {

@@ -55,6 +55,8 @@ bool FaceHooks::Covers(const FaceRecord& record, char16_t code, uint32_t faceKey
     const bool arrowOrOperator = Within(code, 0x2190, 0x23FF);
     if ((arrowOrOperator && faceKey == 0) || !CodePageAllows(face, code)) return false;
     if (!face.Design() || !face.Design()->Has(code)) return false;
+    // The rules that place stops start from the bottom left of the cell.
+    if (vctPunctClass(code).Has(PunctClass::Stop) && face.CentersStops()) return false;
 
     // The program's own ideographs are then drawn as wide as this face's.
     if (IsIdeograph(code) && !sawIdeograph_ && FullWidth(face) > 0) {

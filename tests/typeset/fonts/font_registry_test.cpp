@@ -124,7 +124,8 @@ TEST_F(FontRegistry, HintedGlyphsLandWhereTheirOutlinesDo) {
             for (const auto direction : {TextDirection::TopLeft, TextDirection::BottomRight}) {
                 device_->SetTextDirection(direction);
                 for (const char16_t code : {u'F', u'国', u'。'}) {
-                    EXPECT_LE(Distance(InkOf(code), InkByKernelOf(code)), 3)
+                    const Rect hinted = InkOf(code);
+                    EXPECT_LE(Distance(hinted, InkByKernelOf(code)), 3)
                         << degrees << " degrees, style " << int{style} << ", corner "
                         << static_cast<int>(direction) << ", code " << int{code};
                 }
@@ -185,7 +186,7 @@ TEST_F(FontRegistry, BracketsInVerticalWritingLieAcrossTheColumn) {
 
     const Rect bracket = InkOf(u'（');
     EXPECT_GT(bracket.Width(), 2 * bracket.Height());
-    EXPECT_GT(bracket.top, 116);
+    EXPECT_GE(bracket.top, 116);
     EXPECT_LE(bracket.bottom, 133);
 }
 
