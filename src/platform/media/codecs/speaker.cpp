@@ -1,5 +1,6 @@
 // The host's sound device through SDL, of which nothing else is started.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "platform/media/codecs/module.h"
 
@@ -8,6 +9,15 @@ namespace {
 
 // 23 ms: less than a frame of video, yet enough to ride out a busy machine.
 constexpr Uint16 kBufferSamples = 1024;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// A machine without a sound card is no fault, but ALSA would write a screenful about it.
+void SilenceAlsa() {
+    using SetHandler = int(decltype(&IgnoreAlsaError));
+    auto* setHandler = reinterpret_cast<SetHandler*>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaError);
+}
 
 class SdlSpeaker final : public Speaker {
 public:
@@ -18,6 +28,7 @@ public:
     }
 
     bool Open() {
+        SilenceAlsa();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!started_) return false;
