@@ -9,10 +9,6 @@
 
 namespace {
 
-bool HasReading(char16_t code) {
-    return code >= kFirstReadIdeograph && code <= kLastReadIdeograph;
-}
-
 // Such marks take an automatic annotation's room too, so that the text keeps an even pitch.
 bool IsWideMark(char16_t code) {
     return code >= kIdeographicSpace || (code >= 0x2010 && code <= 0x20FF);
@@ -114,7 +110,7 @@ void txtAnnotateAutomatically(AnnotationContext& context, const TxtSTATUS& state
     const char16_t code = txtWordAt(text, at);
     if (state.AutoAnnotation == 0 || context.kind != AnnotationKind::None || !IsWideMark(code)) return;
     context.kind = KindFrom(state.AutoAnnotation);
-    if (!HasReading(code) || !(allReadings || context.kind == AnnotationKind::Pinyin)) return;
+    if (!phonHasReading(code) || !(allReadings || context.kind == AnnotationKind::Pinyin)) return;
     context.reading = context.kind >= AnnotationKind::CharacterAbove
                           ? phonReadingFromTable(code, context.kind)
                           : phonReadingInContext(text, at);
@@ -122,7 +118,7 @@ void txtAnnotateAutomatically(AnnotationContext& context, const TxtSTATUS& state
 
 TxtClass txtClassInContext(const AnnotationContext& context, char16_t code, CodeView text, size_t at,
                            bool atLineStart, uint32_t paraFlags) {
-    if (context.HasText() || (context.kind == AnnotationKind::Pinyin && HasReading(code))) {
+    if (context.HasText() || (context.kind == AnnotationKind::Pinyin && phonHasReading(code))) {
         return {CharClass::Annotated};
     }
     switch (code) {

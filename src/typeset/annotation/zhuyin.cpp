@@ -1,8 +1,8 @@
 #include "typeset/annotation/zhuyin.h"
 
-namespace {
+#include "typeset/annotation/pinyin.h"
 
-constexpr int kToneCount = 5;
+namespace {
 
 // Each of these plus its number, which counts from 1.
 constexpr char16_t kInitials = 0x3104;
@@ -17,8 +17,7 @@ struct Tone {
     int32_t shiftInRow;
     int32_t shiftInColumn;
 };
-constexpr int kNeutralTone = 1;
-constexpr Tone kTones[kToneCount] = {
+constexpr Tone kTones[Syllable::kTones] = {
     {0x3101, false, 0, 0}, {0x3100, false, 0, 0},   {0x3102, true, 30, -30},
     {0x3103, true, 40, 0}, {0x3104, true, -30, 30},
 };
@@ -33,10 +32,7 @@ constexpr Spacing kSpacings[] = {{0, -5}, {10, 5}, {8, 12}};
 }  // namespace
 
 ZhuyinSyllable txtZhuyinLayout(char16_t reading, bool column, int32_t letterSize) {
-    const int initial = (reading >> 8 & 0x7F) / kToneCount;
-    const int tone = (reading >> 8 & 0x7F) % kToneCount;
-    const int medial = reading >> 4 & 3;
-    const int final = reading & 0xF;
+    const auto [initial, medial, final, tone] = Syllable::Of(reading);
     const int count = (initial != 0) + (medial != 0) + (final != 0);
     if (count == 0) return {};
 
@@ -57,7 +53,7 @@ ZhuyinSyllable txtZhuyinLayout(char16_t reading, bool column, int32_t letterSize
     const Tone& mark = kTones[tone];
     const int32_t shift = (column ? mark.shiftInColumn : mark.shiftInRow) * letterSize / 256;
     const int32_t offset =
-        tone == kNeutralTone ? -2 * letterSize / 3 : spacing.tone * letterSize / 10 - closedUp;
+        tone == Syllable::kNeutralTone ? -2 * letterSize / 3 : spacing.tone * letterSize / 10 - closedUp;
     syllable.letters.push_back({mark.code, offset + shift, mark.beside});
     return syllable;
 }

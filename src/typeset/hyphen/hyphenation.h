@@ -6,6 +6,12 @@
 
 #include "typeset/codes/code_stream.h"
 
+// Letters beyond this many make no difference to a word's points.
+constexpr size_t kMaxHyphenatedLetters = 64;
+
+// The letters that `codes` begins with, up to that many.
+CodeView txtLeadingWord(CodeView codes);
+
 // The indexes of the letters before which a hyphen may be set, in ascending order; at most 20.
 using HyphenPoints = std::vector<size_t>;
 using HyphenRoutine = HyphenPoints (*)(CodeView word);

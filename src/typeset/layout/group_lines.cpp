@@ -42,10 +42,8 @@ void GroupLines::txtMeasureCodes(const TypesetSTATUS& state, CodeView codes, siz
 }
 
 void GroupLines::MarkHyphenPoints(const TypesetSTATUS& state, CodeView codes) {
-    const auto isLetter = [&](char16_t code) { return txtCharClass(code, 0).kind == CharClass::Letter; };
     for (size_t at = 0; at < entries_.size(); ++at) {
-        const CodeView rest = codes.substr(at, kMaxCodes);
-        const CodeView word(rest.begin(), std::ranges::find_if_not(rest, isLetter));
+        const CodeView word = txtLeadingWord(codes.substr(at));
         if (word.empty()) continue;
         for (const size_t point : txtSetHyphenLanguage(state.Paragraph().HyphenLanguage)(word)) {
             if (point > 1 && point < word.size() && at + point < entries_.size()) {

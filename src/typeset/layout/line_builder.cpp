@@ -292,11 +292,7 @@ private:
 
     bool Hyphenate(const SavedWord& saved) {
         const size_t start = saved.element.start - 1;
-        const CodeView rest = text_.substr(start);
-        const CodeView word(rest.begin(), std::ranges::find_if(rest, [](char16_t code) {
-                                return txtCharClass(code, 0).kind != CharClass::Letter;
-                            }));
-
+        const CodeView word = txtLeadingWord(text_.substr(start));
         LineCandidate line = saved.line;
         TxtElement last = saved.element;
         size_t taken = 2;
