@@ -22,6 +22,8 @@ public:
     bool At(Point p) const { return Rect::Of(size_).Contains(p) && BitAt(MonoBitmap(*this).Row(p.y), p.x); }
     void SetSpan(int32_t y, RowSpan span, bool on = true);
 
+    void Fill(bool on) { bits_.assign(bits_.size(), on ? 0xFF : 0); }
+
     std::span<uint8_t> Row(int32_t y) { return std::span(bits_).subspan(y * rowBytes_, rowBytes_); }
 
 private:

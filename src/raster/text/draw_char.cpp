@@ -16,8 +16,8 @@ namespace {
 // A glyph box is three cells each way, so glyphs of up to 128 pixels are cached.
 constexpr int32_t kLargestCachedBox = 3 * 128 + 8;
 
-// An extrusion's slice of up to this many pixels is rendered once for all its copies.
-constexpr int64_t kLargestSharedSlice = 4096 * 4096;
+// An extrusion's slice of up to this many pixels each way is rendered once for all its copies.
+constexpr int32_t kLargestSharedSlice = 512;
 
 // ---- Keeping the text state up to date
 
@@ -108,7 +108,7 @@ void PutGradedExtrusion(DeviceCONTEXT& device, const GlyphOutline& outline, Effe
     records.front().offset = SliceOffset(offset, slices);
 
     const Box bounds = vctEffectBounds(outline, records);
-    const bool shared = int64_t{bounds.Width()} * bounds.Height() <= kLargestSharedSlice;
+    const bool shared = std::max(bounds.Width(), bounds.Height()) <= kLargestSharedSlice;
     const MonoImage slice = shared ? vctOutlineEffects(outline, records, bounds) : MonoImage();
     for (int32_t step = 0; step < slices; ++step) {
         const int32_t fromGlyph = ramp.steps - step;

@@ -92,6 +92,16 @@ void vctPenStamp(MonoImage& image, const Edge& edge, int32_t diameter, bool on) 
     }
 }
 
+void TraceWithPen(MonoImage& image, Contours contours, int32_t diameter, bool on) {
+    const GlyphVertex first = contours.front().front();
+    const bool oneStampCoversAll =
+        std::hypot(std::abs(first.x) + image.Width(), std::abs(first.y) + image.Height()) < diameter / 2 - 1;
+    if (oneStampCoversAll) return image.Fill(on);
+    ForEachEdge(contours, [&](GlyphVertex from, GlyphVertex to) {
+        vctPenStamp(image, {from, to}, diameter, on);
+    });
+}
+
 // ---- The fill
 
 // Where an edge passes the centre line of a row.
@@ -198,14 +208,10 @@ Box PixelsReached(PathView path, int32_t penDiameter) {
 void vctFillOutline(MonoImage& image, const Box& window, PathView path, Flags<GlyphFlag> flags,
                     const EffectRecord& record) {
     const int32_t pen = PenDiameter(record);
-    if (!gkRectsIntersect(PixelsReached(path, pen), window)) return;
+    if (path.Size() == 0 || !gkRectsIntersect(PixelsReached(path, pen), window)) return;
     const std::vector<GlyphContour> contours = vctFlattenOutline(path, window, pen / 2 + 1);
     const bool edgesOn = !record.flags.Has(EffectPass::PenClears);
-    if (pen > 0) {
-        ForEachEdge(contours, [&](GlyphVertex from, GlyphVertex to) {
-            vctPenStamp(image, {from, to}, pen, edgesOn);
-        });
-    }
+    if (pen > 0) TraceWithPen(image, contours, pen, edgesOn);
     if (!record.flags.Has(EffectPass::Fill)) return;
 
     const bool guarded = pen > 0 || flags.Has(GlyphFlag::GuardHairlines);
