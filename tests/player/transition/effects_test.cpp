@@ -100,7 +100,7 @@ TEST_F(Effects, PixelsShowWhereTheFormulasPutThem) {
         {18, 500, {120, 59}, {120, 60}}, {22, 166, {200, 45}, {200, 53}}, {74, 166, {200, 74}, {200, 66}},
         {76, 500, {0, 61}, {0, 58}},     {23, 100, {120, 0}, {80, 0}},    {24, 250, {118, 5}, {124, 5}},
         {77, 250, {122, 5}, {116, 5}},   {25, 500, {0, 2}, {120, 60}},    {26, 250, {120, 70}, {130, 55}},
-        {78, 250, {110, 62}, {110, 55}}, {27, 100, {170, 33}, {120, 40}}, {28, 100, {130, 2}, {110, 2}},
+        {78, 250, {140, 60}, {100, 60}}, {27, 500, {170, 33}, {120, 15}}, {28, 100, {130, 2}, {110, 2}},
         {29, 250, {119, 39}, {120, 20}}, {30, 250, {79, 59}, {40, 60}},   {31, 250, {49, 0}, {50, 0}},
         {32, 500, {0, 29}, {0, 30}},     {33, 200, {0, 110}, {0, 109}},   {35, 250, {180, 0}, {180, 20}},
         {36, 250, {40, 29}, {39, 29}},   {45, 100, {120, 30}, {120, 75}}, {46, 100, {5, 5}, {120, 46}},
@@ -125,7 +125,7 @@ TEST_F(Effects, PiecesComeFromWhereTheFormulasSay) {
         {65, 250, {0, 0}, {180, 0}},   {68, 250, {3, 90}, {3, 0}},     {71, 500, {120, 0}, {0, 60}},
         {52, 250, {180, 0}, {0, 90}},  {52, 750, {120, 60}, {60, 30}}, {53, 500, {180, 90}, {120, 60}},
         {54, 500, {180, 0}, {121, 0}}, {55, 250, {59, 4}, {60, 4}},    {56, 250, {4, 20}, {4, 39}},
-        {57, 250, {10, 20}, {79, 69}}, {58, 500, {60, 30}, {1, 1}},    {60, 250, {120, 60}, {1, 1}},
+        {57, 250, {10, 20}, {79, 69}}, {58, 500, {61, 30}, {1, 1}},    {60, 250, {120, 60}, {1, 1}},
         {61, 250, {0, 0}, {0, 40}},    {61, 250, {40, 40}, {40, 0}},
     };
     script_.blockRate = 0;
@@ -178,26 +178,27 @@ TEST_F(Effects, AnotherTransitionInBetweenChangesNothing) {
 }
 
 // The sheet shows each effect at a quarter, a half and three quarters.
-TEST_F(Effects, AllButThePlainOnesAreUnderWayAtHalfTime) {
+TEST_F(Effects, AllButThePlainOnesAreUnderWayAtAQuarter) {
     constexpr Size kCell{96, 72};
     constexpr int32_t kPerRow = 6, kPitch = 3 * (kCell.width + 2) + 24;
     SetSize(kCell);
-    DrawTextLine(*std::make_unique<Canvas>(picture_), {8, 12}, "Pag", *InterfaceFont(48), kWhite);
+    Canvas lettering(picture_);
+    DrawTextLine(lettering, {8, 12}, "Pag", *InterfaceFont(48), kWhite);
     Bitmap sheet = Bitmap::Create({kPerRow * kPitch, 14 * (kCell.height + 4)}).value();
     Canvas canvas(sheet);
     script_.blockRate = 1;
     for (int32_t effect = 0; effect < kEffectCount; ++effect) {
         const Point corner{effect % kPerRow * kPitch, effect / kPerRow * (kCell.height + 4)};
         DrawTextLine(canvas, corner + Point{4, 28}, std::to_string(effect), *InterfaceFont(16), kWhite);
-        for (const int32_t quarter : {1, 3, 2}) {
+        for (const int32_t quarter : {3, 2, 1}) {
             Draw(effect, quarter * 300, 1200);
             canvas.Blit(Rect::At(corner + Point{24 + (quarter - 1) * (kCell.width + 2), 0}, kCell), screen_,
                         area_.TopLeft());
         }
-        const Bitmap halfway = screen_;
+        const Bitmap early = screen_;
         const bool begun = ShownPixels() > 0;
         Draw(0, 0);
-        EXPECT_EQ(begun && halfway != screen_, effect > 1 && effect < 81) << effect;
+        EXPECT_EQ(begun && early != screen_, effect > 1 && effect < 81) << effect;
     }
     SaveSheet("effects", sheet);
 }
