@@ -87,6 +87,10 @@ int32_t gkScaleHeight(const DeviceCONTEXT& device, int32_t height) {
     return Vertical(device).Scale(height);
 }
 
+Point UnitsPerPixel(const DeviceCONTEXT& device) {
+    return SaturatedPoint(Horizontal(device).UnitsPerPixel(), Vertical(device).UnitsPerPixel());
+}
+
 int32_t gkAverageScale(const DeviceCONTEXT& device) {
     return Saturate32((Horizontal(device).UnitsPerPixel() + Vertical(device).UnitsPerPixel()) >> 1);
 }

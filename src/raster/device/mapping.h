@@ -23,7 +23,8 @@ Point gkDPtoLP(const DeviceCONTEXT& device, Point pixel);
 int32_t gkScaleWidth(const DeviceCONTEXT& device, int32_t width);
 int32_t gkScaleHeight(const DeviceCONTEXT& device, int32_t height);
 
-// Logical units per pixel: the mean of the two axes, each a whole number.
+// Whole logical units per pixel along each axis, and the mean of the two.
+Point UnitsPerPixel(const DeviceCONTEXT& device);
 int32_t gkAverageScale(const DeviceCONTEXT& device);
 
 // Whether the mapping turns clockwise into counter-clockwise.

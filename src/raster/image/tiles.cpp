@@ -209,8 +209,7 @@ void DeviceCONTEXT::DrawTiled(const TilePlacement& placement, const Box& frame,
         Box::Between(turn.ToPage(visible.First(), pageCorner), turn.ToPage(visible.Last(), pageCorner))
             .Ordered();
 
-    const Point onePixel = gkDPtoLP(*this, {1, 1}) - gkDPtoLP(*this, {0, 0});
-    const Point leastTile = turn.ToPage(onePixel, {});
+    const Point leastTile = turn.ToPage(UnitsPerPixel(*this), {});
     const Size tile{TileLength(placement.tile.width, std::abs(int64_t{leastTile.x})),
                     TileLength(placement.tile.height, std::abs(int64_t{leastTile.y}))};
 

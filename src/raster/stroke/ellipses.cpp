@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMostSplinePoints = 60;
 constexpr size_t kMostArcDashes = 3;
+// More than a screen can tell apart. Only a pen so wide that all its dashes reach the surface gets there.
+constexpr int32_t kMostVisiblePeriods = 1 << 14;
 constexpr int64_t kLargestThinEllipse = 2048 * kOnePixel;
 
 // An ellipse on its way to a device.
@@ -102,13 +104,15 @@ public:
         step_ = angles.Sweep() / periods_;
     }
 
-    void Draw() const { DrawPeriods(0, periods_); }
+    void Draw() { DrawPeriods(0, periods_); }
 
 private:
     // Halves the range until it is short, dropping the halves that cannot be seen.
-    void DrawPeriods(int32_t first, int32_t count) const {
+    void DrawPeriods(int32_t first, int32_t count) {
         constexpr int32_t kFewPeriods = 16;
+        if (periodsDrawn_ > kMostVisiblePeriods) return;
         if (count <= kFewPeriods) {
+            periodsDrawn_ += count;
             for (int32_t period = first; period < first + count; ++period) DrawPeriod(period);
         } else if (MayBeVisible({start_ + first * step_, start_ + (first + count) * step_})) {
             DrawPeriods(first, count / 2);
@@ -139,6 +143,7 @@ private:
     int32_t start_;
     int32_t periods_;
     int32_t step_;  // The angle of one period.
+    int32_t periodsDrawn_ = 0;
 };
 
 // What the device's transforms make of a direction at a point. A warp can only be asked about points.

@@ -209,4 +209,11 @@ TEST(TiledDrawing, TilesAreNeverSmallerThanAPixel) {
     int tiles = 0;
     device.DrawTiled({{0, 0, 3, 2}, {}, {1, 0}}, {}, [&] { ++tiles; });
     EXPECT_EQ(tiles, 4 * 3);
+
+    // Also where the pixel at the origin has no logical coordinates.
+    tiles = 0;
+    device.viewportOrgX = 1 << 30;
+    device.deviceOriginX = -(1 << 30);
+    device.DrawTiled({{0, 0, 3, 2}, {}, {1, 0}}, {}, [&] { ++tiles; });
+    EXPECT_EQ(tiles, 4 * 3);
 }
