@@ -18,6 +18,8 @@
 #include "raster/driver/last_error.h"
 #include "raster/font/font_files.h"
 #include "reelbox/reelbox.h"
+#include "typeset/fonts/font_registry.h"
+#include "typeset/typesetter.h"
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -62,6 +64,9 @@ bool StartTitleServices() {
         ShowMessageBox({"Can not load " + driver + "!", kErrorCaption});
         return false;
     }
+    fontInit();
+    txtStartTypesetter();
+    InstallTypesetClasses();
     interfaceFont = {kFirstInterfaceFont + gdiFontSizeIndex()};
     buttonGlyphStrip = LoadBitmap(kButtonGlyphsBitmap).value_or(Bitmap{});
     effMakeShuffleTables();
@@ -72,6 +77,8 @@ void StopTitleServices() {
     pictureCache.Clear();
     mediaFrameCache.Clear();
     buttonGlyphStrip = {};
+    txtStopTypesetter();
+    fontExit();
     effFreeShuffleTables();
 }
 

@@ -13,6 +13,7 @@ using BuiltinRows = std::vector<SysFuncDECLARE>;
 BuiltinRows NavigationBuiltins();
 BuiltinRows ObjectActionBuiltins();
 BuiltinRows PropertyBuiltins();
+BuiltinRows TextBuiltins();
 BuiltinRows MediaBuiltins();
 BuiltinRows WindowBuiltins();
 

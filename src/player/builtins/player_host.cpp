@@ -5,8 +5,8 @@
 #include "player/builtins/families.h"
 
 MySystemCONTEXT::MySystemCONTEXT() {
-    for (const auto family :
-         {NavigationBuiltins, ObjectActionBuiltins, PropertyBuiltins, MediaBuiltins, WindowBuiltins}) {
+    for (const auto family : {NavigationBuiltins, ObjectActionBuiltins, PropertyBuiltins, TextBuiltins,
+                              MediaBuiltins, WindowBuiltins}) {
         AddBuiltins(family());
     }
 }

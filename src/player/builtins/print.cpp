@@ -1,6 +1,5 @@
 // PRINT writes straight into the window, black on white. What it writes is gone at the next repaint.
-#include "draw/device/win_dc.h"
-#include "draw/text/interface_text.h"
+#include "platform/fonts/plain_text.h"
 #include "player/frame/play_frame.h"
 
 namespace {
@@ -8,13 +7,9 @@ namespace {
 // With less room than this below it, a new line starts at the top again.
 constexpr int32_t kRoomForLine = 20;
 
-Point CursorAfter(const Rect& written, Point cursor, bool newLine, const Rect& client) {
-    if (newLine) {
-        const int32_t y = cursor.y + written.Height();
-        return {0, y + kRoomForLine >= client.bottom ? 0 : y};
-    }
-    const int32_t x = cursor.x + written.Width();
-    return {x >= client.right ? 0 : x, cursor.y};
+Point CursorAfter(const Rect& written, bool newLine, const Rect& client) {
+    if (newLine) return {0, written.bottom >= client.bottom - kRoomForLine ? 0 : written.bottom};
+    return {written.right >= client.right ? 0 : written.right, written.top};
 }
 
 }  // namespace
@@ -22,15 +17,10 @@ Point CursorAfter(const Rect& written, Point cursor, bool newLine, const Rect& c
 void MySystemCONTEXT::PrintText(std::string_view text, bool newLine) {
     if (!binding_) return;
     PlayFRAME& window = binding_->window;
-    const DotTextStyle font{interfaceFont.bits | DotTextStyle::kPlainAmpersand};
-    WinDC device(window.GetCanvas());
-
-    const int32_t lines = 1 + static_cast<int32_t>(std::ranges::count(text, '\n'));
-    const Rect area =
-        Rect::At(window.printCursor, {txtWinTextExtent(device, text, font), lines * font.Height()});
+    const Rect area = Rect::At(window.printCursor, platform::MeasureText(text));
     window.RedrawRect(area);
-    device.GetCanvas().FillRect(area, platform::kWhite);
-    txtWinTextOut(device, area.TopLeft(), text, font, {}, platform::kBlack.Rgb());
 
-    window.printCursor = CursorAfter(area, window.printCursor, newLine, window.ClientRect());
+    platform::Canvas canvas = window.GetCanvas();
+    platform::DrawText(canvas, area, text);
+    window.printCursor = CursorAfter(area, newLine, window.ClientRect());
 }

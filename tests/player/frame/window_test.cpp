@@ -1,0 +1,74 @@
+#include "player/frame/window_layout.h"
+#include "player/rig/play_test.h"
+
+namespace {
+
+using PlayWindow = PlayTest;
+
+// Such as "File[Open=101 - Recent[One=104]]".
+std::string Outline(const platform::Menu& menu) {
+    std::string text;
+    for (const platform::MenuItem& item : menu) {
+        using Kind = platform::MenuItem::Kind;
+        text += text.empty() ? "" : " ";
+        if (item.kind == Kind::Separator) text += "-";
+        if (item.kind == Kind::Popup) text += item.text + "[" + Outline(item.items) + "]";
+        if (item.kind == Kind::Command) text += item.text + std::to_string(item.command);
+    }
+    return text;
+}
+
+TEST_F(PlayWindow, MenuNestsByLevelAndRunsItsActions) {
+    title.MenuItem(1, "Stray")
+        .MenuItem(0, "File")
+        .MenuItem(2, "Stray")
+        .MenuItem(1, "Open", Note("open"), 'O' | KeyboardSCRIPT::kAlt);
+    title.MenuItem(1, "").MenuItem(1, "More").MenuItem(
+        2, "Deep", Link(LinkType::NextPage),
+        platform::VK_F1 | KeyboardSCRIPT::kCtrl | KeyboardSCRIPT::kShift);
+    title.MenuItem(0, "Help").MenuItem(1, "Keys", {}, platform::VK_NEXT);
+    title.Script().menus[4].id = -1;
+    title.Page("A");
+    title.Page("B");
+    Start();
+    EXPECT_EQ(Outline(display.MenuOf(Window().Handle())),
+              "File[Open\tAlt+O103 - More[Deep\tCtrl+Shift+F1106]] Help[Keys\tPgDn108]");
+    EXPECT_EQ(Window().ClientRect(), Rect::Of({640, 480}));
+    ChooseMenuItem("Open");
+    ChooseMenuItem("Deep");
+    EXPECT_EQ(TakeNotes(), "open");
+    EXPECT_EQ(Pages(), "B");
+}
+
+TEST_F(PlayWindow, TakesItsPlaceOnTheScreen) {
+    const struct {
+        int32_t sizeOption, position, width;
+        Rect expected;
+    } cases[] = {
+        {2, 0, 201, {411, 334, 612, 434}}, {2, 3, 200, {824, 0, 1024, 100}}, {2, 4, 200, {0, 334, 200, 434}},
+        {2, 8, 5000, {0, 668, 1024, 768}}, {0, 8, 200, {0, 0, 1024, 768}},
+    };
+    platform::Window window;
+    window.Create({.style = platform::WindowStyle::Popup});
+    for (const auto& each : cases) {
+        WindowSTYLE style;
+        style.sizeOption = each.sizeOption;
+        style.posInScreen = each.position;
+        style.initCX = each.width;
+        style.initCY = 100;
+        PlacePlayWindow(window, style);
+        EXPECT_EQ(window.WindowRect(), each.expected) << each.position;
+    }
+}
+
+TEST(DirtyRects, FifthJoinsTheNearestAndThoseOutsideAreDropped) {
+    const Rect client{0, 0, 100, 100};
+    DirtyRects dirty;
+    for (const Point corner : {Point{200, 0}, {200, 200}, {0, 200}, {10, 10}, {205, 5}})
+        dirty.Add(Rect::At(corner, {10, 10}));
+    EXPECT_EQ(dirty.UnionWithin(client), (Rect{10, 10, 20, 20}));
+    dirty.Add({0, 95, 10, 195});
+    EXPECT_EQ(dirty.UnionWithin(client), (Rect{0, 10, 20, 210}));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "platform/media/sound/mixer.h"
+#include "player/rig/play_test.h"
+
+namespace {
+
+class Media : public PlayTest {
+protected:
+    Media() { std::filesystem::copy(SAMPLE_MEDIA_DIR, folder.Path()); }
+
+    // Whether anything sounds in the next while.
+    bool Hear(uint32_t milliseconds) {
+        const size_t before = recording.Samples().size();
+        Wait(milliseconds);
+        return std::any_of(recording.Samples().begin() + before, recording.Samples().end(),
+                           [](const platform::StereoSample& sample) { return sample.left != 0; });
+    }
+
+    // Whether the box changes in the next while.
+    bool Moves(uint32_t milliseconds) {
+        const platform::Bitmap before = Picture();
+        Wait(milliseconds);
+        return Picture() != before;
+    }
+
+    platform::SoundRecording recording;
+};
+
+TEST_F(Media, SoundPlaysItsTimesThenRunsItsEndActionAndCanStartAgain) {
+    title.Page("A").OnKey('S', Appear("chime")).Sound("chime", "CHIME.WAV").OnPress(Note("end"))->times = 2;
+    Start();
+    Wait(600);
+    EXPECT_TRUE(Hear(100));
+    EXPECT_EQ(TakeNotes(), "");
+    Wait(400);
+    EXPECT_EQ(TakeNotes(), "end");
+    EXPECT_FALSE(Hear(200));
+    Key('S');
+    EXPECT_TRUE(Hear(100));
+}
+
+TEST_F(Media, SoundEndsWithItsPageUnlessItIsToGoOn) {
+    for (const int32_t states : {0, 2}) {
+        auto sound = title.Page(std::to_string(states))
+                         .OnKey('N', Link(LinkType::NextPage))
+                         .Sound("loop", "chime.wav");
+        sound->controlType = 1;
+        sound->soundStates = states;
+        title.Page("Quiet").OnKey('N', Link(LinkType::NextPage));
+    }
+    Start();
+    Wait(2000);
+    EXPECT_TRUE(Hear(200));
+    Key('N');
+    EXPECT_FALSE(Hear(200));
+    Key('N');
+    Key('N');
+    Wait(2000);
+    EXPECT_TRUE(Hear(200));
+}
+
+TEST_F(Media, SoundFollowsItsConditionAndBreaksOnActionsIfItShould) {
+    title.GlobalScript("PUBLIC loud AS INTEGER\n");
+    auto page = title.Page("A")
+                    .OnKey('L', Program("loud = 1 - loud"))
+                    .OnKey('B', Program(R"(SetProp("loop", "BreakOnAct", 1, 0))"));
+    auto sound = page.Sound("loop", "chime.wav");
+    sound->times = 0;
+    sound->hasCondition = 1;
+    sound->expCondition = "loud";
+    Start();
+    for (const bool loud : {false, true, false, true}) {
+        Wait(50);
+        EXPECT_EQ(Hear(200), loud);
+        Key('L');
+    }
+    Key('L');
+    Key('B');
+    EXPECT_TRUE(Hear(200));
+    Key('B');
+    EXPECT_FALSE(Hear(200));
+}
+
+TEST_F(Media, AnimationPlaysThroughItsKeyColourAndHoldsOrGoes) {
+    auto page = title.Page("A");
+    Box(page, "ground", kGreen, {0, 0, 400, 300});
+    for (const int32_t hold : {0, 1}) {
+        auto ball = page.Animation(hold ? "holds" : "goes", Rect::At({200 * hold, 0}, {96, 120}), "ball.flc");
+        ball.On(&ObjectSCRIPT::rbUp, Note("end"));
+        ball->times = 2;
+        ball->holdEndFrame = hold;
+        ball->transparent = !hold;
+        ball->transColor = Color(255, 0, 255).Bgr();
+    }
+    Start();
+    Wait(1500);
+    EXPECT_TRUE(Moves(200));
+    EXPECT_EQ(Pixel({1, 1}), kGreen);
+    EXPECT_EQ(TakeNotes(), "");
+    Wait(1500);
+    EXPECT_EQ(TakeNotes(), "end end");
+    EXPECT_FALSE(Moves(200));
+    EXPECT_FALSE(Node("goes")->IsShown());
+    EXPECT_EQ(Pixel({201, 1}), Color(255, 0, 255));
+}
+
+TEST_F(Media, VideosPlayOnThePageOrInAWindowThatLetsClicksThrough) {
+    auto page = title.Page("A").OnKey('E', Erase("overlay"));
+    for (const int32_t overlay : {0, 1}) {
+        auto video = page.Video(overlay ? "overlay" : "windowed", Rect::At({300 * overlay, 0}, {160, 120}),
+                                "clip.avi");
+        video.OnPress(Note("click")).On(&ObjectSCRIPT::rbUp, Note("end"));
+        video->canOverlay = overlay;
+        video->times = 1;
+    }
+    Box(page, "cover", kBlue, {0, 0, 500, 20});
+    Start();
+    Wait(300);
+    EXPECT_TRUE(Moves(300));
+    EXPECT_NE(Pixel({30, 10}), kBlue);
+    EXPECT_EQ(Pixel({330, 10}), kBlue);
+    EXPECT_EQ(Pixel({330, 40}), Pixel({30, 40}));
+    Click({30, 40});
+    Key('E');
+    EXPECT_EQ(Pixel({330, 40}), kWhite);
+    Wait(2000);
+    EXPECT_EQ(TakeNotes(), "click end");
+    EXPECT_EQ(Pixel({30, 10}), kBlue);
+}
+
+TEST_F(Media, MissingFilesLeaveTheTitlePlaying) {
+    auto page = title.Page("A");
+    page.Sound("sound", "missing.wav");
+    page.Animation("animation", kBox, "missing.flc");
+    page.Video("video", kBox, "missing.avi");
+    page.Video("other", kBox, "unknown.xyz")->canOverlay = 1;
+    EXPECT_EQ(
+        Said(page, R"(SayNumber(StartPlayMedia("sound") + StartPlayMedia("video") + GetMediaLength("video"))
+                            ChangeMediaFile("sound", "chime.wav")
+                            SayNumber(StartPlayMedia("sound")))"),
+        "0 1");
+    EXPECT_EQ(Pixel(kInBox), kWhite);
+}
+
+TEST_F(Media, ScriptsMeasureSeekAndPause) {
+    auto page = title.Page("A");
+    page.Sound("chime", "chime.wav").ShownIn({});
+    page.Video("clip", kBox, "clip.avi").ShownIn({});
+    EXPECT_EQ(Said(page, R"(DIM start AS DOUBLE
+                            SayNumber(GetMediaLength("chime") + GetMediaLength("clip"))
+                            SayNumber(PauseMedia("clip"))
+                            StartPlayMedia("clip")
+                            SayNumber(PauseMedia("clip") + SeekMedia("clip", 12.7))
+                            Delay(1)
+                            SayNumber(GetMediaPos("clip"))
+                            EndPlayMedia("clip")
+                            SayNumber(ContinueMedia("clip"))
+                            start = GetPlaySecond()
+                            SayNumber(PlaySimpleSound("chime.wav") + PlaySimpleSound("missing.wav"))
+                            SayNumber(Int((GetPlaySecond() - start) * 10 + 0.1)))"),
+              "30.5 0 2 12 0 1 5");
+}
+
+}  // namespace

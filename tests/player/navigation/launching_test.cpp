@@ -1,0 +1,58 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "player/rig/play_test.h"
+
+namespace {
+
+// Every program here writes down its name and its arguments, a line for each.
+class Launching : public PlayTest {
+protected:
+    Launching() {
+        WriteProgram("bin/xdg-open");
+        setenv("PATH", (folder / "bin").c_str(), 1);
+    }
+
+    void WriteProgram(std::string_view name) {
+        WriteHostFile(folder / name,
+                      "#!/bin/sh\nprintf '%s\\n' \"${0##*/}\" \"$@\" > '" + log.string() + "'\n");
+        std::filesystem::permissions(folder / name, std::filesystem::perms::owner_all);
+    }
+
+    std::string Launched(std::string_view commandLine) {
+        Window().ExecuteProgram(commandLine, true);
+        return TakeLog();
+    }
+
+    std::string TakeLog() {
+        if (!std::filesystem::exists(log)) return "nothing";
+        const std::vector<uint8_t> bytes = ReadHostFile(log);
+        std::filesystem::remove(log);
+        return {bytes.begin(), bytes.end()};
+    }
+
+    const std::filesystem::path log = folder / "log";
+};
+
+TEST_F(Launching, FindsProgramsAndDocumentsBesideTheTitleAndUsesNoShell) {
+    WriteProgram("my tools/show it");
+    WriteHostFile(folder / "-read 'me'.txt", "text");
+    title.Page("A");
+    Start();
+    EXPECT_EQ(Launched(R"(  "My Tools\show it" "a b" ; $HOME)"), "show it\na b\n;\n$HOME\n");
+    EXPECT_EQ(Launched(R"(my tools\show it now)"), "show it\nnow\n");
+    EXPECT_EQ(Launched("-read 'me'.txt"), "xdg-open\n" + (folder / "-read 'me'.txt").string() + "\n");
+    EXPECT_EQ(Launched("no such thing"), "nothing");
+    EXPECT_EQ(Launched("  "), "nothing");
+}
+
+TEST_F(Launching, WebAddressIsOneArgument) {
+    title.Page("A").OnKey('W', Link(LinkType::OpenAddress, "http://example.com/a b\"&c"));
+    Start();
+    Key('W');
+    wait(nullptr);
+    EXPECT_EQ(TakeLog(), "xdg-open\nhttp://example.com/a b\"&c\n");
+}
+
+}  // namespace
