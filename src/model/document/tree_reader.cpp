@@ -83,15 +83,16 @@ PageLIST TitleLoadCONTEXT::ReadPages(uint32_t position, int depth) {
     });
     if (!whole) ShowTitleMessage(TitleMessage::PageListDamaged);
 
-    int messagesShown = 0;
-    for (PageNODE& page : pages) ReadBelowPage(page, depth + 1, messagesShown);
+    int damagedPages = 0;
+    for (PageNODE& page : pages) ReadBelowPage(page, depth + 1, damagedPages);
     return pages;
 }
 
-void TitleLoadCONTEXT::ReadBelowPage(PageNODE& page, int depth, int& messagesShown) {
+void TitleLoadCONTEXT::ReadBelowPage(PageNODE& page, int depth, int& damagedPages) {
     const uint32_t subPagesAt = page.subPageListPosition;
     const auto giveUp = [&](TitleMessage message) {
-        if (messagesShown++ < kMaxMessagesOfAList) ShowTitleMessage(message, page.name);
+        if (damagedPages < kMaxMessagesOfAList) ShowTitleMessage(message, page.name);
+        if (message == TitleMessage::ObjectsDamaged) ++damagedPages;
         page.Reset();
     };
 

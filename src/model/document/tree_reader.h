@@ -37,7 +37,7 @@ private:
 
     void ReadObjects(LayoutOBJECT& owner, int depth);
     PageLIST ReadPages(uint32_t position, int depth);
-    void ReadBelowPage(PageNODE& page, int depth, int& messagesShown);
+    void ReadBelowPage(PageNODE& page, int depth, int& damagedPages);
 
     const TitleSource& source_;
     const TitleProgress& progress_;

@@ -247,6 +247,20 @@ TEST_F(Drawing, TheCachedMaskAndImageLookLikeDirectDrawing) {
     }
 }
 
+TEST_F(Drawing, ScreensOfFewerColorsGetTheSameShapes) {
+    AddOutlinedShapes(2, FillKind::Solid);
+    for (const ObjectNODE& node : page.Node().Children()) {
+        DrawOBJ& shape = *node.GetDrawOBJ();
+        shape.SetPenColor(kBlack.Bgr());
+        shape.SetBrushColor1(kWhite.Bgr());
+        const Bitmap direct = Drawn(shape);
+        for (const int depth : {1, 4, 8, 24, 32}) {
+            platform::SetScreenDepth(depth);
+            EXPECT_EQ(Text(Difference(DrawnThroughBitmaps(shape), direct)), Text({})) << node.name << depth;
+        }
+    }
+}
+
 TEST_F(Drawing, PaintKeepsItsBitmapsUntilTheLookChanges) {
     auto shape = page.Ellipse("", kBox).Fill(FillKind::Linear, kRed, kRed);
     const auto centre = [&] {
