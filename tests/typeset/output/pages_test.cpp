@@ -1,0 +1,119 @@
+// Whole pages in real fonts, for people to look at.
+#include <gtest/gtest.h>
+
+#include "draw/device/screen.h"
+#include "platform/resources/resource_library.h"
+#include "typeset/fonts/font_registry.h"
+#include "typeset/support/typeset_page.h"
+#include "typeset/typesetter.h"
+
+namespace {
+
+using namespace rich_text;
+using title_builder::kBlue;
+using title_builder::kRed;
+
+constexpr const char* kEnglish =
+    "Typesetting is the composition of text by arranging characters in lines. A justified paragraph "
+    "distributes its slack among the spaces (never more than it must), and hyphenation keeps narrow columns "
+    "even. It doesn't break 12,345.67 or $5, and AVAILABLE pairs are kerned.";
+constexpr const char* kChinese =
+    "排版是把文字、图形安排在版面上的工作。行首不能出现句号、逗号和后括号（如此处）；行尾不能是前引号。"
+    "“标点挤压”让版面匀称：中文与Latin字母、2024年的数字之间留有空隙……《说文》曰：「文，错画也。」";
+
+class Pages : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::UseResourceLibrary("run_eng.dll"));
+        ASSERT_NE(gdiInitScreen(), ScreenKind::Failed);
+        fontInit();
+        txtStartTypesetter();
+    }
+
+    // As the player does: by way of the frame's image and mask.
+    void Show(const Story& story, const Rect& box,
+              std::initializer_list<void (*)(ShapeTxtFRAME&)> options = {}) {
+        ShapeTxtFRAME frame(box);
+        frame.SetText(story.text);
+        SetMargins(frame, 6);
+        for (const auto option : options) option(frame);
+        const MaskedImage look = frame.CreateMaskBitmaps(EditMarks::Hidden);
+        sheet.device.GetCanvas().Blit(frame.GetInvalidRect(), look.mask, {}, platform::RasterOp::SrcAnd);
+        sheet.device.GetCanvas().Blit(frame.GetInvalidRect(), look.image, {}, platform::RasterOp::SrcPaint);
+        EXPECT_EQ(frame.frameInfo.Attached()->end.section, TextPosition::kNothingLeft);
+
+        int inked = 0;
+        const Rect text = frame.GetTextRect().Inflated(-4, -4);
+        for (int32_t y = text.top; y < text.bottom; ++y) {
+            for (int32_t x = text.left; x < text.right; ++x) inked += sheet.At(x, y) != kDeviceWhite;
+        }
+        EXPECT_GT(inked, text.Width() * text.Height() / 50);
+    }
+
+    Surface sheet{{900, 640}};
+};
+
+TEST_F(Pages, Prose) {
+    Story columns;
+    columns.Paragraph(Bold("Columns 分栏")).Size(24).Align(LineAlignment::Centred);
+    columns.Columns(3, 18).Paragraph(kEnglish).LineSpacing(0.25);
+    columns.Paragraph(kChinese).FirstIndent(2).LineSpacing(0.25);
+    columns.Columns(1)
+        .Paragraph("Chapter one\t1\t3.25")
+        .Tabs({{TabStop::kRight, 400, u'.', Fraction(0.2)}, {u'.', 480}});
+    columns.Paragraph("第二章\t128\t112.5").Tabs({{TabStop::kRight, 400, u'.', Fraction(0.2)}, {u'.', 480}});
+    Show(columns, {10, 10, 590, 330});
+
+    Story floats(Picture("none.bmp", 2, {70, 50}, ItemPlacement::Wrapped(0), 4) + kChinese);
+    floats.Paragraph("A list item that is long enough to wrap.").ListMark(u'●');
+    floats.Paragraph(kEnglish).Align(LineAlignment::Left).FirstIndent(-1);
+    Show(floats, {600, 10, 890, 330}, {Scrolling});
+
+    Story vertical;
+    vertical.Paragraph(Bold("竖排")).Size(24);
+    vertical.Paragraph(kChinese).FirstIndent(2);
+    vertical
+        .Paragraph("第" + Upright("12") + "回" + Stacked(2, "双行夹注，字小一半") + Underlined("专名") +
+                   "和" + Styled(StyleBit::WavyUnderline, "书名") + Styled(StyleBit::DotAbove, "着重") +
+                   Slanted(15, "倾斜"))
+        .Size(24);
+    vertical.Paragraph(Zhuyin("注音符號") + Pinyin("拼音") + Annotated("漢字", "かんじ")).Size(30);
+    Show(vertical, {10, 340, 440, 630}, {Vertical, Scrolling});
+
+    Story large;
+    large.Paragraph(Text(kChinese) + Stacked(2, "双行夹注可以跨行，各行长短相当。") + "完。").Size(20);
+    large.Paragraph(kEnglish).Fonts(kHei, kSans).Size(13).LineSpacing(0.2);
+    Show(large, {450, 340, 890, 630});
+    sheet.Save("typeset_prose");
+}
+
+TEST_F(Pages, Ornaments) {
+    Story story;
+    for (const int32_t size : {16, 32}) {
+        Text marks;
+        for (const int bit : {0, 1, 3, 4, 6, 9, 14, 17, 20, 22, 23, 25})
+            marks = marks + Styled(StyleBit(bit), "字a") + " ";
+        story.Paragraph(marks).Size(size);
+        story
+            .Paragraph(Colored(kRed, "red ") + Hot(1, Colored(kBlue, Underlined("hot text"))) + " " +
+                       Italic("italic ") + Slanted(15, "slant 斜体 ") + "x" + Superscript("2") + " H" +
+                       Subscript("2") + "O " + Widened(1.5, "宽W") + Widened(0.6, "窄N ") +
+                       Spaced(0.3, "spaced") + Sized(1.5, "大"))
+            .Size(size);
+    }
+    Text effects;
+    for (int effect = 1; effect <= 10; ++effect)
+        effects = effects + WithEffect(StandardEffect(effect), "永A");
+    story.Paragraph(effects).Size(48).Fonts(kHei, kSerifBold).Ink({0, 90, 160});
+    story.Paragraph(Pinyin("床前明月光，疑是地上霜。音乐使人快乐，银行在长江边。")).Size(30);
+    story.Paragraph(Zhuyin("舉頭望明月，低頭思故鄉。") + Zhuyin("小學的書", AnnotationKind::ZhuyinAbove))
+        .Size(36);
+    story
+        .Paragraph(Annotated("東京", "とうきょう") + "の" +
+                   Annotated("北京大学", "Peking University", "ペキン") + "与" + ReadAs("cháng", "长") + "城")
+        .Size(28);
+    Show(story, {10, 10, 890, 630});
+    sheet.Save("typeset_ornaments");
+}
+
+}  // namespace
