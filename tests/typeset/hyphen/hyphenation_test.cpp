@@ -19,7 +19,7 @@ TEST(Hyphenation, EnglishFollowsItsPatterns) {
 
 TEST(Hyphenation, WithoutADictionaryOnlyVeryLongWordsBreak) {
     const TempFolder folder;
-    std::vector<uint8_t> damaged = ReadHostFile(platform::HostPath(utilProgramPath("english.hyp")));
+    std::vector<uint8_t> damaged = ReadHostFile(platform::HostPath(utilProgramPath("english.hyp")).value());
     damaged.resize(damaged.size() / 2);
     WriteHostFile(folder / "french.hyp", damaged);
     utilSetProgramFolder(platform::SystemPath(folder.Path().string()));
