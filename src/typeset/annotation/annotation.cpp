@@ -25,6 +25,12 @@ bool IsBracketed(CodeView codes) {
     return txtIsItem(codes, ItemKind::Formula) && txtWordAt(codes, 2) == ItemPlacement::kInLine;
 }
 
+bool FollowsBracketed(CodeView text, size_t at) {
+    // No further than the longest formula, whatever stray words the text holds.
+    const CodeView before = txtSlice(text, at - std::min(at, 2 * TechObjINFO::kMaxTextCodes), at);
+    return IsBracketed(before.substr(txtPrevCode(before, before.size())));
+}
+
 bool LiesBetween(CharClass kind, CodeView text, size_t at) {
     return txtCharClass(txtWordAt(text, at - 1), 0).kind == kind &&
            txtCharClass(txtWordAt(text, at + 1), 0).kind == kind;
@@ -130,8 +136,7 @@ TxtClass txtClassInContext(const AnnotationContext& context, char16_t code, Code
         case u')':
         case u']':
         case u'〕':
-            if (!atLineStart && IsBracketed(txtSlice(text, txtPrevCode(text, at))))
-                return {CharClass::GroupClosing};
+            if (!atLineStart && FollowsBracketed(text, at)) return {CharClass::GroupClosing};
             break;
         // Numbers and contractions do not break.
         case u',':

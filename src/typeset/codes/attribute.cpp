@@ -89,7 +89,7 @@ Decoded txtDecodeIdWordLongAttr(CodeView words) {
             attribute.color = {ColorFlags(words[1]), {words[2], words[2], words[2]}, {.black = words[3]}};
             return attribute;
         case AttrKind::Size:
-            attribute.value = static_cast<int16_t>(words[1]);
+            attribute.value = words[1];
             attribute.second = txtLongAt(words, 2);
             return attribute;
         default: return std::nullopt;

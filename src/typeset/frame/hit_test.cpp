@@ -22,8 +22,9 @@ int64_t DistanceTo(int32_t value, int32_t from, int32_t to) {
 
 // The box of the next text line in that direction which is no piece of the same line.
 std::optional<Rect> Neighbour(std::span<const LineRecord> records, size_t index, int direction) {
+    constexpr int kMostPieces = 256;
     const int32_t top = txtGetLineRect(records[index])->top;
-    for (index += direction; index < records.size(); index += direction) {
+    for (int step = 0; step < kMostPieces && (index += direction) < records.size(); ++step) {
         const auto* line = std::get_if<TxtLINE>(&records[index]);
         if (line && line->top != top) return txtGetLineRect(records[index]);
     }

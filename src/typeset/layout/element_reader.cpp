@@ -38,7 +38,7 @@ TxtElement ElementReader::Next() {
     while (at_ < end_) {
         element.code = text_[at_];
         element.start = at_;
-        element.next = txtNextCode(text_, at_);
+        element.next = element.code == kTagGroup ? at_ : txtNextCode(text_, at_);  // See ReadGroup.
         const bool found = Read(element);
         at_ = element.next;
         if (!found) continue;
@@ -105,13 +105,13 @@ bool ElementReader::ReadRun(TxtElement& element) const {
 bool ElementReader::ReadGroup(TxtElement& element, size_t groupStart) {
     const int lineCount = txtWordAt(text_, groupStart + 1) - kGroupSubtypeBase;
     size_t from = std::max(groupStart + kGroupHeaderWords, at_);
-    element.next = std::max(txtNextCode(text_, groupStart), at_ + 1);
     if (lineCount < 0 || lineCount > kMaxGroupLines) {
         // The characters of any other group are ordinary text.
-        element.next = std::clamp(from, at_ + 1, element.next);
+        element.next = std::max(txtNextCode(text_.substr(0, from), groupStart), at_ + 1);
         return false;
     }
 
+    element.next = std::max(txtNextCode(text_, groupStart), at_ + 1);
     if (lineCount == 0) {
         const size_t mark = txtSlice(text_, from, element.next).find(kGroupPartMark);
         if (mark != CodeView::npos) from += mark + 1;

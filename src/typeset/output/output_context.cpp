@@ -106,6 +106,7 @@ void Slant(TxtOutputCONTEXT& context, int32_t angle, int32_t middle) {
     const DeviceMatrix matrix = context.plane.vertical
                                     ? DeviceMatrix{.b = shear, .f = -shear * static_cast<float>(pivot.x)}
                                     : DeviceMatrix{.c = -shear, .e = shear * static_cast<float>(pivot.y)};
+    txtFlushHighlight(context);
     context.unslantedMatrix = context.device.ExchangeTransform(matrix, ComposeOrder::NewFirst);
 }
 
@@ -181,6 +182,7 @@ void txtApplyPlainText(TxtOutputCONTEXT& context, const TextState& font, DeviceC
 
 void txtEndSlant(TxtOutputCONTEXT& context) {
     if (const auto matrix = std::exchange(context.unslantedMatrix, std::nullopt)) {
+        txtFlushHighlight(context);
         context.device.SetTransform(*matrix);
     }
 }

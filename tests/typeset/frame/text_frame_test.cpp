@@ -2,6 +2,7 @@
 
 #include "platform/files/path.h"
 #include "support/files.h"
+#include "typeset/frame/text_edit.h"
 #include "typeset/support/typeset_page.h"
 #include "typeset/typesetter.h"
 
@@ -66,6 +67,27 @@ TEST(TextFrame, ACopyHasItsOwnTextAndFollowsItsOwnShape) {
 
     copy.frame.Copy(ShapeTxtFRAME({0, 0, 50, 50}));
     EXPECT_EQ(copy.DrawnRows(), Rows{});
+}
+
+TEST(TextFrame, AnEditMarksItsLinesAndSaysWhereLayoutHasToResume) {
+    Story story;
+    story.Paragraph("head").Set(SmallField::KeepWithNext, 1);
+    story.Paragraph("one\ntwo three\nfour");
+    TypesetPage page(story, 96);
+    page.Draw();
+    FrameTxtINFO& info = *page.frame.frameInfo.Attached();
+    info.end = {1, 1, 14};
+    info.text->sections[0].paragraphs[1].ReplaceCodes(10, 1, u"xyz");
+
+    EXPECT_EQ(txtTypesetRange(info, {{1, 1, 10}, 1, 3}), (TextPosition{1, 0, 0}));
+    EXPECT_EQ(info.end, (TextPosition{1, 1, 16}));
+    const auto lines = page.Records();
+    EXPECT_FALSE(lines[1].flags.Has(LineFlag::Changed));
+    EXPECT_TRUE(lines[2].flags.HasAll({LineFlag::Changed, LineFlag::ToRepaint}));
+    EXPECT_EQ(page.DrawnRows(), (Rows{"head", "one", "two thxyzee", "four"}));
+
+    info.text->sections[0].paragraphs[0].SetPrefix({});
+    EXPECT_EQ(txtTypesetRange(info, {{1, 1, 10}, 3, 3}), (TextPosition{1, 1, 8}));
 }
 
 TEST(HotText, IsHitWhereItIsDrawn) {

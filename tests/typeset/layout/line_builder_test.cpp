@@ -66,6 +66,7 @@ TEST(LineBreaks, NeverLoseText) {
         {"123456789012 x", 40, {"12345", "67890", "12 x"}},
         {"一二", 10, {"一", "二"}},
         {CodeString{u'a', 21, 22, 23, 25, 26, 27, 30, 31, 1, 0, u'b'}, 64, {"ab"}},
+        {CodeString{19, 600, 22, u'a', u'b', 21, 19, 258, 22, 21, u'c'}, 64, {"abc"}},
         {"a\tb", 64, {"a", "b"}},
     };
     for (const auto& [text, width, rows] : cases) {
