@@ -2,6 +2,7 @@
 
 #include "raster/path/shapes.h"
 #include "typeset/items/item_layout.h"
+#include "typeset/layout/glyph_metrics.h"
 #include "typeset/layout/paragraph_layout.h"
 #include "typeset/layout/text_plane.h"
 
@@ -123,6 +124,7 @@ FlowREGION flowBuildFrameRegion(const FrameGeometry& geometry) {
 
 FrameLayout txtLayoutFrame(StringINFO& text, TextPosition start, const FrameGeometry& geometry,
                            const CorvinDocINFO& formats) {
+    const GlyphCacheScope cache;
     for (ParaSECTION& section : text.sections) {
         for (ParaGRAPH& paragraph : section.paragraphs)
             txtRefreshFormulas(paragraph, formats, geometry.vertical);
