@@ -30,7 +30,7 @@ public:
     // For the runners.
     ScriptVariableList& Storage() { return variables_; }
     bool RunsOn(const ScriptRUNNER* runner) const { return runner == pGlobalRunner; }
-    VALUE CallFunction(int32_t index, ScriptArguments arguments, uint64_t& statementsLeft);
+    VALUE CallFunction(int32_t index, ScriptArguments arguments, CallResult use, uint64_t& statementsLeft);
 
 private:
     ScriptRUNNER* pGlobalRunner = nullptr;

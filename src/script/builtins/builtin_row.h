@@ -97,7 +97,7 @@ struct Adapter {
         ParameterOf<Parameters>()...};
 
     // Which of the script's arguments belongs to the handler's parameter.
-    static consteval size_t ArgumentFor(size_t parameter) {
+    static constexpr size_t ArgumentFor(size_t parameter) {
         size_t argument = 0;
         for (size_t before = 0; before < parameter; ++before) argument += kParameters[before].has_value();
         return argument;

@@ -40,21 +40,30 @@ ScriptFILE& FileOf(const BuiltinHost& host, int32_t number, std::initializer_lis
     return file;
 }
 
-int32_t FileOpen(BuiltinHost& host, std::string_view path, int32_t mode, int32_t access,
-                 int32_t recordLength) {
-    const std::optional<ScriptWindow> window = host.BoundWindow();
-    const auto slot =
-        std::ranges::find_if(sysFiles, [](const FileSlot& candidate) { return !candidate.file; });
-    if (!window || slot == sysFiles.end()) FailScript(ScriptStatus::FileNotOpened);
+// Null when all are taken.
+FileSlot* sysFindFreeFile() {
+    const auto slot = std::ranges::find_if(sysFiles, [](const FileSlot& other) { return !other.file; });
+    return slot == sysFiles.end() ? nullptr : &*slot;
+}
 
-    *slot = {ScriptFILE::Open(path, ScriptFileMode{mode}, ScriptFileAccess{access}, recordLength),
-             window->identity};
+void sysCloseFileSlot(FileSlot& slot) {
+    slot = {};
+}
+
+int32_t sysOpenFile(BuiltinHost& host, std::string_view path, int32_t mode, int32_t access,
+                    int32_t recordLength) {
+    const std::optional<ScriptWindow> window = host.BoundWindow();
+    FileSlot* const slot = sysFindFreeFile();
+    if (!window || !slot) FailScript(ScriptStatus::FileNotOpened);
+
+    slot->file = ScriptFILE::Open(path, ScriptFileMode{mode}, ScriptFileAccess{access}, recordLength);
     if (!slot->file) FailScript(ScriptStatus::FileNotOpened);
-    return static_cast<int32_t>(slot - sysFiles.begin()) + 1;
+    slot->owner = window->identity;
+    return static_cast<int32_t>(slot - sysFiles.data()) + 1;
 }
 
 void FileClose(BuiltinHost& host, int32_t number) {
-    SlotOf(host, number) = {};
+    sysCloseFileSlot(SlotOf(host, number));
 }
 
 void FileReset(BuiltinHost& host) {
@@ -82,7 +91,7 @@ bool FilePrint(BuiltinHost& host, int32_t number, const VALUE& value, int32_t en
     std::string text = value.IsNumber() ? scriptNumberText(value) : std::string(value.Text());
     if (PrintEnding{ending} == PrintEnding::NewLine) text += "\r\n";
     if (PrintEnding{ending} == PrintEnding::Tab) text += '\t';
-    if (file.Write(platform::AsBytes(text))) return true;
+    if (file.sysFileWrite(platform::AsBytes(text))) return true;
     FileClose(host, number);
     return false;
 }
@@ -105,14 +114,14 @@ int32_t FileLoc(BuiltinHost& host, int32_t number) {
 
 void sysCloseFiles(const void* window, bool closeSearch) {
     for (FileSlot& slot : sysFiles) {
-        if (slot.owner == window) slot = {};
+        if (slot.owner == window) sysCloseFileSlot(slot);
     }
     if (closeSearch) sysEndDirSearch();
 }
 
 std::vector<SysFuncDECLARE> sysFileBuiltins() {
     return {
-        BuiltinRow<FileOpen>(83, "FileOpen"),
+        BuiltinRow<sysOpenFile>(83, "FileOpen"),
         BuiltinRow<FileClose>(84, "FileClose"),
         BuiltinRow<ReadInto<&ScriptFILE::ReadField, Input>>(85, "FileInput"),
         BuiltinRow<FilePrint>(86, "FilePrint"),

@@ -29,30 +29,84 @@ void sysSkipWhite(std::string_view& rest) {
     SkipAny(rest, " \r\n");
 }
 
-// Spaces, and then a comma or a line end.
+// One separator only: a run of spaces, a comma or a line end.
 void sysSkipFieldSeparator(std::string_view& rest) {
-    SkipAny(rest, " ");
+    if (rest.starts_with(' ')) return SkipAny(rest, " ");
     rest.starts_with(',') ? rest.remove_prefix(1) : scriptSkipLineEnd(rest);
 }
 
-// "text" or text
-std::string_view TakeTextField(std::string_view& rest) {
-    const bool quoted = rest.starts_with('"');
-    if (quoted) rest.remove_prefix(1);
-    const size_t closingQuote = quoted ? rest.find('"') : std::string_view::npos;
-    const bool closed = closingQuote != std::string_view::npos;
-    const std::string_view field =
-        rest.substr(0, closed ? closingQuote : rest.find_first_of(kFieldDelimiters));
-    rest.remove_prefix(field.size() + closed);
+// The length of a field that no quote closes.
+size_t sysFieldEnd(std::string_view rest) {
+    return std::min(rest.find_first_of(kFieldDelimiters), rest.size());
+}
+
+// Takes a field of that length and its separator.
+std::string_view TakeField(std::string_view& rest, size_t length) {
+    const std::string_view field = rest.substr(0, length);
+    rest.remove_prefix(length);
+    sysSkipFieldSeparator(rest);
     return field;
 }
 
-// What is no number is passed over as a text field, and counts as 0.
+// "text" or text. A closing quote is the field's separator, so a comma behind it ends an empty field.
+std::string_view TakeTextField(std::string_view& rest) {
+    if (!rest.starts_with('"')) return TakeField(rest, sysFieldEnd(rest));
+    rest.remove_prefix(1);
+    const size_t closingQuote = rest.find('"');
+    if (closingQuote == std::string_view::npos) return TakeField(rest, sysFieldEnd(rest));
+    const std::string_view field = rest.substr(0, closingQuote);
+    rest.remove_prefix(closingQuote + 1);
+    return field;
+}
+
 std::string_view TakeNumberField(std::string_view& rest) {
-    const std::string_view number = rest.substr(0, scriptParseNumber(rest).length);
-    rest.remove_prefix(number.size());
-    if (number.empty()) TakeTextField(rest);
-    return number;
+    return TakeField(rest, scriptParseNumber(rest).length);
+}
+
+// Up to `count` bytes from the position, which stays.
+std::string Peek(platform::File& file, size_t count) {
+    const uint64_t position = file.Position();
+    std::string bytes(count, '\0');
+    bytes.resize(file.Read({reinterpret_cast<uint8_t*>(bytes.data()), count}));
+    file.Seek(position);
+    return bytes;
+}
+
+void Advance(platform::File& file, uint64_t count) {
+    file.Seek(file.Position() + count);
+}
+
+// All of the bytes, or nothing.
+std::optional<std::string> sysFileRead(platform::File& file, size_t count) {
+    std::string bytes = Peek(file, count);
+    if (bytes.size() < count) return std::nullopt;
+    Advance(file, count);
+    return bytes;
+}
+
+bool ReadLeaf(platform::File& file, VALUE& leaf) {
+    const bool isString = leaf.Type() == ScriptType::String;
+    const std::optional<std::string> head =
+        sysFileRead(file, isString ? sizeof(int32_t) : scriptPackedSize(leaf));
+    if (!head) return false;
+    ByteReader in(platform::AsBytes(*head));
+    if (!isString) {
+        scriptUnpack(in, leaf);
+        return true;
+    }
+    // Files may hold the bare length of a string that was too long to write.
+    const uint32_t length = in.U32();
+    if (length >= kStringLengthLimit) return true;
+    std::optional<std::string> text = sysFileRead(file, length);
+    if (text) leaf = VALUE(std::move(*text));
+    return text.has_value();
+}
+
+// What has been read of a TYPE value stays when the data end within it.
+bool sysReadValue(platform::File& file, VALUE& value) {
+    bool complete = true;
+    ForEachLeafValue(value, [&](VALUE& leaf) { complete = complete && ReadLeaf(file, leaf); });
+    return complete;
 }
 
 // Nothing when it holds a string that is too long.
@@ -95,74 +149,38 @@ std::optional<ScriptFILE> ScriptFILE::Open(std::string_view path, ScriptFileMode
     return file;
 }
 
-std::string ScriptFILE::Peek(size_t count) {
-    const uint64_t position = file_.Position();
-    std::string bytes(count, '\0');
-    bytes.resize(file_.Read({reinterpret_cast<uint8_t*>(bytes.data()), count}));
-    file_.Seek(position);
-    return bytes;
-}
-
-std::optional<std::string> ScriptFILE::Take(size_t count) {
-    std::string bytes = Peek(count);
-    if (bytes.size() < count) return std::nullopt;
-    Advance(count);
-    return bytes;
-}
-
 bool ScriptFILE::ReadField(VALUE& variable) {
-    if (!variable.IsString() && !variable.IsNumber()) return false;
-    const std::string window = Peek(kTextWindow);
+    const std::string window = Peek(file_, kTextWindow);
+    if (window.empty() || (!variable.IsString() && !variable.IsNumber())) return false;
     std::string_view rest = window;
     sysSkipWhite(rest);
-    if (rest.empty() && window.size() < kTextWindow) return false;
-
     const size_t before = rest.size();
     scriptStoreText(variable, variable.IsString() ? TakeTextField(rest) : TakeNumberField(rest));
-    sysSkipFieldSeparator(rest);
-    // A NUL or Ctrl-Z ends a field but separates none, and a loop that reads to the end must get past it.
-    if (!rest.empty() && rest.size() == before) rest.remove_prefix(1);
-    Advance(window.size() - rest.size());
-    return true;
+    Advance(file_, window.size() - rest.size());
+
+    // Nothing is read at a NUL, at a Ctrl-Z, at a word where a number is due, or from the last blanks.
+    const bool onlyBlanksSoFar = before == 0 && window.size() == kTextWindow;
+    return rest.size() < before || onlyBlanksSoFar;
 }
 
 bool ScriptFILE::ReadLine(VALUE& variable) {
     // The CR LF of a line that fills the window lies beyond it.
-    const std::string window = Peek(kTextWindow + "\r\n"sv.size());
+    const std::string window = Peek(file_, kTextWindow + "\r\n"sv.size());
     if (window.empty() || !variable.IsString()) return false;
     std::string_view rest = window;
     const std::string_view line = scriptReadLine(rest);
     scriptStoreText(variable, line.substr(0, kTextWindow));
-    Advance(line.size() > kTextWindow ? kTextWindow : window.size() - rest.size());
+    Advance(file_, line.size() > kTextWindow ? kTextWindow : window.size() - rest.size());
     return true;
-}
-
-bool ScriptFILE::ReadLeaf(VALUE& leaf) {
-    const bool isString = leaf.Type() == ScriptType::String;
-    const std::optional<std::string> head = Take(isString ? sizeof(int32_t) : scriptPackedSize(leaf));
-    if (!head) return false;
-    ByteReader in(platform::AsBytes(*head));
-    if (!isString) {
-        scriptUnpack(in, leaf);
-        return true;
-    }
-    // Files may hold the bare length of a string that was too long to write.
-    const uint32_t length = in.U32();
-    if (length >= kStringLengthLimit) return true;
-    std::optional<std::string> text = Take(length);
-    if (text) leaf = VALUE(std::move(*text));
-    return text.has_value();
 }
 
 bool ScriptFILE::ReadValue(VALUE& variable) {
     const uint64_t start = file_.Position();
-    bool complete = true;
-    ForEachLeafValue(variable, [&](VALUE& leaf) { complete = complete && ReadLeaf(leaf); });
-    if (!complete) {
+    if (!sysReadValue(file_, variable)) {
         file_.Seek(start);
         return false;
     }
-    Advance(PaddingAfter(file_.Position() - start));
+    Advance(file_, PaddingAfter(file_.Position() - start));
     return true;
 }
 
@@ -173,14 +191,14 @@ bool ScriptFILE::WriteValue(const VALUE& value) {
     RequireScriptMemory(*size + padding);
     ByteWriter out;
     sysWriteValue(out, value);
-    return Write(out.Zeros(padding).View());
+    return sysFileWrite(out.Zeros(padding).View());
 }
 
 uint64_t ScriptFILE::PaddingAfter(uint64_t size) const {
     return (recordLength_ - size % recordLength_) % recordLength_;
 }
 
-bool ScriptFILE::Write(ByteSpan bytes) {
+bool ScriptFILE::sysFileWrite(ByteSpan bytes) {
     const uint64_t end = file_.Position() + bytes.size();
     if (end > kMaxFileSize) return false;
     // Growing first reserves the space, so that a full disk leaves no half of a value behind.

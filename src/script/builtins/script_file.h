@@ -23,7 +23,7 @@ public:
     ScriptFileMode Mode() const { return mode_; }
     bool Writable() const { return writable_; }
 
-    // False at the end of the data, and for a variable of a type that text cannot fill.
+    // False when there is nothing to read, and for a variable of a type that text cannot fill.
     bool ReadField(VALUE& variable);
     bool ReadLine(VALUE& variable);
 
@@ -32,7 +32,7 @@ public:
     bool WriteValue(const VALUE& value);
 
     // All of the bytes, or none when the disk is full.
-    bool Write(ByteSpan bytes);
+    bool sysFileWrite(ByteSpan bytes);
 
     // Counts from 1, and may name the record just past the end.
     bool SeekRecord(int32_t record);
@@ -41,11 +41,6 @@ public:
 private:
     explicit ScriptFILE(platform::File file) : file_(std::move(file)) {}
 
-    // Up to `count` bytes from the position, which stays.
-    std::string Peek(size_t count);
-    bool ReadLeaf(VALUE& leaf);
-    std::optional<std::string> Take(size_t count);
-    void Advance(uint64_t count) { file_.Seek(file_.Position() + count); }
     uint64_t PaddingAfter(uint64_t size) const;
 
     platform::File file_;

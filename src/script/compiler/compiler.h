@@ -31,6 +31,11 @@ private:
     struct FunctionHeader {
         ExFuncDECLARE declaration;
         ScriptNameTable<ParamDEFINE> parameters;
+
+        void AddParamDef(ParamDEFINE parameter) {
+            declaration.parameters.push_back(parameter.declared);
+            parameters.Add(std::move(parameter));
+        }
     };
 
     // The FUNCTION whose body is being compiled.

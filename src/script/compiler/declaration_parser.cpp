@@ -188,9 +188,7 @@ ScriptCompiler::FunctionHeader ScriptCompiler::ScanFunction(bool inLibrary) {
 
     if (Accept('(') && !Accept(')')) {
         do {
-            ParamDEFINE parameter = ScanParameter();
-            function.parameters.push_back(parameter.declared);
-            header.parameters.Add(std::move(parameter));
+            header.AddParamDef(ScanParameter());
         } while (Accept(','));
         if (!Accept(')')) FailScript(ScriptStatus::Syntax);
     }

@@ -37,7 +37,7 @@ private:
 };
 
 // call: function ( [argument {, argument}] )
-VALUE ScriptInterpreter::eval_exp6() {
+VALUE ScriptInterpreter::eval_exp6(CallResult use) {
     CountStatement();
     const ScriptToken kind = pc_.Token();
     const FuncDECLARE* declaration = DeclarationAt(pc_);
@@ -48,9 +48,10 @@ VALUE ScriptInterpreter::eval_exp6() {
     GetParam(*declaration, *arguments);
 
     if (kind == HostFunction) return binding_.host->CallFunction(index, *arguments, types_);
-    if (kind == GlobalFunction) return binding_.globals->CallFunction(index, *arguments, *statementsLeft_);
+    if (kind == GlobalFunction)
+        return binding_.globals->CallFunction(index, *arguments, use, *statementsLeft_);
     const ExFuncDECLARE& function = code_.GetFuncDeclare(index);
-    if (function.library) return libraries_.CallDllFunction(index, function, *arguments);
+    if (function.library) return libraries_.CallDllFunction(index, function, *arguments, use);
     return CallNativeFunction(function, *arguments);
 }
 

@@ -137,7 +137,7 @@ VALUE ScriptInterpreter::eval_exp1() {
     if (At(Constant)) return code_.Constants()[TakeOperand()];
     if (const VALUE* const plain = TakePlainVariable()) return *plain;
     if (IsVariableToken(pc_.Token())) return eval_exp5();
-    if (At(HostFunction) || At(GlobalFunction) || At(ScriptFunction)) return eval_exp6();
+    if (At(HostFunction) || At(GlobalFunction) || At(ScriptFunction)) return eval_exp6(CallResult::Wanted);
     return EvalParenthesized();
 }
 

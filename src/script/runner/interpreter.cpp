@@ -119,7 +119,7 @@ inline void ScriptInterpreter::ExecCode() {
         case Result: return ExecAssign();
         case HostFunction:
         case GlobalFunction:
-        case ScriptFunction: eval_exp6(); return;
+        case ScriptFunction: eval_exp6(CallResult::Dropped); return;
         case FUNCBEGIN: return JumpTo(pc_.Operand());
         case If: return ExecIf();
         case ElseIf: return ExecElseIf();

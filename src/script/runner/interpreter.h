@@ -132,7 +132,7 @@ private:
     VALUE eval_exp3();
     VALUE eval_exp4();
     VALUE eval_exp5();
-    VALUE eval_exp6();
+    VALUE eval_exp6(CallResult use);
     VALUE EvalParenthesized();
 
     // Variables

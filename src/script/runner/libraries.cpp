@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 
 #include "platform/process/module.h"
 #include "script/value/packing.h"
@@ -11,6 +12,27 @@ namespace {
 constexpr size_t kMaxFlatArguments = 100;
 // What is passed by value goes onto the player's own stack.
 constexpr size_t kMaxStackBytes = size_t{256} << 10;
+
+using SharedModule = std::shared_ptr<const platform::Module>;
+
+struct {
+    std::map<std::string, std::weak_ptr<const platform::Module>> byName;  // In upper case.
+    std::set<SharedModule> kept;
+} loadedModules;
+
+// A library that any script has loaded is found by its name, wherever the current folder is by now.
+SharedModule FindOrLoad(const std::string& name) {
+    std::weak_ptr<const platform::Module>& known = loadedModules.byName[platform::ToUpper(name)];
+    if (SharedModule module = known.lock()) return module;
+    std::optional<platform::Module> loaded = platform::Module::Load(name);
+    if (!loaded) {
+        loadedModules.byName.erase(platform::ToUpper(name));
+        return nullptr;
+    }
+    SharedModule module = std::make_shared<platform::Module>(std::move(*loaded));
+    known = module;
+    return module;
+}
 
 // The arguments of one call as the library takes them, and the way back for those that it may change.
 class ForeignArguments {
@@ -52,6 +74,8 @@ private:
 
     // A TYPE or ANY passed BYREF.
     struct Flat {
+        explicit Flat(std::span<VALUE> values) : elements(values), bytes(LoadVarValue(values)) {}
+
         std::span<VALUE> elements;
         std::vector<uint8_t> bytes;
         ScriptMemoryCharge charge{bytes.size()};
@@ -77,14 +101,19 @@ private:
     }
 
     void AddByReference(ScriptType declared, const VarReference& argument) {
+        // A BYREF SINGLE parameter that is passed on is a float, even with a DOUBLE variable behind it.
+        if (declared == ScriptType::Any && !argument.IsArray() && argument.Type() != argument.Value().Type())
+            declared = argument.Type();
+
         if (IsNumberType(declared)) {
-            list_.push_back(cells_.emplace_back(argument.Value(), declared).Load());
+            cells_.push_back({argument.Value(), declared});
+            list_.push_back(cells_.back().Load());
         } else if (IsStringType(declared)) {
             list_.push_back(texts_.emplace_back(&argument.Value())->WritableBytes());
         } else {
             if (flats_.size() == kMaxFlatArguments) FailScript(ScriptStatus::TooManyFlatArguments);
             const std::span<VALUE> elements = argument.Elements();
-            list_.push_back(flats_.emplace_back(elements, LoadVarValue(elements)).bytes.data());
+            list_.push_back(flats_.emplace_back(elements).bytes.data());
         }
     }
 
@@ -117,7 +146,7 @@ std::optional<VALUE> Call(platform::Procedure procedure, std::span<const platfor
 }  // namespace
 
 struct ScriptLibraries::Bindings {
-    std::map<std::string, std::optional<platform::Module>> modules;
+    std::set<SharedModule> modules;
     std::map<int32_t, platform::Procedure> procedures;  // By the function's index; only those found.
 };
 
@@ -131,10 +160,9 @@ void ScriptLibraries::Bind(const DeclarationSet& declarations) {
         if (!function.library) continue;
         if (!bindings_) bindings_ = std::make_unique<Bindings>();
 
-        const auto [entry, isNew] = bindings_->modules.try_emplace(*function.library);
-        std::optional<platform::Module>& module = entry->second;
-        if (isNew) module = platform::Module::Load(*function.library);
+        const SharedModule module = FindOrLoad(*function.library);
         if (!module) continue;
+        bindings_->modules.insert(module);
 
         platform::Procedure procedure = module->Find(function.name);
         if (!procedure) procedure = module->Find(function.name + 'A');
@@ -146,13 +174,19 @@ void ScriptLibraries::FreeDll() {
     bindings_ = nullptr;
 }
 
+void ScriptLibraries::KeepLoaded() const {
+    if (bindings_) loadedModules.kept.insert(bindings_->modules.begin(), bindings_->modules.end());
+}
+
 VALUE ScriptLibraries::CallDllFunction(int32_t index, const ExFuncDECLARE& function,
-                                       ScriptArguments arguments) const {
+                                       ScriptArguments arguments, CallResult use) const {
     if (!bindings_ || !bindings_->procedures.contains(index)) FailScript(ScriptStatus::ProcedureNotFound);
 
     ForeignArguments foreign;
     for (size_t i = 0; i < arguments.size(); ++i) foreign.Add(function.parameters[i], arguments[i].reference);
-    std::optional<VALUE> result = Call(bindings_->procedures.at(index), foreign.List(), function.result);
+    // A result that is dropped is not looked at, so its declared type does not matter.
+    const DeclaredType type = use == CallResult::Wanted ? function.result : DeclaredType{ScriptType::Integer};
+    std::optional<VALUE> result = Call(bindings_->procedures.at(index), foreign.List(), type);
     foreign.CopyBack();
     if (!result) FailScript(ScriptStatus::BadLibraryResult);
     return std::move(*result);

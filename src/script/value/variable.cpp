@@ -16,15 +16,15 @@ size_t sysDimProduct(std::span<const int32_t> dimensions) {
 
 VarVALUE::VarVALUE(const VALUE& blank, std::vector<int32_t> dimensions) {
     const size_t count = sysDimProduct(dimensions);
-    array_.reset(new Array{.charge = ScriptMemoryCharge(sizeof(Array) + count * sizeof(VALUE)),
-                           .type = blank.Type(),
-                           .dimensions = std::move(dimensions),
-                           .elements = std::vector<VALUE>(count, blank)});
+    array_ = std::make_unique<Array>(blank.Type());
+    array_->charge.Resize(sizeof(Array) + count * sizeof(VALUE));
+    array_->dimensions = std::move(dimensions);
+    array_->elements = std::vector<VALUE>(count, blank);
 }
 
 VarVALUE VarVALUE::Unsized(ScriptType type) {
     VarVALUE variable;
-    variable.array_.reset(new Array{.charge = ScriptMemoryCharge(0), .type = type});
+    variable.array_ = std::make_unique<Array>(type);
     return variable;
 }
 

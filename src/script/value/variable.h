@@ -36,7 +36,9 @@ public:
 
 private:
     struct Array {
-        ScriptMemoryCharge charge;
+        explicit Array(ScriptType elementType) : type(elementType) {}
+
+        ScriptMemoryCharge charge{0};
         ScriptType type;
         std::vector<int32_t> dimensions;
         std::vector<VALUE> elements;

@@ -44,7 +44,7 @@ TEST_F(Files, PrintingOverwritesOrAppendsButNeverCuts) {
 }
 
 TEST_F(Files, InputReadsFields) {
-    Given("12, cat\r\n\"a, b\",1e12 , 2.5\nword\r\n\"open end\r\n");
+    Given("12, cat\r\n\"a, b\" 1e12   2.5\nword\r\n\"open end\r\n");
     EXPECT_EQ(With("OM_INPUT, 0, 0", R"(DIM two AS STRING * 2
         FileInput(f, i%)
         FileInput(f, s$)
@@ -57,9 +57,15 @@ TEST_F(Files, InputReadsFields) {
           PRINT s; "|";
         LOOP)"),
               "12\tcat\ta, b\t2147483647\t2.5\two\nopen|end|");
+}
 
-    Given("1 word 2\x1a");
-    EXPECT_EQ(With("OM_INPUT, 0, 0", "DO WHILE FileInput(f, x)\nPRINT x;\nLOOP"), "1020");
+TEST_F(Files, InputTakesOneSeparatorAndStopsWhereItCannotGoOn) {
+    const std::string numbers = "DO WHILE FileInput(f, x)\nPRINT x; \"|\";\nLOOP\n";
+    const std::string texts = "DO WHILE FileInput(f, s$)\nPRINT s; \"|\";\nLOOP\n";
+    Given("1,,2 ,3 word \"a\",b\r\n\x1a");
+    EXPECT_EQ(With("OM_INPUT, 0, 0", numbers + texts), "1|0|2|0|3|word|a||b|");
+    Given(std::string(5000, ' ') + "a\r\n\r\n");
+    EXPECT_EQ(With("OM_INPUT, 0, 0", texts), "|a|");
 }
 
 TEST_F(Files, LineInputTakesAnyLineEnd) {

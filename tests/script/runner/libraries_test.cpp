@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/files/path.h"
 #include "script_rig.h"
+#include "support/files.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ TEST(Libraries, ChangeOnlyWhatIsPassedByReference) {
         {Declare("Bump", "(BYREF i%, BYREF d#, BYREF s AS SINGLE)") +
              "DIM s AS SINGLE\ns = 1.5\nd = 4\nPRINT Bump(i%, d, s), i, d, s",
          "-1\t-10\t8\t1.75"},
+        {Declare("Bump", "(BYREF i%, BYREF d#, BYREF s AS ANY)") +
+             "FUNCTION f(BYREF s AS SINGLE)\nBump(0, 0, s)\nEND FUNCTION\nx = 1.5\nf(x)\nPRINT x",
+         "1.75"},
         {Declare("Shorten", "(BYREF s$)") + strings + "Shorten(a)\nPRINT a, Len(a), b", "Xb\t2\tabcd"},
         {Declare("Shorten", "(s$)") + strings + "Shorten(a)\nPRINT a", "abcd"},
         {Declare("Shorten", "(BYREF s AS STRING * 4)") + strings + "Shorten(f)\nPRINT f", "Xb"},
@@ -67,11 +72,23 @@ TEST(Libraries, SeeTypesInTheirFlatForm) {
               "1296.75\t255\t-7\t65535\t0.5\txyz\t9\tJike\t2.25");
 }
 
+TEST(Libraries, OfTheGlobalScriptStayLoadedUnderTheirName) {
+    const TempFolder folder;
+    std::filesystem::copy_file(SCRIPT_CALLEE, folder / "counter.dll");
+    platform::SetCurrentFolder(platform::SystemPath(folder.Path().string()));
+    const std::string program = "DECLARE FUNCTION Count LIB \"counter.dll\"\nPRINT Count()";
+
+    EXPECT_EQ(ScriptRig().Run(program), "1");
+    EXPECT_EQ(ScriptRig().Run(program), "1");
+    EXPECT_EQ(ScriptRig().RunGlobal("ChDir(\"..\")\nPUBLIC " + program), "1");
+    EXPECT_EQ(ScriptRig().Run(program), "2");
+}
+
 TEST(Libraries, FailOnlyWhenCalled) {
     ExpectPrograms({
         {"DECLARE FUNCTION f LIB \"no_such.dll\"\nPRINT 1\nf()", "1[4037@3]"},
         {Declare("Missing", "") + "Missing()", "[4037@2]"},
-        {Declare("Greeting", "(p%) AS ANY") + "Greeting(1)", "[4038@2]"},
+        {Declare("Greeting", "(p%) AS ANY") + "Greeting(1)\nx = Greeting(1)", "[4038@3]"},
         {Declare("Greeting", "(" + Repeated(101, "BYREF p@ AS ANY, ") + "q)") + "Greeting(" +
              Repeated(101, "x, ") + "1)",
          "[403a@2]"},

@@ -27,6 +27,11 @@ double Mix(uint8_t a, double b, int16_t c, float d, int32_t e) {
     return a + b + c + d + e;
 }
 
+int32_t Count(void) {
+    static int32_t calls;
+    return ++calls;
+}
+
 float Half(float x) {
     return x / 2;
 }
