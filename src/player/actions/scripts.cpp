@@ -52,18 +52,20 @@ PlayFRAME::ProgramEnd PlayFRAME::RunProgramText(FeedbackSCRIPT& feedback, const 
         const std::string place =
             node ? PlaceOf(*node, player_text::kActionProgram)
                  : PlaceOf(player_text::kPage, page->node.name, player_text::kActionProgram);
-        return ShowScriptError(place, line, status) ? ProgramEnd::TookOver : ProgramEnd::Ended;
+        return ShowScriptError(place, line, status);
     };
 
     if (!feedback.compiled) {
         const ScriptStatus status =
             scanner.DoScan(feedback.programText, &host, ScriptKind::Action, &globals, feedback.compiled);
-        if (status != ScriptStatus::Ok) return report(scanner.Line(), status);
+        if (status != ScriptStatus::Ok)
+            return report(scanner.Line(), status) ? ProgramEnd::TookOver : ProgramEnd::Ended;
     }
     ScriptRUNNER runner = NewRunner(feedback.compiled);
     const ScriptStatus status = host.RunBound({*this, page, true}, [&] { return runner.DoRun(false); });
-    if (status == ScriptStatus::Ok) return ProgramEnd::Ended;
-    return status == ScriptStatus::Stop ? ProgramEnd::TookOver : report(runner.Line(), status);
+    if (status == ScriptStatus::Stop) return ProgramEnd::TookOver;
+    if (status != ScriptStatus::Ok) report(runner.Line(), status);
+    return ProgramEnd::Ended;
 }
 
 // Null for an empty text, and for one that does not compile.

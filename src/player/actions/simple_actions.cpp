@@ -27,6 +27,9 @@ public:
     PlayTime now;
 
 private:
+    // Commands that each send several more would fill the memory.
+    static constexpr size_t kMostQueuedCommands = 10000;
+
     template <class Visit>
     bool WithAction(Visit visit) const {
         const ScriptSWITCH& action = state.action;
@@ -145,8 +148,9 @@ private:
 
     bool Start(const SimpleCOMMAND& action) {
         const PageNODE* target = action.pageName.empty() ? &page->node : page->FindPage(action.pageName);
-        if (target && page->title == frame.title_)
-            frame.actions_.commands.push_back({target, action.command});
+        CommandLIST& queue = frame.actions_.commands;
+        if (target && page->title == frame.title_ && queue.size() < kMostQueuedCommands)
+            queue.push_back({target, action.command});
         return true;
     }
     bool Step(const SimpleCOMMAND&) { return true; }

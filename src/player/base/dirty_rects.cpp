@@ -11,7 +11,7 @@ double SquaredDistance(Point a, Point b) {
 
 }  // namespace
 
-void DirtyRects::Add(const Rect& rect) {
+void DirtyRects::AddDirtyRect(const Rect& rect) {
     const auto covers = [&](const Rect& slot) { return slot.Intersected(rect) == rect; };
     if (rect.Empty() || std::ranges::any_of(slots_, covers)) return;
 

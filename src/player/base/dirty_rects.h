@@ -8,8 +8,8 @@
 class DirtyRects {
 public:
     // When every slot is taken, the rectangle joins the slot whose centre is nearest.
-    void Add(const Rect& rect);
-    void Clear() { slots_ = {}; }
+    void AddDirtyRect(const Rect& rect);
+    void ClearDirtyRects() { slots_ = {}; }
 
     // The union of the rectangles that reach into `client`.
     Rect UnionWithin(const Rect& client) const;

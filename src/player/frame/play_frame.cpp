@@ -115,7 +115,7 @@ void PlayFRAME::CloseTitle() {
     actions_ = {};
     mouse_ = {};
     printCursor = {};
-    dirty_.Clear();
+    dirty_.ClearDirtyRects();
     titleLock_.reset();
     title_.reset();
 }

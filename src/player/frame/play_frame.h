@@ -55,7 +55,7 @@ public:
 
     // ---- frame/tick.cpp
 
-    void AddDirtyRect(const Rect& rect) { dirty_.Add(rect); }
+    void AddDirtyRect(const Rect& rect) { dirty_.AddDirtyRect(rect); }
     // At once.
     void RedrawRect(const Rect& rect);
     void RedrawDirtyRects(std::optional<PlayTime> asOf = {});
@@ -240,8 +240,9 @@ private:
     SharedNode PopLeftNode(Point point);
     bool PressButton(SharedNode node);
     SharedNode ReleaseRadioGroup(const PlayNODE& node);
-    bool ReleaseButton(SharedNode node);
+    bool ReleaseButton(PlayNODE& node);
     void TrackButton(Point point);
+    void ForgetLostPress();
     void SetButtonState(PlayNODE& node, bool down);
     bool TrackDrag(SharedNode node, Point point);
     static bool IsOverHotText(const PlayNODE& node, Point point);

@@ -51,7 +51,7 @@ void PlayFRAME::RunTickProcessors(PlayTime now) {
 void PlayFRAME::RedrawDirtyRects(std::optional<PlayTime> asOf) {
     const ScopedValue moment(repaintTime_, asOf);
     const Rect changed = dirty_.UnionWithin(ClientRect());
-    dirty_.Clear();
+    dirty_.ClearDirtyRects();
     RedrawRect(changed);
 }
 

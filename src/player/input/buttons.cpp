@@ -44,12 +44,12 @@ SharedNode PlayFRAME::ReleaseRadioGroup(const PlayNODE& node) {
     return released;
 }
 
-// True when the button has answered the release.
-bool PlayFRAME::ReleaseButton(SharedNode node) {
-    const ShapeBUTTON& button = ButtonOf(*node);
+// True for a push button that was down.
+bool PlayFRAME::ReleaseButton(PlayNODE& node) {
+    const ShapeBUTTON& button = ButtonOf(node);
     if (button.buttonType != ButtonType::Push || !button.IsDown()) return false;
-    SetButtonState(*node, false);
-    return RunObjectEvent(node, ObjectEvent::LeftUp);
+    SetButtonState(node, false);
+    return true;
 }
 
 // A push button that is held is down only while the cursor is on it.

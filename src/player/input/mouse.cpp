@@ -12,6 +12,10 @@ constexpr int32_t kHotTextCursor = 1006;
 // A press that comes while another is still being answered is dropped.
 bool mouseDownBusy = false;
 
+void ReleaseCaptureOf(const platform::Window& window) {
+    if (platform::GetCapture() == window.Handle()) platform::SetCapture(platform::WindowHandle::None);
+}
+
 }  // namespace
 
 void PlayFRAME::OnLButtonDown(Point point) {
@@ -30,11 +34,12 @@ void PlayFRAME::OnLButtonDown(Point point) {
 }
 
 void PlayFRAME::OnLButtonUp(Point point) {
-    if (platform::GetCapture() == Handle()) platform::SetCapture(platform::WindowHandle::None);
+    ReleaseCaptureOf(*this);
     if (guards_.eventsOff) return;
     const SharedNode pressed = std::exchange(mouse_.pressed, nullptr);
     const SharedNode dragged = std::exchange(mouse_.dragged, nullptr);
-    if ((pressed && ReleaseButton(pressed)) || RunObjectEvent(dragged, ObjectEvent::Dropped)) return;
+    if (pressed && ReleaseButton(*pressed) && RunObjectEvent(pressed, ObjectEvent::LeftUp)) return;
+    if (RunObjectEvent(dragged, ObjectEvent::Dropped)) return;
     RunObjectEvent(RouteEvent(ObjectEvent::LeftUp, point), ObjectEvent::LeftUp);
 }
 
@@ -65,6 +70,7 @@ void PlayFRAME::OnMouseMove(Point point) {
 }
 
 void PlayFRAME::Hover(Point point) {
+    ForgetLostPress();
     while (const SharedNode left = PopLeftNode(point)) RunObjectEvent(left, ObjectEvent::CursorLeaves);
 
     mouse_.cursorId.reset();
@@ -78,6 +84,13 @@ void PlayFRAME::Hover(Point point) {
     const SharedNode entered = RouteEvent(ObjectEvent::CursorEnters, point);
     if (entered != std::exchange(mouse_.lastEntered, entered).lock())
         RunObjectEvent(entered, ObjectEvent::CursorEnters);
+}
+
+// A dialog that the press has opened takes the release.
+void PlayFRAME::ForgetLostPress() {
+    if (const SharedNode pressed = std::exchange(mouse_.pressed, nullptr)) ReleaseButton(*pressed);
+    mouse_.dragged.reset();
+    ReleaseCaptureOf(*this);
 }
 
 bool PlayFRAME::OnSetCursor() const {

@@ -69,7 +69,7 @@ void PlayFRAME::RunTimeActions(PlayTime now) {
 
 void PlayFRAME::RunDueAutoLink(PlayTime now) {
     if (guards_.eventsOff) return;
-    const SharedPage page = pages_.shown.Find([&](PlayPAGE& each) { return each.TakeDueAutoLink(now); });
+    const SharedPage page = pages_.shown.FindDueAutoLinkPage(now);
     if (page) RunLinkScript(page, page->Script().autoLink.get());
 }
 

@@ -46,14 +46,15 @@ private:
     bool IsOn(Part part) const { return PlaceOf(part).Contains(point_); }
     bool Repeats() const { return held_ && idle_ && GetPlayTime() - since_ > kRepeatDelay; }
 
-    // Until the mouse does something, or a period has passed.
-    void AwaitMouse() {
+    // Until the mouse does something, or a period has passed. True while the button is held.
+    bool AwaitMouse() {
         idle_ = !WaitForMessage(MessageFilter::Mouse(), Now() + kRepeatPeriod);
         if (!idle_) TakeMessage(MessageFilter::Mouse());
         point_ = window_.ScreenToClient(CursorPosition());
         // A release may never be reported, when another program has taken the mouse.
         const bool held = idle_ ? held_ && IsKeyDownNow(VK_LBUTTON) : IsKeyDown(VK_LBUTTON);
         if (std::exchange(held_, held) != held) since_ = GetPlayTime();
+        return held_;
     }
 
     // Quick clicks are all taken here, where the second does not count as a double click.
@@ -71,14 +72,14 @@ private:
 
     void TrackThumb() {
         const Point grabOffset = point_ - PlaceOf(&ScrollParts::thumb).Center();
-        for (Point last = point_; AwaitMouse(), held_; last = point_) {
+        for (Point last = point_; AwaitMouse(); last = point_) {
             if (point_ != last && IsOn(&ScrollParts::bar)) ScrollTo(frame_.ThumbToLine(point_ - grabOffset));
         }
     }
 
     void TrackPage(Part region, int32_t (*lineOfPage)(ShapeTxtFRAME&)) {
         ScrollTo(lineOfPage(frame_));
-        while (AwaitMouse(), held_) {
+        while (AwaitMouse()) {
             if (Repeats() && IsOn(region)) ScrollTo(lineOfPage(frame_));
         }
     }

@@ -65,8 +65,15 @@ bool PlayFRAME::StartMediaNode(SharedMedia node, PlayTime now) {
 
 bool PlayFRAME::StartNodeMedia(SharedMedia node, PlayTime now) {
     if (node->state != NodeState::Holding || node->IsOpen() || now < node->stateStart) return false;
-    if (!node->OpenAnimation()) {
+    try {
+        if (!node->OpenAnimation()) {
+            StopNode(node);
+            return false;
+        }
+    } catch (const MciEXPECTION& error) {
         StopNode(node);
+        const ScopedValue frozen(guards_.pagesFrozen, true);
+        error.Report();
         return false;
     }
     AddDirtyRect(node->GetDrawRect());

@@ -9,9 +9,20 @@ namespace {
 constexpr std::string_view kContentExtension = ".kxl";
 constexpr std::string_view kRuntimeExtension = ".kxr";
 
+// Null when the file cannot be read, which the document has reported.
+SharedTitle OpenContentTitle(const std::string& path) {
+    auto title = std::make_shared<VelmoraDoc>();
+    return title->OpenContentFile(path) ? title : nullptr;
+}
+
+SharedTitle OpenRuntimeTitle(const std::string& path) {
+    auto title = std::make_shared<VelmoraDoc>();
+    return title->OpenRuntimeFile(path) ? title : nullptr;
+}
+
 struct TitleFile {
     std::string path;
-    bool isContentFile = false;
+    SharedTitle (*open)(const std::string&);
 };
 
 bool HasDrive(std::string_view name) {
@@ -20,34 +31,25 @@ bool HasDrive(std::string_view name) {
 }
 
 // The file that the path names, which without a title's extension is the runtime file; then the other kind.
-std::vector<TitleFile> FilesToTry(const std::string& path) {
-    const auto mentions = [lower = platform::ToLower(path)](std::string_view extension) {
-        return lower.find(extension) != std::string::npos;
-    };
-    const TitleFile content{mentions(kContentExtension) ? path : utilChangeExt(path, kContentExtension),
-                            true};
-    const TitleFile runtime{utilChangeExt(path, kRuntimeExtension)};
-    std::vector files = content.path == path
-                            ? std::vector{content, runtime}
-                            : std::vector{mentions(kRuntimeExtension) ? TitleFile{path} : runtime, content};
-    // A missing file is reported only when there is no other, and then once.
-    if (!utilFileExists(files.back().path)) {
-        files.pop_back();
-    } else if (!utilFileExists(files.front().path)) {
-        files.erase(files.begin());
-    }
-    return files;
+std::array<TitleFile, 2> FilesOf(const std::string& path) {
+    const std::string lower = platform::ToLower(path);
+    const TitleFile content{utilChangeExt(path, kContentExtension), OpenContentTitle};
+    const TitleFile runtime{utilChangeExt(path, kRuntimeExtension), OpenRuntimeTitle};
+    if (lower.find(kContentExtension) != lower.npos) return {TitleFile{path, OpenContentTitle}, runtime};
+    if (lower.find(kRuntimeExtension) != lower.npos) return {TitleFile{path, OpenRuntimeTitle}, content};
+    return {runtime, content};
 }
 
-// Null when the title is playing already, and when it cannot be read, which the document has reported.
+// Null when the title is playing already or cannot be read. A missing file is reported only when the other
+// is missing too, and then once.
 SharedTitle OpenOtherTitle(const std::string& path) {
-    for (const TitleFile& file : FilesToTry(path)) {
-        if (TitleLock::IsPlaying(file.path)) return nullptr;
-        auto title = std::make_shared<VelmoraDoc>();
-        if (file.isContentFile ? title->OpenContentFile(file.path) : title->OpenRuntimeFile(file.path))
-            return title;
+    const auto [first, second] = FilesOf(path);
+    if (TitleLock::IsPlaying(first.path)) return nullptr;
+    const bool hasSecond = utilFileExists(second.path);
+    if (utilFileExists(first.path) || !hasSecond) {
+        if (SharedTitle title = first.open(first.path)) return title;
     }
-    return nullptr;
+    return hasSecond && !TitleLock::IsPlaying(second.path) ? second.open(second.path) : nullptr;
 }
 
 }  // namespace

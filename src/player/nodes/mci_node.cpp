@@ -176,13 +176,11 @@ bool MciNODE::OpenAnimation() {
 
     playsDone_ = 0;
     flags.Clear(NodeFlag::HoldsEndFrame);
-    const bool opened = Attempt([&] {
-        device = mediaOpenAnim(FilePath(), animKind, OptionsForOpening());
-        if (animation.useOldSize && !animation.hideImage) {
-            animation.SetBounds({.origin = Bounds().TopLeft(), .size = mediaGetAnimSize(Anim())});
-        }
-    });
-    return opened && playStartAnimNode();
+    device = mediaOpenAnim(FilePath(), animKind, OptionsForOpening());
+    if (animation.useOldSize && !animation.hideImage) {
+        animation.SetBounds({.origin = Bounds().TopLeft(), .size = mediaGetAnimSize(Anim())});
+    }
+    return playStartAnimNode();
 }
 
 PlayRequest MciNODE::FramesToPlay() const {

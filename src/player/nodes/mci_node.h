@@ -1,5 +1,5 @@
 // The play node of a sound, an animation or a video: it holds the medium's device while that is open.
-// Nothing here throws. A medium that fails counts as not playing, and the title goes on without it.
+// A medium that fails counts as not playing, and the title goes on without it.
 #pragma once
 
 #include "media/media.h"
@@ -58,7 +58,7 @@ public:
 
     // ---- Animations and videos
 
-    // Opens and starts it. False when it cannot be played.
+    // Opens and starts it. False when it has nothing to play. This alone throws MciEXPECTION.
     bool OpenAnimation();
     // From its first frame. False when it cannot be played.
     bool playStartAnimNode();

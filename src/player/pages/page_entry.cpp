@@ -17,6 +17,11 @@ bool IsMediaClass(ClassCode kind) {
     return kind == ClassCode::Sound || kind == ClassCode::Animation || kind == ClassCode::Video;
 }
 
+// Without the pages over it; empty for no page.
+PageSTATE NewPageState(const PlayPAGE* page) {
+    return page ? PageSTATE{&page->node, page->gotoState} : PageSTATE{};
+}
+
 // The shown objects, over what `picture` holds of the screen.
 void DrawNodesInto(EnterPAGE& entering) {
     platform::Canvas canvas(entering.picture);
@@ -61,9 +66,8 @@ void PlayFRAME::RecordEntry(const PageEntry& entry) {
     if (entry.place == PlayPageLIST::Place::Inside) {
         return pages_.history.Add({HistoryNODE::Kind::LaidOver, &entry.node});
     }
-    const PageSTATE before =
-        entry.relative ? PageSTATE{&entry.relative->node, entry.relative->gotoState} : PageSTATE{};
-    pages_.history.Add({HistoryNODE::Kind::Replaced, &entry.node, before});
+
+    pages_.history.Add({HistoryNODE::Kind::Replaced, &entry.node, NewPageState(entry.relative.get())});
 }
 
 // A page is shown once at most. If the relative page goes with the earlier showing, the new one takes

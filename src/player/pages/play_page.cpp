@@ -31,6 +31,10 @@ bool PlayPageLIST::IsPageShown(const PlayPAGE& page) const {
     return Find([&](const PlayPAGE& each) { return &each == &page; }) != nullptr;
 }
 
+SharedPage PlayPageLIST::FindDueAutoLinkPage(PlayTime now) const {
+    return Find([&](PlayPAGE& each) { return each.TakeDueAutoLink(now); });
+}
+
 SharedPage PlayPageLIST::ParentOf(const PlayPAGE& page) const {
     return Find([&](const PlayPAGE& each) {
         return PlaceOf(each.children.pages_, page) != each.children.pages_.end();

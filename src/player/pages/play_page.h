@@ -25,6 +25,8 @@ public:
     SharedPage Find(const std::function<bool(PlayPAGE&)>& matches) const;
     SharedPage FindShownPage(const PageNODE& node) const;
     bool IsPageShown(const PlayPAGE& page) const;
+    // Counts the link of the page that it finds as followed.
+    SharedPage FindDueAutoLinkPage(PlayTime now) const;
     // Null for a page of this list itself, and for one that is not shown.
     SharedPage ParentOf(const PlayPAGE& page) const;
 

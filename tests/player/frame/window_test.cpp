@@ -65,9 +65,9 @@ TEST(DirtyRects, FifthJoinsTheNearestAndThoseOutsideAreDropped) {
     const Rect client{0, 0, 100, 100};
     DirtyRects dirty;
     for (const Point corner : {Point{200, 0}, {200, 200}, {0, 200}, {10, 10}, {205, 5}})
-        dirty.Add(Rect::At(corner, {10, 10}));
+        dirty.AddDirtyRect(Rect::At(corner, {10, 10}));
     EXPECT_EQ(dirty.UnionWithin(client), (Rect{10, 10, 20, 20}));
-    dirty.Add({0, 95, 10, 195});
+    dirty.AddDirtyRect({0, 95, 10, 195});
     EXPECT_EQ(dirty.UnionWithin(client), (Rect{0, 10, 20, 210}));
 }
 

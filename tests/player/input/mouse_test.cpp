@@ -80,6 +80,20 @@ TEST_F(Mouse, PushButtonIsDownOnlyUnderTheHeldCursor) {
     EXPECT_EQ(TakeNotes(), "chosen");
 }
 
+TEST_F(Mouse, ButtonComesUpAgainWhenADialogHasTakenTheRelease) {
+    title.Page("A").Button("ask", kBox, "Ask").OnPress(Program("DIM n AS INTEGER\nINPUT n"));
+    display.onDialog = [&](platform::Dialog&) {
+        display.ReleaseButton();
+        platform::PumpMessages();
+        return platform::DialogResult::Ok;
+    };
+    Start();
+    const platform::Bitmap up = Picture();
+    Press(kInBox);
+    MoveTo({400, 400});
+    EXPECT_TRUE(Picture() == up);
+}
+
 TEST_F(Mouse, RadioButtonsReleaseTheirNeighboursOnly) {
     auto page = title.Page("A");
     int32_t top = 0;

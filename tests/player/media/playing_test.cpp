@@ -138,6 +138,8 @@ TEST_F(Media, MissingFilesLeaveTheTitlePlaying) {
                             ChangeMediaFile("sound", "chime.wav")
                             SayNumber(StartPlayMedia("sound")))"),
         "0 1");
+    // The video is reported, each time that it is started.
+    EXPECT_EQ(std::exchange(display.messageBoxes, {}).size(), 2u);
     EXPECT_EQ(Pixel(kInBox), kWhite);
 }
 
