@@ -125,7 +125,7 @@ Point WinDcTXT::OriginInCell(const TextState& state, char16_t code, FontFACE& fa
 
     TextState measuring = state;
     measuring.charWidth = size.width;
-    const int32_t advance = fontHostHooks()->Width(face, code, measuring);
+    const int32_t advance = fontHostHooks()->fontMeasureChar(face, code, measuring);
     const int32_t occupied = centered ? size.width : advance;
     return origin + Point{(occupied - advance) / 2 - (fromRight ? occupied : 0), 0};
 }

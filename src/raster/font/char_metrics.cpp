@@ -44,16 +44,17 @@ std::optional<int32_t> WidthInHostFace(char16_t code, const TextState& state) {
     const FaceRecord* face =
         fontFindFaceForChar(state.faceKey, Within(code, kFirstIdeograph, 0xDFFF) ? kFirstIdeograph : code);
     if (!face || !face->hostFace) return std::nullopt;
-    if (IsHalfWidthMark(code, state)) return hooks->Width(*face->hostFace, kSampleIdeograph, state) / 2;
+    if (IsHalfWidthMark(code, state))
+        return hooks->fontMeasureChar(*face->hostFace, kSampleIdeograph, state) / 2;
     const bool fullWidth = Within(code, kFirstIdeograph, 0xEFFF) ||
                            (Within(code, 0xFF00, 0xFF5F) && (state.punctStyle == 1 || state.punctStyle == 2));
-    return hooks->Width(*face->hostFace, fullWidth ? kFirstIdeograph : code, state);
+    return hooks->fontMeasureChar(*face->hostFace, fullWidth ? kFirstIdeograph : code, state);
 }
 
 int32_t WidthInWesternFont(char16_t code, const TextState& state) {
     const WesternFontChoice font =
         vctFindFontForCode(state.fontKey, state.faceKey, vctScriptMaskForCode(code));
-    if (font.hostFace) return fontHostHooks()->Width(*font.hostFace, code, state);
+    if (font.hostFace) return fontHostHooks()->fontMeasureChar(*font.hostFace, code, state);
     if (!font.ownFont) return state.charWidth;
     if (const int16_t width = font.ownFont->Width(code)) return Scaled(width, state);
     return font.ownFont->IsSymbolFont() ? state.charWidth : state.charWidth / 2;
@@ -82,7 +83,7 @@ int32_t vctGetCharWidth(char16_t code, const TextState& state) {
 int32_t vctGetKerning(char16_t first, char16_t second, const TextState& state) {
     if (first >= kFirstSymbolFontCode || second >= kFirstSymbolFontCode) return 0;
     const WesternFontChoice font = vctFindFontForCode(state.fontKey, state.faceKey, kScriptAscii);
-    if (font.hostFace) return fontHostHooks()->Kerning(*font.hostFace, first, second, state);
+    if (font.hostFace) return fontHostHooks()->fontKernPair(*font.hostFace, first, second, state);
     return font.ownFont ? Scaled(font.ownFont->Kerning(first, second), state) : 0;
 }
 

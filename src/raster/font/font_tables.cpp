@@ -59,7 +59,8 @@ public:
 
 private:
     bool Covers(const FaceRecord& face) const {
-        if (face.IsHostFace()) return tables.hooks && tables.hooks->Covers(face, code_, givenKey_);
+        if (face.IsHostFace())
+            return tables.hooks && tables.hooks->fontWinFaceForChar(face, code_, givenKey_);
         // The Western fonts draw these for every face.
         return code_ < 0x2000 || (code_ >= 0x2100 && code_ < 0x2800) || InRange(face, code_);
     }

@@ -23,7 +23,7 @@ Outline Placed(std::optional<DesignGlyph> glyph, char16_t code, const TextState&
 }
 
 Outline FromHost(FontFACE* face, char16_t code, const TextState& state) {
-    return face && fontHostHooks() ? fontHostHooks()->Outline(*face, code, state) : std::nullopt;
+    return face && fontHostHooks() ? fontHostHooks()->fontDrawChar(*face, code, state) : std::nullopt;
 }
 
 Outline FromNearestFaceIfHost(char16_t code, const TextState& state) {

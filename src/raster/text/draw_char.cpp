@@ -178,10 +178,11 @@ void DrawWarped(DeviceCONTEXT& device, GlyphOutline outline, Point origin, Point
 // True when there is nothing left for the kernel to do.
 bool OfferToHook(DeviceCONTEXT& device, Point pixel, char16_t code, Flags<TextFlag> flags) {
     DcTextHOOKER& hook = *device.textHook;
-    if (!device.WarpTop()) {
-        const bool visible = device.text.glyphBox.Moved(pixel).Overlaps(device.ClipBox().AsRect());
-        if (hook.DrawText(pixel, device.text, visible ? code : 0, flags) || !visible) return true;
-    }
+    const bool warped = device.WarpTop() != nullptr;
+    const bool clippedAway =
+        !warped && !device.text.glyphBox.Moved(pixel).Overlaps(device.ClipBox().AsRect());
+    if (hook.DrawText(pixel, device.text, warped || clippedAway ? 0 : code, flags) || clippedAway)
+        return true;
     hook.Flush();
     return false;
 }

@@ -8,8 +8,8 @@ public:
     virtual ~DcTextHOOKER() = default;
 
     // `at` is in device pixels. True when the character was drawn or queued. `flags` are the state's
-    // flags as they were before the kernel brought it up to date; a character that is clipped away is
-    // offered as code 0, so that the hook misses no change.
+    // flags as they were before the kernel brought it up to date; a character that is warped or clipped away
+    // is offered as code 0, so that the hook misses no change.
     virtual bool DrawText(Point at, const TextState& state, char16_t code, Flags<TextFlag> flags) = 0;
 
     // From Hold to Release characters may be queued. Flush and Release write out the queue.

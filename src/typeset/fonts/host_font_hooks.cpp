@@ -50,7 +50,7 @@ PointPath PathOf(std::span<const OutlineStep> steps, Point origin) {
 
 }  // namespace
 
-bool FaceHooks::Covers(const FaceRecord& record, char16_t code, uint32_t faceKey) {
+bool FaceHooks::fontWinFaceForChar(const FaceRecord& record, char16_t code, uint32_t faceKey) {
     const FontFACE& face = *record.hostFace;
     const bool arrowOrOperator = Within(code, 0x2190, 0x23FF);
     if ((arrowOrOperator && faceKey == 0) || !CodePageAllows(face, code)) return false;
@@ -97,11 +97,11 @@ int32_t FaceHooks::DesignWidth(const FontFACE& face, char16_t code) {
     return *width;
 }
 
-int32_t FaceHooks::Width(FontFACE& face, char16_t code, const TextState& state) {
+int32_t FaceHooks::fontMeasureChar(FontFACE& face, char16_t code, const TextState& state) {
     return AtSize(DesignWidth(face, face.ShownFor(code)), state);
 }
 
-int32_t FaceHooks::Kerning(FontFACE& face, char16_t first, char16_t second, const TextState& state) {
+int32_t FaceHooks::fontKernPair(FontFACE& face, char16_t first, char16_t second, const TextState& state) {
     if (face.host->fixedPitch || first >= kFirstNonAscii || second >= kFirstNonAscii || !face.Design())
         return 0;
     const auto [pair, isNew] = MeasuresOf(face).kerning.try_emplace(second << 8 | first);
@@ -109,7 +109,7 @@ int32_t FaceHooks::Kerning(FontFACE& face, char16_t first, char16_t second, cons
     return AtSize(pair->second, state);
 }
 
-std::optional<GlyphOutline> FaceHooks::Outline(FontFACE& face, char16_t code, const TextState& state) {
+std::optional<GlyphOutline> FaceHooks::fontDrawChar(FontFACE& face, char16_t code, const TextState& state) {
     const char16_t shown = face.ShownFor(IsScriptForm(code) ? OrdinaryFormOf(code) : code);
     if (!face.Design() || !CodePageAllows(face, shown)) return std::nullopt;
     const auto steps = face.Design()->Outline(shown, kOutlineGrid);

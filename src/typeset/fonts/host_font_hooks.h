@@ -11,10 +11,10 @@
 
 class FaceHooks final : public HostFontHooks {
 public:
-    bool Covers(const FaceRecord& face, char16_t code, uint32_t faceKey) override;
-    int32_t Width(FontFACE& face, char16_t code, const TextState& state) override;
-    int32_t Kerning(FontFACE& face, char16_t first, char16_t second, const TextState& state) override;
-    std::optional<GlyphOutline> Outline(FontFACE& face, char16_t code, const TextState& state) override;
+    bool fontWinFaceForChar(const FaceRecord& face, char16_t code, uint32_t faceKey) override;
+    int32_t fontMeasureChar(FontFACE& face, char16_t code, const TextState& state) override;
+    int32_t fontKernPair(FontFACE& face, char16_t first, char16_t second, const TextState& state) override;
+    std::optional<GlyphOutline> fontDrawChar(FontFACE& face, char16_t code, const TextState& state) override;
 
 private:
     // At the measuring size. Filled as they are asked for.

@@ -33,16 +33,16 @@ public:
         fontSetFontTable({});
     }
 
-    bool Covers(const FaceRecord&, char16_t code, uint32_t) override {
+    bool fontWinFaceForChar(const FaceRecord&, char16_t code, uint32_t) override {
         return code < 0xE000 || code >= 0xF900;
     }
-    int32_t Width(FontFACE& face, char16_t code, const TextState&) override {
+    int32_t fontMeasureChar(FontFACE& face, char16_t code, const TextState&) override {
         return &face == kHostCjk ? code : -code;
     }
-    int32_t Kerning(FontFACE&, char16_t first, char16_t second, const TextState&) override {
+    int32_t fontKernPair(FontFACE&, char16_t first, char16_t second, const TextState&) override {
         return first - second;
     }
-    std::optional<GlyphOutline> Outline(FontFACE& face, char16_t code, const TextState&) override {
+    std::optional<GlyphOutline> fontDrawChar(FontFACE& face, char16_t code, const TextState&) override {
         if (code == u'龍' || code == 'Q') return std::nullopt;
         return GlyphOutline{{{{&face == kHostCjk ? 1 : 2, code}}, {kPathMove}}};
     }
