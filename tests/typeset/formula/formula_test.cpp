@@ -1,0 +1,270 @@
+#include "typeset/formula/formula.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/resources/resource_library.h"
+#include "raster/font/font_files.h"
+#include "raster/font/font_settings.h"
+#include "raster/font/vector_fonts.h"
+#include "typeset/fonts/font_registry.h"
+#include "typeset/formula/font_choice.h"
+#include "typeset/output/output_context.h"
+#include "typeset/support/typeset_page.h"
+
+namespace {
+
+constexpr uint32_t kRoman = 0x05FF0D2A;
+
+TypesetSTATUS StateOfSize(int32_t size, bool vertical = false) {
+    rich_text::Story story;
+    story.Paragraph().Size(size).Fonts(rich_text::kHei, rich_text::kSans);
+    return {story.text.sections[0].paragraphs[0], txtDocumentFormats(), vertical};
+}
+
+void DrawFormula(DeviceCONTEXT& device, const TypesetSTATUS& state, Point at, CodeView text) {
+    const Rect area{0, 0, device.width, device.height};
+    TxtOutputCONTEXT context{device, txtDocumentFormats(), TextPlane::Of(area, state.Vertical()), area};
+    fmlDrawItem(context, state, at, text);
+}
+
+// At size 256 with the fixed metrics, Western characters are 128 wide and symbols 256.
+class FormulaLayout : public testing::Test {
+protected:
+    FormulaLayout() { UseFixedMetrics(); }
+
+    std::vector<DrawnGlyph> Glyphs(CodeView text) {
+        GlyphRecorder device{platform::Canvas(surface.bitmap)};
+        DrawFormula(device, state, {}, text);
+        return device.glyphs;
+    }
+
+    Surface surface{{100, 100}};
+    TypesetSTATUS state = StateOfSize(256);
+};
+
+TEST_F(FormulaLayout, MeasuresEveryConstruct) {
+    const struct {
+        std::string text;
+        std::array<int32_t, 3> widthAscentDepth;
+    } cases[] = {
+        {"", {1, 0, 0}},
+        {"a中", {448, 0, 0}},
+        {"fa", {256, 0, 0}},
+        {"+f,", {464, 0, 0}},
+        {R"(\rm{+f,})", {384, 0, 0}},
+        {R"(a\,\;)", {184, 0, 0}},
+        {R"(a\!\>)", {72, 0, 0}},
+        {R"(\frac12)", {261, 140, 140}},
+        {R"({aaaaaa}\over{\sum_i})", {768, 140, 268}},
+        {"x^2_{33}", {256, 0, 0}},
+        {"f^2", {243, 0, 0}},
+        {"T^2", {224, 0, 0}},
+        {R"(x^{\frac12})", {258, 70, 0}},
+        {R"(\sum_i^n)", {256, 128, 128}},
+        {R"(\lim_n\sin_n)", {832, 0, 128}},
+        {R"(x\note^{aa})", {256, 256, 0}},
+        {R"(\int_{00})", {458, 64, 64}},
+        {R"(\tint_0^1)", {384, 192, 192}},
+        {R"(\int\frac12)", {797, 140, 140}},
+        {R"(\sqrt x)", {329, 25, 0}},
+        {R"(\root{aaa}x)", {387, 25, 0}},
+        {R"(\matrix{a&{bb}\cr{ccc}&d})", {768, 192, 192}},
+        {R"(\matrix&2l{ab\scr{1}cd})", {768, 256, 256}},
+        {R"(\matrixj{abc\cr d})", {384, 192, 192}},
+        {R"(\left({\sum_i})", {512, 64, 64}},
+        {R"(\leftp({\sum_i})", {640, 64, 64}},
+        {R"x({\sum_i}\rightp))x", {640, 0, 128}},
+        {R"(\overline x)", {128, -43, -32}},
+        {R"(\underbrace x_a)", {128, -68, 219}},
+        {R"(\uppere a{bbbb})", {512, 244, -32}},
+        {R"(\talign\frac12)", {261, 0, 280}},
+        {R"(\balign\frac12)", {261, 280, 0}},
+        {R"(\align{4194304}\frac12)", {261, 70, 210}},
+        {R"(\scale{2,1}x)", {256, 0, 0}},
+        {R"(\scale{1 2}x)", {128, 128, 128}},
+        {R"(\scale{-1}x)", {1, 0, 0}},
+        {R"(\division a{\frac12})", {645, 25, 280}},
+        {R"(\stackrel a=)", {128, -25, -25}},
+        {R"(\phantom\frac12)", {261, 140, 140}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const FormulaExtent extent = fmlMeasureItem(state, rich_text::Text(text).codes);
+        EXPECT_EQ((std::array{extent.width, extent.ascent, extent.depth}), expected) << text;
+    }
+}
+
+TEST_F(FormulaLayout, PlacesTheGlyphs) {
+    const struct {
+        std::string text;
+        std::vector<Point> corners;
+    } cases[] = {
+        {R"(\frac12)", {{66, -140}, {0, 124}, {66, 140}}},
+        {"x^2_3", {{0, 0}, {128, 0}, {128, 128}}},
+        {R"(\sum_i^n)", {{0, 0}, {96, 256}, {96, -128}}},
+        {R"(\int_0^1)", {{0, -57}, {312, 192}, {366, -64}}},
+        {R"(\matrix&l&r{a{bb}\cr{cc}d})",
+         {{0, -192}, {384, -192}, {512, -192}, {0, 192}, {128, 192}, {448, 192}}},
+        {R"(\matrixj{abc\cr d\cr eg})",
+         {{0, -384}, {128, -384}, {256, -384}, {128, 0}, {0, 384}, {256, 384}}},
+        {R"x(\left({\sum_i}\right))x", {{0, -64}, {256, -64}, {352, 192}, {512, -64}}},
+        {R"(\division a{\frac12})", {{66, 0}, {0, 264}, {66, 280}, {261, -25}, {517, 0}}},
+        {R"(\phantom a\scale{2,2}b)", {{128, -128}}},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::vector<Point> corners;
+        for (const DrawnGlyph& glyph : Glyphs(rich_text::Text(text).codes)) corners.push_back(glyph.at);
+        EXPECT_EQ(corners, expected) << text;
+    }
+}
+
+TEST_F(FormulaLayout, ChoosesFontsByCharacterUntilACommandNamesOne) {
+    using namespace rich_text;
+    std::vector<uint32_t> keys;
+    for (const DrawnGlyph& glyph :
+         Glyphs(uR"(a1\pi\ln\rm{a\$b\hbox c}\efont{CRB}{d\to}\efont7e\efont{?}g h)"))
+        keys.push_back(glyph.font.fontKey);
+    EXPECT_EQ(keys,
+              (std::vector<uint32_t>{kSerifItalic, kSans, kSerifItalic, kSans, kSans, kRoman, kSerifItalic,
+                                     kSans, 0x56FFCF4A, kRoman, kSerifBold, 0, kSerifItalic}));
+
+    fontSetFaceTable({{.key = 0x31000000, .name = "#Own", .firstCode = 0x4E00, .lastCode = 0x9FA5}});
+    keys.clear();
+    for (const DrawnGlyph& glyph : Glyphs(uR"(中\to\cfont{ktl}中\cfont3中\cfont{Own}中\cfont99中)"))
+        keys.push_back(glyph.font.faceKey);
+    EXPECT_EQ(keys, (std::vector<uint32_t>{kHei, 0, 0x80A00000, 0x50500000, 0x31000000, 0}));
+}
+
+class FormulaDrawing : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::UseResourceLibrary("run_eng.dll"));
+        ASSERT_TRUE(fontOpenAll());
+        fontInit();
+    }
+    void TearDown() override { fontExit(); }
+
+    static Rect InkOf(const Surface& surface) {
+        Rect ink;
+        for (int32_t y = 0; y < surface.bitmap.Height(); ++y) {
+            for (int32_t x = 0; x < surface.bitmap.Width(); ++x) {
+                if (surface.At(x, y) != kDeviceWhite) ink = ink.United(Rect::At({x, y}, {1, 1}));
+            }
+        }
+        return ink;
+    }
+};
+
+constexpr std::string_view kSamples[] = {
+    R"(x={-b\pm\sqrt{b^2-4ac}}\over{2a})",
+    R"(\sum_{n=1}^\infty\frac1{n^2}=\frac{\pi^2}6)",
+    R"x(\int_0^1f(x)\,dx+\int_a^b\frac{dx}x+\toint_C\iint\mint)x",
+    R"x(\lim_{n\to\infty}\left({1+\frac1n}\right)^n=e)x",
+    R"x(\left[\matrix{a_1&b&{-1}\cr c&d^2&0}\right]\left|\matrix{1\cr2\cr3}\right|\leftp(\frac xy\rightp))x",
+    R"(|x|=\left\{\cases{x&{x\geq0}\cr{-x}&{\hbox{otherwise}}})",
+    R"(\root3{x+1}+\sqrt{1+\sqrt{\frac ab}}+\root{n+1}y)",
+    R"(\overbrace{a+b+c}^n\cdot\underbrace{x+\cdots+y}_{m个})",
+    R"(\overline{AB}\,\overline x\,\underline{gy}\,\overdot x\,\overddot y\,\underdot a\,\upper({AB}\,\uppere\uparrow{AB}\,\upper\uparrow v)",
+    R"(\rm{2H_2+O_2}\scale{3,1}\rightarrow\note^\scale{.6,.6}{点燃}\rm{2H_2O})",
+    R"(A\stackrel{def}=B\,\division\overline{144}{12}\,\sin^2\theta+f^2+V^T)",
+    R"(\prod_{i}\bigcup_{j}\bigoplus_k\left\langle\frac12\right\rangle\left\lfloor\frac12\right\rfloor\left\|\frac12\right\uparrow)",
+};
+
+TEST_F(FormulaDrawing, InkFillsTheMeasuredBoxInBothDirections) {
+    constexpr int32_t kSize = 32, kSide = 480, kTolerance = kSize / 8;
+    constexpr Point kAt{20, 100};
+    Surface surface({kSide, kSide});
+    for (const bool vertical : {false, true}) {
+        const TypesetSTATUS state = StateOfSize(kSize, vertical);
+        for (const std::string_view sample : kSamples) {
+            const CodeString text = rich_text::Text(sample).codes;
+            surface.Clear(kDeviceWhite);
+            DrawFormula(surface.device, state, kAt, text);
+            const auto [width, ascent, depth] = fmlMeasureItem(state, text);
+            const Rect box = TextPlane::Of({0, 0, kSide, kSide}, vertical)
+                                 .ToDevice(Rect{0, -ascent, width, kSize + depth}.Moved(kAt));
+            const Rect ink = InkOf(surface);
+            EXPECT_EQ(ink.Intersected(box.Inflated(kTolerance, kTolerance)), ink) << sample;
+            EXPECT_EQ(ink.United(box.Inflated(-kSize / 2, -kSize / 2)), ink) << sample;
+        }
+    }
+}
+
+TEST_F(FormulaDrawing, ATallDelimiterKeepsTheWeightOfItsStrokes) {
+    Surface surface({60, 400});
+    DrawFormula(surface.device, StateOfSize(60), {0, 170}, uR"(\left[\phantom\scale{1,6}x)");
+    const Rect ink = InkOf(surface);
+    EXPECT_NEAR(ink.Height(), 360, 4);
+    int32_t serifRows = 0;
+    for (int32_t y = ink.top; surface.At(ink.right - 2, y) != kDeviceWhite; ++y) ++serifRows;
+    EXPECT_NEAR(serifRows, 2, 1);
+    EXPECT_EQ(fontGlyphMargins, Point{});
+}
+
+TEST_F(FormulaDrawing, TheFontsHaveEverySign) {
+    const TypesetSTATUS state = StateOfSize(24);
+    for (const FmlToken& keyword : fmlKeywords()) {
+        if (keyword.code <= u' ') continue;
+        const auto outline = vctDrawGlyph(keyword.code, fmlCharFont(keyword.code, {}, {24, 24}, state));
+        EXPECT_TRUE(outline && outline->path.Size() > 0)
+            << std::string(keyword.name.begin(), keyword.name.end());
+    }
+}
+
+TEST_F(FormulaDrawing, AnyTextEndsWithinBounds) {
+    std::vector<CodeString> texts;
+    for (const char* piece : {"{", "x^{", R"(\int{)", R"(\left{)", R"(\uppere{)", R"(\matrix{)", R"(\over)",
+                              R"(\scale{99,99}\sum_)", R"(\rightp|^\frac)", R"(\align{9999999999}\frac)"})
+        texts.push_back(rich_text::Text(Repeated(piece, 20000)).codes);
+
+    constexpr CodeView kFillers[] = {u"{", u"{", u"}",   u"^",           u"_",
+                                     u"&", u"x", u"{0}", u"{99999 .01}", u"\\!"};
+    std::mt19937 random(1);
+    while (texts.size() < 200) {
+        CodeString& text = texts.emplace_back();
+        while (text.size() < 300) {
+            const FmlToken& keyword = fmlKeywords()[random() % fmlKeywords().size()];
+            if (keyword.code != 0 && random() % 8 != 0) continue;
+            text.append(u"\\").append(keyword.name).append(kFillers[random() % std::size(kFillers)]);
+        }
+    }
+
+    Surface surface({64, 64});
+    for (const CodeString& text : texts) {
+        const TypesetSTATUS state =
+            StateOfSize(std::array{1, 16, kMaxCharSize}[random() % 3], random() % 2 == 0);
+        const auto [width, ascent, depth] = fmlMeasureItem(state, text);
+        EXPECT_GE(width, 1);
+        EXPECT_LE(std::max({width, std::abs(ascent), std::abs(depth)}), kMaxTextLength);
+        DrawFormula(surface.device, state, {}, text);
+    }
+}
+
+TEST_F(FormulaDrawing, ContactSheet) {
+    using namespace rich_text;
+    Story story;
+    for (const int32_t size : {36, 24, 16}) {
+        Text text;
+        for (const std::string_view sample : kSamples) text = text + "Let " + Formula(sample) + "  and ";
+        story.Paragraph(text).Size(size).Align(LineAlignment::Left);
+    }
+    Text signs;
+    for (const FmlToken& keyword : fmlKeywords()) {
+        if (keyword.code != 0)
+            signs = signs + Formula("\\" + std::string(keyword.name.begin(), keyword.name.end())) + " ";
+    }
+    story.Paragraph(signs).Size(24);
+
+    for (const bool vertical : {false, true}) {
+        Surface surface(TextPlane{.vertical = vertical}.Turned({1300, 1400}));
+        ShapeTxtFRAME frame(surface.bitmap.Bounds());
+        if (vertical) Vertical(frame);
+        frame.SetText(story.text);
+        frame.Draw(surface.device, DrawPass::Color, EditMarks::Hidden);
+        EXPECT_EQ(frame.frameInfo.Attached()->end.section, TextPosition::kNothingLeft);
+        surface.Save(vertical ? "formulas_vertical" : "formulas");
+    }
+}
+
+}  // namespace
