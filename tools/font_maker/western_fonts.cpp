@@ -46,13 +46,6 @@ constexpr FontRecipe kFonts[] = {
      {FixedPitch, Italic}},
 };
 
-// The codes 0x80-0x9F hold what they do in the Western code page.
-char16_t CharacterOf(char16_t code) {
-    constexpr std::u16string_view kFrom0x80 = u"€ ‚ƒ„…†‡ˆ‰Š‹Œ Ž  ‘’“”•–—˜™š›œ žŸ";
-    static_assert(kFrom0x80.size() == 32);
-    return code >= 0x80 && code < 0xA0 ? kFrom0x80[code - 0x80] : code;
-}
-
 // The glyphs of one font.
 class FontGlyphs {
 public:
@@ -69,7 +62,7 @@ public:
     std::optional<Shape> Glyph(char16_t code) const {
         if (code >= kFirstSymbol && !traits_.Has(HasSymbols)) return std::nullopt;
         if (auto piece = FormulaGlyph(code, [this](char16_t other) { return Ordinary(other); })) return piece;
-        return Ordinary(CharacterOf(code));
+        return Ordinary(WesternCharacterOf(code));
     }
 
 private:
@@ -112,7 +105,8 @@ uint32_t WriteKerning(ByteWriter& file, const SourceFont& font) {
     uint32_t count = 0;
     for (char16_t second = ' '; second <= 0xFF; ++second) {
         for (char16_t first = ' '; first <= 0xFF; ++first) {
-            const int16_t amount = InWidthUnits(font.Kerning(CharacterOf(first), CharacterOf(second)));
+            const int16_t amount =
+                InWidthUnits(font.Kerning(WesternCharacterOf(first), WesternCharacterOf(second)));
             if (amount == 0) continue;
             file.U16(static_cast<uint16_t>(second << 8 | first)).I16(amount);
             ++count;

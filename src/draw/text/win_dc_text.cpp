@@ -6,6 +6,7 @@
 
 #include "draw/device/win_dc.h"
 #include "draw/text/font_face.h"
+#include "raster/codes/kernel_code.h"
 #include "raster/font/font_hooks.h"
 #include "raster/font/vector_fonts.h"
 
@@ -89,7 +90,7 @@ bool WinDcTXT::DrawText(Point at, const TextState& state, char16_t code, Flags<T
     const TextMatrix& axes = cell_.axes;
     at += {Saturate32((int64_t{offset.x} * axes.a + int64_t{offset.y} * axes.c + kOne / 2) >> 16),
            Saturate32((int64_t{offset.x} * axes.b + int64_t{offset.y} * axes.d + kOne / 2) >> 16)};
-    auto glyph = font_->GlyphOf(code);
+    auto glyph = font_->GlyphOf(WesternCharacterOf(code));
     const Point corner = at + glyph->offset;
     Queue({std::move(glyph), corner}, state.textColors[0]);
     if (!holding_ || angle != 0 || run_.size() > kLongestRun) Flush();

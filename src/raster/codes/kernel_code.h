@@ -46,3 +46,10 @@ KernelCode codeTakeMb(std::string_view& bytes);
 // A capacity counts a terminator, so a result is at least one unit shorter.
 std::u16string codeMbStrToWide(const KernelText& text, size_t capacity = std::numeric_limits<size_t>::max());
 KernelText codeWideStrToMb(std::u16string_view codes, size_t capacity = std::numeric_limits<size_t>::max());
+
+// In Western fonts the codes 0x80-0x9F hold what they do in the Western code page.
+constexpr char16_t WesternCharacterOf(char16_t code) {
+    constexpr std::u16string_view kFrom0x80 = u"€ ‚ƒ„…†‡ˆ‰Š‹Œ Ž  ‘’“”•–—˜™š›œ žŸ";
+    static_assert(kFrom0x80.size() == 32);
+    return code >= 0x80 && code < 0xA0 ? kFrom0x80[code - 0x80] : code;
+}

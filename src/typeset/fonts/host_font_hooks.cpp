@@ -93,7 +93,7 @@ int32_t FaceHooks::DesignWidth(const FontFACE& face, char16_t code) {
     if (!fixedPitch && code < ' ') return kMeasuringSize / 2;
 
     std::optional<int16_t>& width = MeasuresOf(face).widths[code];
-    if (!width) width = face.Design()->Advance(fixedPitch ? 'X' : code, kMeasuringSize);
+    if (!width) width = face.Design()->Advance(fixedPitch ? 'X' : WesternCharacterOf(code), kMeasuringSize);
     return *width;
 }
 
@@ -112,7 +112,7 @@ int32_t FaceHooks::fontKernPair(FontFACE& face, char16_t first, char16_t second,
 std::optional<GlyphOutline> FaceHooks::fontDrawChar(FontFACE& face, char16_t code, const TextState& state) {
     const char16_t shown = face.ShownFor(IsScriptForm(code) ? OrdinaryFormOf(code) : code);
     if (!face.Design() || !CodePageAllows(face, shown)) return std::nullopt;
-    const auto steps = face.Design()->Outline(shown, kOutlineGrid);
+    const auto steps = face.Design()->Outline(WesternCharacterOf(shown), kOutlineGrid);
     if (!steps || steps->empty()) return std::nullopt;
 
     const int32_t baseline = kOutlineGrid - face.Baseline() * kOutlineGrid / TextMatrix::kOne;

@@ -18,7 +18,7 @@ constexpr int32_t kRoomForBar = 25;  // Over a radicand or a dividend.
 // back up beside itself; the light one leads from there to the bar, whose end moves with the radicand.
 constexpr int kRadicalShift = 18;
 constexpr Point kHeavyRadical[] = {
-    {10500, 165000}, {44500, 144000}, {105000, 254000}, {108500, 243000}, {51500, 142000}};
+    {10500, 165000}, {44500, 144000}, {105000, 254000}, {106500, 247000}, {48000, 143000}};
 constexpr Point kLightRadical[] = {{48000, 143000}, {105000, 254000}, {186000, 0}, {196608, 0}};
 constexpr int32_t kRadicalPenUnits = 2000;
 constexpr int32_t kHeavyRadicalPen = 63;

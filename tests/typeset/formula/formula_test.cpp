@@ -16,6 +16,7 @@
 namespace {
 
 constexpr uint32_t kRoman = 0x05FF0D2A;
+constexpr Rect kPage{0, 0, 480, 480};
 
 TypesetSTATUS StateOfSize(int32_t size, bool vertical = false) {
     rich_text::Story story;
@@ -23,9 +24,12 @@ TypesetSTATUS StateOfSize(int32_t size, bool vertical = false) {
     return {story.text.sections[0].paragraphs[0], txtDocumentFormats(), vertical};
 }
 
+std::string NameOf(const FmlToken& keyword) {
+    return {keyword.name.begin(), keyword.name.end()};
+}
+
 void DrawFormula(DeviceCONTEXT& device, const TypesetSTATUS& state, Point at, CodeView text) {
-    const Rect area{0, 0, device.width, device.height};
-    TxtOutputCONTEXT context{device, txtDocumentFormats(), TextPlane::Of(area, state.Vertical()), area};
+    TxtOutputCONTEXT context{device, txtDocumentFormats(), TextPlane::Of(kPage, state.Vertical()), kPage};
     fmlDrawItem(context, state, at, text);
 }
 
@@ -172,9 +176,9 @@ constexpr std::string_view kSamples[] = {
 };
 
 TEST_F(FormulaDrawing, InkFillsTheMeasuredBoxInBothDirections) {
-    constexpr int32_t kSize = 32, kSide = 480, kTolerance = kSize / 8;
+    constexpr int32_t kSize = 32, kTolerance = kSize / 8;
     constexpr Point kAt{20, 100};
-    Surface surface({kSide, kSide});
+    Surface surface(kPage.Extent());
     for (const bool vertical : {false, true}) {
         const TypesetSTATUS state = StateOfSize(kSize, vertical);
         for (const std::string_view sample : kSamples) {
@@ -182,8 +186,8 @@ TEST_F(FormulaDrawing, InkFillsTheMeasuredBoxInBothDirections) {
             surface.Clear(kDeviceWhite);
             DrawFormula(surface.device, state, kAt, text);
             const auto [width, ascent, depth] = fmlMeasureItem(state, text);
-            const Rect box = TextPlane::Of({0, 0, kSide, kSide}, vertical)
-                                 .ToDevice(Rect{0, -ascent, width, kSize + depth}.Moved(kAt));
+            const Rect box =
+                TextPlane::Of(kPage, vertical).ToDevice(Rect{0, -ascent, width, kSize + depth}.Moved(kAt));
             const Rect ink = InkOf(surface);
             EXPECT_EQ(ink.Intersected(box.Inflated(kTolerance, kTolerance)), ink) << sample;
             EXPECT_EQ(ink.United(box.Inflated(-kSize / 2, -kSize / 2)), ink) << sample;
@@ -207,9 +211,17 @@ TEST_F(FormulaDrawing, TheFontsHaveEverySign) {
     for (const FmlToken& keyword : fmlKeywords()) {
         if (keyword.code <= u' ') continue;
         const auto outline = vctDrawGlyph(keyword.code, fmlCharFont(keyword.code, {}, {24, 24}, state));
-        EXPECT_TRUE(outline && outline->path.Size() > 0)
-            << std::string(keyword.name.begin(), keyword.name.end());
+        EXPECT_TRUE(outline && outline->path.Size() > 0) << NameOf(keyword);
     }
+}
+
+TEST_F(FormulaDrawing, AFaceOfTheHostShowsTheDagger) {
+    const TypesetSTATUS state = StateOfSize(100);
+    Surface surface({100, 100});
+    DrawFormula(surface.device, state, {}, uR"(\dag)");
+    EXPECT_NEAR(fmlMeasureItem(state, uR"(\dag)").width, 56, 1);
+    // Its stem, where the box for a missing glyph is hollow.
+    for (int32_t y = 20; y < 70; ++y) EXPECT_EQ(surface.At(28, y), kDeviceBlack) << y;
 }
 
 TEST_F(FormulaDrawing, AnyTextEndsWithinBounds) {
@@ -241,30 +253,31 @@ TEST_F(FormulaDrawing, AnyTextEndsWithinBounds) {
     }
 }
 
-TEST_F(FormulaDrawing, ContactSheet) {
+TEST_F(FormulaDrawing, ContactSheets) {
     using namespace rich_text;
-    Story story;
-    for (const int32_t size : {36, 24, 16}) {
-        Text text;
-        for (const std::string_view sample : kSamples) text = text + "Let " + Formula(sample) + "  and ";
+    const auto save = [](std::string_view name, const Text& text, int32_t size, bool vertical) {
+        Story story;
         story.Paragraph(text).Size(size).Align(LineAlignment::Left);
-    }
-    Text signs;
-    for (const FmlToken& keyword : fmlKeywords()) {
-        if (keyword.code != 0)
-            signs = signs + Formula("\\" + std::string(keyword.name.begin(), keyword.name.end())) + " ";
-    }
-    story.Paragraph(signs).Size(24);
-
-    for (const bool vertical : {false, true}) {
-        Surface surface(TextPlane{.vertical = vertical}.Turned({1300, 1400}));
+        Surface surface({1000, 760});
         ShapeTxtFRAME frame(surface.bitmap.Bounds());
         if (vertical) Vertical(frame);
         frame.SetText(story.text);
         frame.Draw(surface.device, DrawPass::Color, EditMarks::Hidden);
-        EXPECT_EQ(frame.frameInfo.Attached()->end.section, TextPosition::kNothingLeft);
-        surface.Save(vertical ? "formulas_vertical" : "formulas");
+        EXPECT_EQ(frame.frameInfo.Attached()->end.section, TextPosition::kNothingLeft) << name;
+        surface.Save(name);
+    };
+
+    Text samples;
+    for (const std::string_view sample : kSamples) samples = samples + "设 " + Formula(sample) + " and ";
+    save("formulas_small", samples + DisplayFormula(kSamples[0]), 16, false);
+    save("formulas_large", samples, 32, false);
+    save("formulas_vertical", samples, 24, true);
+
+    Text signs;
+    for (const FmlToken& keyword : fmlKeywords()) {
+        if (keyword.code != 0) signs = signs + Formula("\\" + NameOf(keyword)) + " ";
     }
+    save("formula_signs", signs, 36, false);
 }
 
 }  // namespace
