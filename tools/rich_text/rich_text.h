@@ -42,6 +42,7 @@ inline constexpr uint32_t kHei = 0x38700000;
 inline constexpr uint32_t kSerifItalic = 0x048F97AA;
 inline constexpr uint32_t kSerifBold = 0x08EA5B2A;
 inline constexpr uint32_t kSans = 0x9619E00A;
+inline constexpr uint32_t kSansBold = 0x9789600A;
 inline constexpr uint32_t kMonospace = 0x52B14F4A;
 
 Text CjkFont(uint32_t key, const Text& text);

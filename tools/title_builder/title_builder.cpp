@@ -107,10 +107,32 @@ Action Move(std::string_view object, std::vector<Point> path, int32_t speed) {
     });
 }
 
+Action PlaySound(std::string_view file) {
+    return {[name = Gbk(file)](FeedbackSCRIPT& feedback) {
+        if (!feedback.effectScript) feedback.effectScript = std::make_unique<EffectSCRIPT>();
+        feedback.effectScript->needSound = 1;
+        feedback.effectScript->sound = std::make_unique<SoundSCRIPT>();
+        feedback.effectScript->sound->soundFile = name;
+    }};
+}
+
+FeedbackSlot Feedback(const Action& action) {
+    auto feedback = std::make_unique<FeedbackSCRIPT>();
+    action.fillIn(*feedback);
+    return feedback;
+}
+
+std::unique_ptr<SimpleMOVE> MovePath(const std::vector<Point>& points, bool smooth) {
+    auto move = std::make_unique<SimpleMOVE>();
+    SetPath(*move, points, 1, smooth);
+    return move;
+}
+
 void Transition::ApplyTo(EnterSCRIPT& script) const {
     script.mode = mode;
     script.during = during;
     script.startTime = startTime;
+    script.fade = fade;
 }
 
 ObjectNODE& Objects::AddNode(std::string_view name, ClassCode kind, std::unique_ptr<DrawOBJ> item) {
@@ -266,6 +288,13 @@ TitleBuilder& TitleBuilder::MenuItem(int32_t level, std::string_view text, const
     item.string = Gbk(text);
     item.hotKey = hotKey;
     if (action.fillIn) action.fillIn(item.feedback);
+    return *this;
+}
+
+TitleBuilder& TitleBuilder::MenuSeparator(int32_t level) {
+    MenuITEM& item = Script().menus.Add();
+    item.level = level;
+    item.id = -1;
     return *this;
 }
 

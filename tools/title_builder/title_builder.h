@@ -49,6 +49,7 @@ Action Offset(std::string_view object, Point by);
 Action Appear(std::string_view object);
 Action Erase(std::string_view object);
 Action Move(std::string_view object, std::vector<Point> path, int32_t speed);
+Action PlaySound(std::string_view file);
 
 // Any simple effect: Effect<SimpleDELAY>([](auto& delay) { delay.delayTime = 5; }).
 template <class Class, class SetUp>
@@ -59,10 +60,15 @@ Action Effect(SetUp setUp) {
     }};
 }
 
+// For the fields that hold a feedback or a path.
+FeedbackSlot Feedback(const Action& action);
+std::unique_ptr<SimpleMOVE> MovePath(const std::vector<Point>& points, bool smooth = false);
+
 struct Transition {
     int32_t mode = 0;
     int32_t during = 0;
     int32_t startTime = 0;
+    bool fade = false;
 
     void ApplyTo(EnterSCRIPT& script) const;
 };
@@ -163,7 +169,11 @@ public:
     }
 
     ObjectBuilder On(FeedbackSlot ObjectSCRIPT::*event, const Action& action) const {
-        action.fillIn(*(Script().*event = std::make_unique<FeedbackSCRIPT>()));
+        Script().*event = Feedback(action);
+        return *this;
+    }
+    ObjectBuilder Cursor(int32_t index) const {
+        Script().cursorIndex = index;
         return *this;
     }
     ObjectBuilder OnPress(const Action& action) const { return On(&ObjectSCRIPT::lbDown, action); }
@@ -209,6 +219,7 @@ public:
     // Level 0 is on the menu bar; deeper items belong to the last one before them of the level above.
     TitleBuilder& MenuItem(int32_t level, std::string_view text, const Action& action = {},
                            uint32_t hotKey = 0);
+    TitleBuilder& MenuSeparator(int32_t level);
 
     PageBuilder Page(std::string_view name);
 
