@@ -132,7 +132,7 @@ std::vector<Point> StarPoints(Point center, int32_t radius) {
     return points;
 }
 
-void FadeIn(const PageBuilder& page, int32_t during) {
+void FadeIn(PageBuilder page, int32_t during) {
     constexpr int32_t kWholeArea = 1;
     page.Enter({.mode = kWholeArea, .during = during, .fade = true});
     page.Script().background = 1;  // The page before stays in view meanwhile.

@@ -80,7 +80,7 @@ Rect Card(Objects page, const Rect& box, const Phrase& heading);
 ObjectBuilder<ShapeIMAGE> Balloon(Objects page, std::string_view name, const Rect& box);
 
 std::vector<Point> StarPoints(Point center, int32_t radius);
-void FadeIn(const PageBuilder& page, int32_t during);
+void FadeIn(PageBuilder page, int32_t during);
 
 // The numbers of the player's cursors.
 enum Cursor : int32_t { kHandCursor = 1, kMoveCursor = 5 };

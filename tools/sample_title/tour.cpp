@@ -19,7 +19,7 @@ uint32_t KeyOf(const Chapter& chapter) {
     return '0' + (&chapter - Chapters().data());
 }
 
-void AddTab(const PageBuilder& page, const Chapter& chapter, bool current) {
+void AddTab(PageBuilder page, const Chapter& chapter, bool current) {
     const auto index = static_cast<int32_t>(&chapter - Chapters().data());
     const Rect box = Rect::At({0, kFirstTabTop + index * kTabHeight}, {kBarWidth, kTabHeight});
     const Text english(chapter.name.english);
@@ -30,7 +30,7 @@ void AddTab(const PageBuilder& page, const Chapter& chapter, bool current) {
     if (!current) MakeClickable(tab, kSlate, GoTo(chapter));
 }
 
-void AddSideBar(const PageBuilder& page, const Chapter& current) {
+void AddSideBar(PageBuilder page, const Chapter& current) {
     constexpr int32_t kRight = kBarWidth - kBarMargin, kMiddle = kBarWidth / 2;
     constexpr Type kArrow{.size = 13, .ink = kWhite, .alignment = LineAlignment::Centred};
     Block(page, "side bar", {0, 0, kBarWidth, kWindow.height}, kNavy);
@@ -47,14 +47,14 @@ void AddSideBar(const PageBuilder& page, const Chapter& current) {
                   Link(LinkType::NextPage));
 }
 
-void AddHeading(const PageBuilder& page, const Chapter& chapter) {
+void AddHeading(PageBuilder page, const Chapter& chapter) {
     Label(page, {kContent.left, 28, kContent.right, 62},
           Strong(Text(chapter.name.english) + "  " + Colored(kCoral, Sized(0.86, chapter.name.chinese))),
           {.size = 28});
     Label(page, {kContent.left, 66, kContent.right, 84}, Both(chapter.summary), {.size = 13, .ink = kMuted});
 }
 
-void AddKeys(const PageBuilder& page) {
+void AddKeys(PageBuilder page) {
     using namespace platform;
     for (const uint32_t key : {VK_RIGHT, VK_NEXT}) page.OnKey(key, Link(LinkType::NextPage));
     for (const uint32_t key : {VK_LEFT, VK_PRIOR}) page.OnKey(key, Link(LinkType::PreviousPage));

@@ -10,7 +10,7 @@ namespace sample_title {
 struct Chapter {
     Phrase name;  // The English one is also the name of its page.
     Phrase summary;
-    void (*fillIn)(const PageBuilder& page);
+    void (*fillIn)(PageBuilder page);
     std::string_view globalScript = {};  // What its actions share.
 };
 

@@ -12,7 +12,7 @@ PUBLIC FUNCTION NextSaying()
 END FUNCTION
 )";
 
-void AddVertical(const PageBuilder& page) {
+void AddVertical(PageBuilder page) {
     const Rect room = Card(page, Cell(0, 0, 3, 4), {"Vertical text", "竖排"});
     Story story;
     story.Paragraph(CjkFont(kHei, "枫桥夜泊") + Sized(0.66, Colored(kMuted, "　唐·张继"), 0.5))
@@ -24,7 +24,7 @@ void AddVertical(const PageBuilder& page) {
     SetMargins(*TextBlock(page, room, story).Fill(FillKind::Solid, kPaper).With(Vertical), 16);
 }
 
-void AddReadings(const PageBuilder& page) {
+void AddReadings(PageBuilder page) {
     const Rect room = Card(page, Cell(3, 0, 3, 4), {"Pinyin, added by the player", "自动注音"});
     Story story;
     for (const char* verse : {"床前明月光，", "疑是地上霜。", "举头望明月，", "低头思故乡。"}) {
@@ -38,7 +38,7 @@ void AddReadings(const PageBuilder& page) {
     TextBlock(page, room, story)->frameInfo.marginTop = 10;
 }
 
-void AddProse(const PageBuilder& page) {
+void AddProse(PageBuilder page) {
     const Rect room = Card(page, Cell(0, 4, 4, 2), {"Punctuation and marks", "标点与着重号"});
     Story story;
     story
@@ -52,7 +52,7 @@ void AddProse(const PageBuilder& page) {
     TextBlock(page, room, story);
 }
 
-void AddSaying(const PageBuilder& page) {
+void AddSaying(PageBuilder page) {
     const Rect room = Card(page, Cell(4, 4, 2, 2), {"By a script", "脚本改字"});
     Story story;
     story.Paragraph(Spaced(0.3, Pinyin("温故知新")))
@@ -66,7 +66,7 @@ void AddSaying(const PageBuilder& page) {
     page.OnTime(0, 0, Program("saying = 0"));
 }
 
-void FillIn(const PageBuilder& page) {
+void FillIn(PageBuilder page) {
     AddVertical(page);
     AddReadings(page);
     AddProse(page);

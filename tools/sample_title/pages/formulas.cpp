@@ -16,8 +16,7 @@ constexpr Example kExamples[] = {
      R"(R=\left(\matrix{{\cos\theta}&{-\sin\theta}\cr{\sin\theta}&{\cos\theta}}\right))"},
 };
 
-TextFrame AddFormula(const PageBuilder& page, const Rect& box, std::string_view source,
-                     std::string_view name = {}) {
+TextFrame AddFormula(PageBuilder page, const Rect& box, std::string_view source, std::string_view name = {}) {
     Story story;
     story.Columns(1, 0, Balancing::Centred)
         .Paragraph(Formula(source))
@@ -27,7 +26,7 @@ TextFrame AddFormula(const PageBuilder& page, const Rect& box, std::string_view 
     return TextBlock(page, box, story, name);
 }
 
-void AddOwnFormula(const PageBuilder& page) {
+void AddOwnFormula(PageBuilder page) {
     constexpr std::string_view kFirst = R"(e^{i\pi}+1=\root3{x}-\overline{z})";
     const Rect room = Card(page, Cell(0, 4, 6, 2), {"Your own", "自己写"});
     const Rect controls = Bottom(room, kControlHeight);
@@ -43,7 +42,7 @@ END IF)"));
           WesternFont(kMonospace, kFirst), {.alignment = LineAlignment::Centred}, kPaper);
 }
 
-void FillIn(const PageBuilder& page) {
+void FillIn(PageBuilder page) {
     for (int index = 0; const Example& example : kExamples) {
         AddFormula(page, Card(page, Cell(index % 2 * 3, index / 2 * 2, 3, 2), example.heading),
                    example.source);

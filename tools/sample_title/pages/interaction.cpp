@@ -136,7 +136,7 @@ void AddCursors(PageBuilder page) {
     }
 }
 
-void FillIn(const PageBuilder& page) {
+void FillIn(PageBuilder page) {
     AddButtons(page);
     AddCondition(page);
     AddSlider(page);

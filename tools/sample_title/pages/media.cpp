@@ -17,7 +17,7 @@ END FUNCTION
 constexpr Phrase kPlaying{"Playing", "播放中"}, kReady{"Ready", "就绪"};
 constexpr auto kFilmEnd = &ObjectSCRIPT::rbUp, kSoundEnd = &ObjectSCRIPT::lbDown;
 
-void AddControls(const PageBuilder& page, const Rect& line, const std::string& medium, const Phrase& state) {
+void AddControls(PageBuilder page, const Rect& line, const std::string& medium, const Phrase& state) {
     const Rect button = Rect::At(line.TopLeft(), {68, line.Height()});
     FlatButton(page, "play " + medium, button, {"Play", "播放"}, Call("Play", {medium}));
     Plate(page, medium + " state", {button.right + 2, line.top, line.right, line.bottom}, Both(state),
@@ -25,7 +25,7 @@ void AddControls(const PageBuilder& page, const Rect& line, const std::string& m
 }
 
 // It starts with its page, and stays on its last frame.
-void PlayAndHold(const PageBuilder& page, const Rect& room, const ObjectBuilder<ObjectANIMATE>& film,
+void PlayAndHold(PageBuilder page, const Rect& room, const ObjectBuilder<ObjectANIMATE>& film,
                  int32_t times) {
     const std::string& name = film.Node().name;
     film.On(kFilmEnd, Call("Ended", {name}))->times = times;
@@ -81,7 +81,7 @@ void AddSounds(PageBuilder page) {
     }
 }
 
-void FillIn(const PageBuilder& page) {
+void FillIn(PageBuilder page) {
     AddVideos(page);
     AddAnimations(page);
     AddSounds(page);

@@ -122,7 +122,7 @@ void AddPopUp(PageBuilder popUp) {
                   kCoral, Link(LinkType::Return));
 }
 
-void AddSubPages(const PageBuilder& page) {
+void AddSubPages(PageBuilder page) {
     constexpr int32_t kWipe = 2;
     constexpr int kPlaces = std::size(kSeasons);
     const Rect room = Card(page, Cell(2, 3, 4, 3), {"Sub-pages and pop-ups", "子页与弹出页"});
@@ -142,7 +142,7 @@ void AddSubPages(const PageBuilder& page) {
     AddPopUp(page.SubPage("Pop-up"));
 }
 
-void FillIn(const PageBuilder& page) {
+void FillIn(PageBuilder page) {
     AddPaths(page);
     AddClock(page);
     AddFlashes(page);

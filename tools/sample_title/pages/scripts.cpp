@@ -55,7 +55,7 @@ std::string_view Excerpt(std::string_view from, std::string_view upTo) {
     return rest.substr(0, rest.find(upTo));
 }
 
-void AddGame(const PageBuilder& page) {
+void AddGame(PageBuilder page) {
     constexpr int32_t kBoard = 200, kGap = 5;
     const Rect room = Card(page, Cell(0, 0, 3, 4), {"Lights out", "熄灯游戏"});
     const Rect board = Around(Top(room, kBoard).Center(), {kBoard, kBoard});
@@ -74,7 +74,7 @@ void AddGame(const PageBuilder& page) {
     page.OnTime(0, 0, Program("ShowLamps()"));
 }
 
-void AddListing(const PageBuilder& page) {
+void AddListing(PageBuilder page) {
     const Rect box = Cell(0, 4, 3, 2);
     Story story;
     Say(story, Excerpt("FUNCTION Cross", "\nPUBLIC"), {.size = 12, .ink = kMist})
@@ -83,7 +83,7 @@ void AddListing(const PageBuilder& page) {
     SetMargins(*TextBlock(page, box, story).Fill(FillKind::Solid, kNavy), 14);
 }
 
-void AddInput(const PageBuilder& page) {
+void AddInput(PageBuilder page) {
     const Rect room = Card(page, Cell(3, 0, 3, 2), {"INPUT", "输入"});
     Label(page, Top(room, 56), "A script can ask in a dialog.\n脚本可以用对话框提问。", {.size = 14},
           "greeting");
@@ -99,7 +99,7 @@ END IF)basic"));
 
 // PRINT begins at the window's top left, so line ends and tabs lead it to the card. Tabs up to the right
 // edge then send it back to where it began, for the next time.
-void AddPrint(const PageBuilder& page) {
+void AddPrint(PageBuilder page) {
     const Rect room = Card(page, Cell(3, 2, 3, 4), {"PRINT", "输出"});
     Label(page, Top(room, 36), "It writes straight into the window.\n它直接写到窗口上。", kNote);
     FlatButton(page, "print", Column(Bottom(room, kControlHeight), 0, 2, 6), {"Print", "输出"},
@@ -115,7 +115,7 @@ NEXT
 PRINT sheet + t + t;)basic"));
 }
 
-void FillIn(const PageBuilder& page) {
+void FillIn(PageBuilder page) {
     AddGame(page);
     AddListing(page);
     AddInput(page);

@@ -10,8 +10,7 @@ constexpr int32_t kCaptionHeight = 16;
 // Lays samples side by side, each over its caption.
 class Shelf {
 public:
-    Shelf(const PageBuilder& page, const Rect& room, int places)
-        : page_(page), room_(room), places_(places) {}
+    Shelf(PageBuilder page, const Rect& room, int places) : page_(page), room_(room), places_(places) {}
 
     Rect Next(const Text& caption, Size size) {
         Rect place = Column(room_, used_++, places_);
@@ -96,7 +95,7 @@ void AddPictures(PageBuilder page) {
     fill.imageType = static_cast<int32_t>(PictureType::Bmp);
 }
 
-void FillIn(const PageBuilder& page) {
+void FillIn(PageBuilder page) {
     AddShapes(page);
     AddFills(page);
     AddPictures(page);

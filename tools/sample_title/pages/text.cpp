@@ -9,7 +9,7 @@ ParagraphBuilder Prose(Story& story, const Text& text) {
     return story.Paragraph(text).Size(14).Ink(kNavy).LineSpacing(0.25);
 }
 
-void AddColumns(const PageBuilder& page) {
+void AddColumns(PageBuilder page) {
     const Rect room =
         Card(page, Cell(0, 0, 6, 3), {"Columns, justified and hyphenated", "分栏、两端对齐与断词"});
     Story story;
@@ -33,7 +33,7 @@ void AddColumns(const PageBuilder& page) {
     TextBlock(page, room, story);
 }
 
-void AddEffects(const PageBuilder& page) {
+void AddEffects(PageBuilder page) {
     const Rect room = Card(page, Cell(0, 3, 2, 3), {"Effects", "效果"});
     Story story;
     const auto large = [&](StandardEffect effect, Color color, const Text& text) {
@@ -52,7 +52,7 @@ void AddEffects(const PageBuilder& page) {
     TextBlock(page, room, story);
 }
 
-void AddHotText(const PageBuilder& page) {
+void AddHotText(PageBuilder page) {
     struct Term {
         std::string_view word, rest, meaning;
     };
@@ -78,7 +78,7 @@ void AddHotText(const PageBuilder& page) {
     Plate(page, "meaning", Bottom(room, 34), "Click a term. 单击词语。", kCaption, kPaper);
 }
 
-void AddScrolling(const PageBuilder& page) {
+void AddScrolling(PageBuilder page) {
     const Rect room = Card(page, Cell(4, 3, 2, 3), {"Scrolling", "滚动"});
     Story story;
     Prose(
@@ -99,7 +99,7 @@ void AddScrolling(const PageBuilder& page) {
     TextBlock(page, room, story, "alice").With(Scrolling)->frameInfo.marginRight = 6;
 }
 
-void FillIn(const PageBuilder& page) {
+void FillIn(PageBuilder page) {
     AddColumns(page);
     AddEffects(page);
     AddHotText(page);

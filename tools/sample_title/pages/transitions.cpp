@@ -113,7 +113,7 @@ std::string NameOf(int32_t id) {
     return std::to_string(id) + "   " + Joined(kEffects[id]);
 }
 
-void AddObjectTrial(const PageBuilder& gallery, const Rect& stage, int32_t id) {
+void AddObjectTrial(PageBuilder gallery, const Rect& stage, int32_t id) {
     constexpr int32_t kEachObjectByItself = 2;
     const PageBuilder page = gallery.SubPage("object " + std::to_string(id));
     page.Script().enterOption = kEachObjectByItself;
@@ -123,7 +123,7 @@ void AddObjectTrial(const PageBuilder& gallery, const Rect& stage, int32_t id) {
     hold.holdTime = kStay;
 }
 
-void AddPageTrial(const PageBuilder& gallery, int32_t id) {
+void AddPageTrial(PageBuilder gallery, int32_t id) {
     PageBuilder page =
         gallery.SubPage("page " + std::to_string(id)).Enter(TransitionOf(id)).Exit(TransitionOf(id));
     page.Image({}, Rect::Of(kWindow), "morning.jpg");
@@ -151,10 +151,9 @@ void AddChoice(PageBuilder page, const Rect& line) {
     page.OnTime(0, 0, Program("ShowChoice()"));
 }
 
-void FillIn(const PageBuilder& gallery) {
+void FillIn(PageBuilder page) {
     constexpr int kColumns = 14, kRows = 6;
     constexpr int32_t kGap = 4;
-    PageBuilder page = gallery;
     const Rect stage = Cell(0, 0, 6, 3), card = Cell(0, 3, 6, 3);
     page.Image("stage", stage, "night.png");
     Label(page, Top(stage.Inflated(-14, -14), 40), "Point at a number, and click.\n指向一个数字并单击。",

@@ -4,7 +4,7 @@
 namespace sample_title {
 namespace {
 
-void AddBanner(const PageBuilder& page) {
+void AddBanner(PageBuilder page) {
     page.Image("banner", {kBarWidth, 0, kWindow.width, 264}, "banner.png");
     Balloon(page, {}, Rect::At({708, 26}, {42, 56}));
     Label(page, {kContent.left, 28, 690, 76}, Strong("Welcome  " + Colored(kGold, Sized(0.86, "欢迎"))),
@@ -15,7 +15,7 @@ void AddBanner(const PageBuilder& page) {
           {.size = 14, .ink = kWhite});
 }
 
-void AddEntry(const PageBuilder& page, const Rect& box, int number) {
+void AddEntry(PageBuilder page, const Rect& box, int number) {
     constexpr Color kUnderCursor{253, 240, 226};
     const Chapter& chapter = Chapters()[number];
     Story story;
@@ -31,7 +31,7 @@ void AddEntry(const PageBuilder& page, const Rect& box, int number) {
     MakeClickable(entry, kUnderCursor, Link(LinkType::GotoPage, chapter.name.english));
 }
 
-void FillIn(const PageBuilder& page) {
+void FillIn(PageBuilder page) {
     constexpr int kAcross = 3;
     constexpr int32_t kGap = 14;
     constexpr Rect kContents{kContent.left, 292, kContent.right, kContent.bottom};
