@@ -92,7 +92,7 @@ void ShapeTxtFRAME::DrawText(WinDC& device, DrawPass pass, EditMarks marks) {
     TxtOutputCONTEXT context = txtInitOutputContext(device, *this);
     context.blackInk = pass == DrawPass::Mask;
     context.showFlags.Set(ShowFlag::LineEndMarks, marks == EditMarks::Shown);
-    txtDrawLines(context, *lines, *frameInfo.Text());
+    txtDrawFrame(context, *lines, *frameInfo.Text());
 }
 
 void ShapeTxtFRAME::DrawScrollBar(WinDC& device, DrawPass pass) const {

@@ -59,7 +59,7 @@ FlowREGION::FlowREGION(const Rect& box, PathView outline, int32_t leftInset, int
             if (inside.Width() > 0) band.Add(inside);
         }
     }
-    Trim();
+    flowTrim();
     SkipSliver();
 }
 
@@ -75,10 +75,10 @@ FlowREGION::FlowREGION(const FlowREGION& whole, const Rect& box) : box_(box.Inte
             if (inside.Width() > 0) band.Add(inside);
         }
     }
-    FirstRun();
+    flowFirstRun();
 }
 
-void FlowREGION::Trim() {
+void FlowREGION::flowTrim() {
     while (!Empty() && Band(first_).Empty()) ++first_;
     while (!Empty() && Band(end_ - 1).Empty()) --end_;
 }
@@ -87,21 +87,21 @@ void FlowREGION::Trim() {
 void FlowREGION::SkipSliver() {
     if (first_ + 1 >= end_ || Band(first_).Intervals().size() != 1 || Band(first_ + 1).Empty()) return;
     if (3 * Band(first_).First().Width() < 2 * Band(first_ + 1).First().Width())
-        SetTop(Band(first_ + 1).start);
+        flowSetTop(Band(first_ + 1).start);
 }
 
-void FlowREGION::SetTop(int32_t y) {
+void FlowREGION::flowSetTop(int32_t y) {
     if (y <= box_.top) return;
     box_.top = y;
     first_ = y < box_.bottom ? std::max(first_, BandOf(y)) : end_;
-    Trim();
+    flowTrim();
 }
 
-void FlowREGION::FirstRun() {
-    for (Trim(); !Empty() && !PrepareRun(first_);) Trim();
+void FlowREGION::flowFirstRun() {
+    for (flowTrim(); !Empty() && !flowPrepareRun(first_);) flowTrim();
 }
 
-bool FlowREGION::PrepareRun(int32_t index) {
+bool FlowREGION::flowPrepareRun(int32_t index) {
     for (; index < end_ && (Band(index).Empty() || Band(index).First().Width() <= 0); ++index) {
         Band(index).DropFirst();
     }
@@ -143,10 +143,10 @@ void FlowREGION::DropFirstIntervals(int32_t until) {
     for (; band_ < until; ++band_) Band(band_).DropFirst();
 }
 
-void FlowREGION::NextRun() {
+void FlowREGION::flowNextRun() {
     if (Empty()) return;
     DropFirstIntervals(runEnd_);
-    FirstRun();
+    flowFirstRun();
 }
 
 // The run's last line may reach into bands that belong to runs still to come.
@@ -164,7 +164,7 @@ void FlowREGION::ConsumeBelowRun(int32_t y) {
     if (BandOf(y) >= runEnd_ && BandOf(y) < end_) Band(BandOf(y)).start = y;
 }
 
-bool FlowREGION::Consume(int32_t y) {
+bool FlowREGION::flowConsume(int32_t y) {
     if (Empty()) return true;
     atRunStart_ = false;
     y_ = std::max(y, y_);
@@ -173,16 +173,16 @@ bool FlowREGION::Consume(int32_t y) {
         return false;
     }
     ConsumeBelowRun(y_);
-    NextRun();
+    flowNextRun();
     return true;
 }
 
-void FlowREGION::CutObstacle(const Rect& obstacle) {
+void FlowREGION::flowCutObstacle(const Rect& obstacle) {
     if (Empty()) return;
     const int32_t last = std::min(BandOf(obstacle.bottom), end_ - 1);
     for (int32_t index = std::max(BandOf(obstacle.top), first_); index <= last; ++index) {
         Band(index).CutOut({obstacle.left, obstacle.right});
     }
     Band(band_).start = y_;
-    if (!PrepareRun(band_)) FirstRun();
+    if (!flowPrepareRun(band_)) flowFirstRun();
 }

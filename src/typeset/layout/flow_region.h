@@ -55,7 +55,7 @@ public:
 
     const Rect& Bounds() const { return box_; }
     bool Empty() const { return first_ >= end_; }
-    void SetTop(int32_t y);
+    void flowSetTop(int32_t y);
 
     // Where the next line may start, and the y above which it has to start to be in this run.
     int32_t CurrentY() const { return y_; }
@@ -66,19 +66,19 @@ public:
     std::optional<LineInterval> FreeInterval(int32_t y, int32_t height) const;
 
     // Gives up what is left of the run.
-    void NextRun();
+    void flowNextRun();
     // Marks the run used down to y. True when that ends the run; the next one is then prepared.
-    bool Consume(int32_t y);
-    void CutObstacle(const Rect& obstacle);
+    bool flowConsume(int32_t y);
+    void flowCutObstacle(const Rect& obstacle);
 
 private:
     FlowBAND& Band(int32_t index) { return bands_[index - base_]; }
     const FlowBAND& Band(int32_t index) const { return bands_[index - base_]; }
 
-    void Trim();
+    void flowTrim();
     void SkipSliver();
-    void FirstRun();
-    bool PrepareRun(int32_t index);
+    void flowFirstRun();
+    bool flowPrepareRun(int32_t index);
     void DropFirstIntervals(int32_t until);
     void ConsumeBelowRun(int32_t y);
 

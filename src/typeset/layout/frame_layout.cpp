@@ -104,7 +104,7 @@ bool txtLayoutSection(const LayoutPass& pass, const ParaSECTION& section, int32_
                           progress.extent.bottom};
         records.emplace_back(SectionStart{position.section, box});
         records.insert(records.end(), progress.records.begin(), progress.records.end());
-        region.SetTop(progress.extent.bottomWithSpacing);
+        region.flowSetTop(progress.extent.bottomWithSpacing);
     }
     position = progress.position;
     return attempt.complete;

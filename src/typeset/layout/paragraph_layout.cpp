@@ -68,7 +68,7 @@ private:
                 committed_ = Here();
                 return stop;
             }
-            if (format.SpaceBefore > 0) region_.Consume(region_.CurrentY() + format.SpaceBefore);
+            if (format.SpaceBefore > 0) region_.flowConsume(region_.CurrentY() + format.SpaceBefore);
         }
         if (Offset() == 0 || progress_.records.empty())
             progress_.records.emplace_back(ParagraphStart{position_});
@@ -130,7 +130,7 @@ private:
                 break;
             }
         }
-        region_.NextRun();
+        region_.flowNextRun();
     }
 
     // The first line's indent leaves no room for its first word, which goes on the next line.
@@ -164,7 +164,7 @@ private:
         const int32_t spacing = state_.LineSpacing() + (ends ? format.SpaceAfter : 0);
         const int32_t next = std::max(last.bottom + spacing, last.top + 1);
         const bool runsOn = ends && (format.ParaFlags & kParaRunsOn) != 0;
-        if (!runsOn && region_.Consume(next)) last.flags.Set(LineFlag::EndsRun);
+        if (!runsOn && region_.flowConsume(next)) last.flags.Set(LineFlag::EndsRun);
 
         progress_.records.insert(progress_.records.end(), pieces_.begin(), pieces_.end());
         Note(pieces_.front().top, last.bottom, next);
@@ -174,7 +174,7 @@ private:
     }
 
     bool AddObject(const ParaGRAPH& paragraph, const ObjectLine& object) {
-        region_.CutObstacle(ObstacleOf(object));
+        region_.flowCutObstacle(ObstacleOf(object));
         progress_.records.emplace_back(object);
         Note(object.box.top, object.box.bottom, object.box.bottom);
         MoveOn(object.codeEnd, object.codeEnd >= paragraph.Text().size());

@@ -136,7 +136,7 @@ bool IsVisible(const TxtOutputCONTEXT& context, const Rect& area) {
 
 }  // namespace
 
-void txtDrawLines(TxtOutputCONTEXT& context, const LineBlock& lines, const StringINFO& text) {
+void txtDrawFrame(TxtOutputCONTEXT& context, const LineBlock& lines, const StringINFO& text) {
     const auto draw = [&](const LineRecord& record, const ParaGRAPH& paragraph, const TypesetSTATUS& state) {
         if (const auto* line = std::get_if<TxtLINE>(&record)) {
             txtDrawTextLine(context, {paragraph, *line, state});

@@ -6,7 +6,7 @@
 #include "typeset/output/output_context.h"
 
 // All lines that reach into the context's clip.
-void txtDrawLines(TxtOutputCONTEXT& context, const LineBlock& lines, const StringINFO& text);
+void txtDrawFrame(TxtOutputCONTEXT& context, const LineBlock& lines, const StringINFO& text);
 
 void txtDrawTextLine(TxtOutputCONTEXT& context, const LineText& text);
 

@@ -105,6 +105,20 @@ TEST(Items, StandInTheLineLikeLargeCharacters) {
     EXPECT_EQ(page.At(u'二'), (Point{48, 28}));
 }
 
+TEST(Items, FormulasKeepTheirMeasuresInTheText) {
+    TypesetPage page("一" + Formula("\\frac{1}{2}") + "二" + DisplayFormula("\\frac{3}{4}"), 200);
+    const Point after = page.At(u'二');
+    const CodeView text = page.frame.frameInfo.Text()->FindParagraph({1, 0})->Text();
+    const auto [ascent, width, descent] = TechObjINFO(txtElementAt(text, 1)).values;
+    EXPECT_EQ(ascent, 16 * 140 / 256);
+    EXPECT_EQ(descent, 16 + 16 * 140 / 256);
+    EXPECT_EQ(after, (Point{18 + width, 4 + ascent}));
+
+    const Rect display = page.Records<ObjectLine>().at(0).box;
+    EXPECT_EQ(display, Rect::At({2 + (200 - width + 1) / 2, 44}, {width, 32}));
+    EXPECT_EQ(page.At(u'3') - display.TopLeft(), page.At(u'1') - (Point{18, 4}));
+}
+
 TEST(Items, FloatWithTextBesideThem) {
     const Text text = "一二三四五六七八九十百千";
     TypesetPage left(Blank({32, 40}, ItemPlacement::Wrapped(0)) + text, 64);

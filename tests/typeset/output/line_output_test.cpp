@@ -92,7 +92,7 @@ protected:
         GlyphRecorder device{platform::Canvas(page.surface.bitmap)};
         TxtOutputCONTEXT context{device, txtDocumentFormats(), page.frame.Plane(), page.frame.PixelBox()};
         setUp(context);
-        txtDrawLines(context, *page.frame.Lines(), *page.frame.frameInfo.Text());
+        txtDrawFrame(context, *page.frame.Lines(), *page.frame.frameInfo.Text());
         EXPECT_FALSE(device.HasTransform());
     }
 };

@@ -104,7 +104,7 @@ TEST_F(Pages, Ornaments) {
     Text effects;
     for (int effect = 1; effect <= 10; ++effect)
         effects = effects + WithEffect(StandardEffect(effect), "永A");
-    story.Paragraph(effects).Size(48).Fonts(kHei, kSerifBold).Ink({0, 90, 160});
+    story.Paragraph(effects).Size(36).Fonts(kHei, kSerifBold).Ink({0, 90, 160});
     story.Paragraph(Pinyin("床前明月光，疑是地上霜。音乐使人快乐，银行在长江边。")).Size(30);
     story.Paragraph(Zhuyin("舉頭望明月，低頭思故鄉。") + Zhuyin("小學的書", AnnotationKind::ZhuyinAbove))
         .Size(36);
@@ -112,6 +112,10 @@ TEST_F(Pages, Ornaments) {
         .Paragraph(Annotated("東京", "とうきょう") + "の" +
                    Annotated("北京大学", "Peking University", "ペキン") + "与" + ReadAs("cháng", "长") + "城")
         .Size(28);
+    story
+        .Paragraph("方程" + Formula("ax^2+bx+c=0") + "的根是" + Formula("\\frac{-b\\pm\\sqrt{b^2-4ac}}{2a}") +
+                   "，且" + DisplayFormula("\\sum_{i=1}^{n}i=\\frac{n(n+1)}{2}"))
+        .Size(20);
     Show(story, {10, 10, 890, 630});
     sheet.Save("typeset_ornaments");
 }
