@@ -51,6 +51,8 @@ constexpr size_t kReadingBlockBytes = 512;
 // From "autophon.tbl": the reading of the character at `at`, as the characters around it select it.
 // 0 for a character that has none, or without the table.
 char16_t phonReadingInContext(CodeView text, size_t at);
+// All of its readings, the usual one first.
+CodeString phonReadingsOf(char16_t code);
 
 // From "AutoPh.tbl" or, for the kinds that show one character, from "AutoHg.tbl". 0 likewise.
 char16_t phonReadingFromTable(char16_t code, AnnotationKind kind);

@@ -32,34 +32,55 @@ bool RuleHolds(ByteReader& record, CodeView text, size_t at) {
     return holds;
 }
 
-char16_t ChooseReading(const Table& table, uint32_t entry, CodeView text, size_t at) {
-    const size_t length = ((entry & ~kExtendedReadings) >> kReadingBlocksShift) * kReadingBlockBytes;
-    ByteReader rest = ByteReader(table).At(entry % (1u << kReadingBlocksShift));
-    ByteReader record(rest.Bytes(std::min(length, rest.Left())));
+const Table& Readings() {
+    static const Table table = ReadTable("autophon.tbl");
+    return table;
+}
 
-    const char16_t first = record.At(0).U16() & Syllable::kSoundBits;
-    for (char16_t item = 0; (item & Syllable::kOneOfSeveral) == 0 && !record.AtEnd();) {
-        item = record.U16();
-        if ((item & Syllable::kByContext) != 0 && RuleHolds(record, text, at)) {
-            return (item & Syllable::kSoundBits) | Syllable::kByContext;
-        }
+// Calls visit(reading, holds) for each reading of the character at `at`, the usual one first. `holds` says
+// that the reading has a context rule which the text meets.
+void ForEachReading(CodeView text, size_t at, auto visit) {
+    const auto entry = EntryOf<uint32_t>(Readings(), txtWordAt(text, at));
+    if ((entry & kExtendedReadings) == 0) {
+        for (uint32_t rest = entry; rest != 0; rest >>= 16) visit(rest & Syllable::kSoundBits, false);
+        return;
     }
-    return first | Syllable::kOneOfSeveral;
+    try {
+        const size_t length = ((entry & ~kExtendedReadings) >> kReadingBlocksShift) * kReadingBlockBytes;
+        ByteReader rest = ByteReader(Readings()).At(entry % (1u << kReadingBlocksShift));
+        ByteReader record(rest.Bytes(std::min(length, rest.Left())));
+        for (char16_t item = 0; (item & Syllable::kOneOfSeveral) == 0;) {
+            item = record.U16();
+            visit(item & Syllable::kSoundBits,
+                  (item & Syllable::kByContext) != 0 && RuleHolds(record, text, at));
+        }
+    } catch (const DamagedData&) {
+        // The readings before the damage stand.
+    }
 }
 
 }  // namespace
 
 char16_t phonReadingInContext(CodeView text, size_t at) {
-    static const Table table = ReadTable("autophon.tbl");
-    const auto entry = EntryOf<uint32_t>(table, txtWordAt(text, at));
-    if ((entry & kExtendedReadings) == 0) {
-        return (entry & Syllable::kSoundBits) | (entry > UINT16_MAX ? Syllable::kOneOfSeveral : 0);
-    }
-    try {
-        return ChooseReading(table, entry, text, at);
-    } catch (const DamagedData&) {
-        return 0;
-    }
+    char16_t chosen = 0;
+    ForEachReading(text, at, [&chosen](char16_t reading, bool holds) {
+        if ((chosen & Syllable::kByContext) != 0) return;
+        if (holds) {
+            chosen = reading | Syllable::kByContext;
+        } else {
+            chosen = chosen == 0 ? reading : chosen | Syllable::kOneOfSeveral;
+        }
+    });
+    return chosen;
+}
+
+CodeString phonReadingsOf(char16_t code) {
+    constexpr size_t kMaxReadings = 10;
+    CodeString readings;
+    ForEachReading({&code, 1}, 0, [&readings](char16_t reading, bool) {
+        if (readings.size() < kMaxReadings && readings.find(reading) == CodeString::npos) readings += reading;
+    });
+    return readings;
 }
 
 char16_t phonReadingFromTable(char16_t code, AnnotationKind kind) {

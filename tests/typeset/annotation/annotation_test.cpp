@@ -38,6 +38,7 @@ TEST(Pinyin, ReadingsComeFromTheTableAndTheContext) {
         EXPECT_EQ(pinyinToText(reading), syllable);
         EXPECT_EQ(reading & ~Syllable::kSoundBits, flags);
     }
+    EXPECT_EQ(phonReadingsOf(u'乐'), (CodeString{*pinyinParse(u"lè"), *pinyinParse(u"yuè")}));
     EXPECT_EQ(phonReadingFromTable(u'一', AnnotationKind::CharacterAbove), 0) << "no such table is supplied";
 }
 
