@@ -1,13 +1,16 @@
-// A page of 16-pixel Western and Chinese text in the program's own fonts, against QPainter.
+// A page of 16-pixel Western and Chinese text by each of the three roads, against QPainter.
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "draw/device/win_dc.h"
+#include "platform/resources/resource_library.h"
 #include "program_fonts.h"
 #include "raster/font/char_metrics.h"
 #include "support/ratios.h"
+#include "typeset/fonts/font_registry.h"
+#include "typeset/format/para_format.h"
 
 namespace {
 
@@ -36,10 +39,10 @@ int main(int argc, char** argv) {
 
     OpenProgramFonts();
     platform::Bitmap bitmap = platform::Bitmap::Create(kPage).value();
-    const auto ours = [&](uint32_t faceKey) {
+    const auto ours = [&](uint32_t faceKey, uint32_t fontKey = kStandardFontKey) {
         const auto device = dcCreateMemoryDC(&bitmap);
         device->SetCharSize(kTextSize, kTextSize);
-        device->SetTextFont(faceKey, kStandardFontKey);
+        device->SetTextFont(faceKey, fontKey);
         Point at;
         for (const std::u16string& line : lines) {
             for (char16_t code : line) {
@@ -67,4 +70,10 @@ int main(int argc, char** argv) {
         "page of text, dot fonts / QPainter", [&] { ours(kSongKey); }, theirs, 1.5);
     ReportRatio(
         "page of text, vector fonts / QPainter", [&] { ours(kHeiKey); }, theirs, 1.5);
+
+    platform::UseResourceLibrary("run_eng.dll");
+    fontInit();
+    const DefaultFontKeys keys = txtDefaultFonts();
+    ReportRatio(
+        "page of text, host faces / QPainter", [&] { ours(keys.cjk, keys.western); }, theirs, 1.5);
 }

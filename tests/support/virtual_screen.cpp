@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -44,6 +45,19 @@ VirtualScreen::~VirtualScreen() {
     unsetenv("QT_QPA_PLATFORM");
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
+}
+
+void VirtualScreen::StartWindowManager() const {
+    // An empty folder of settings gives the stock keys, whatever the user's are.
+    const std::string home = "'" + folder_.Path().string() + "'";
+    const std::string command = "XDG_CONFIG_HOME=" + home + " XDG_CACHE_HOME=" + home +
+                                " openbox --sm-disable --startup 'echo ready' 2>/dev/null &";
+    FILE* output = popen(command.c_str(), "r");
+    char line[256];
+    bool ready = false;
+    while (output && !ready && std::fgets(line, sizeof line, output)) ready = line == std::string("ready\n");
+    if (output) pclose(output);
+    if (!ready) throw std::runtime_error("openbox did not start");
 }
 
 void VirtualScreen::Do(const std::string& arguments) const {

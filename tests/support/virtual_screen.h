@@ -15,6 +15,9 @@ public:
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
 
+    // Returns once it manages windows. It ends with the server.
+    void StartWindowManager() const;
+
     // Real input: the arguments of one xdotool call.
     void Do(const std::string& arguments) const;
     // What the server shows now.

@@ -100,7 +100,6 @@ WinDC::WinDC(Canvas&& canvas, SurfaceKind kind) : ownCanvas_(std::move(canvas)),
 
 WinDC::~WinDC() {
     textHooker_.Flush();
-    if (fontReleaseDcHook) fontReleaseDcHook();
 }
 
 void WinDC::SetUp(SurfaceKind kind) {

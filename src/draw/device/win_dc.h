@@ -2,7 +2,6 @@
 // It lives for one paint or one rendering, and leaves the canvas's brush and colours as they are.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -84,6 +83,3 @@ private:
 std::unique_ptr<WinDC> dcCreateWindowDC(platform::Window* window);
 // The bitmap may also be selected into the device's canvas later.
 std::unique_ptr<WinDC> dcCreateMemoryDC(platform::Bitmap* bitmap = nullptr);
-
-// Called, when set, as each device goes away.
-inline std::function<void()> fontReleaseDcHook;

@@ -1,13 +1,11 @@
 #include "platform/files/directory.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "platform/files/path.h"
-#include "platform/process/confinement.h"
 #include "platform/text/gbk.h"
 
 namespace platform {
@@ -102,25 +100,6 @@ bool MatchesWildcards(std::string_view name, std::string_view pattern) {
     // A name without an extension counts as having an empty one.
     const bool dotless = name.find('.') == std::string_view::npos;
     return Matches(lowerName, lowerPattern) || (dotless && Matches(lowerName + '.', lowerPattern));
-}
-
-bool MakeFolder(std::string_view path) {
-    const auto host = HostPath(path);
-    return host && !IsConfined() && mkdir(host->c_str(), ACCESSPERMS) == 0;
-}
-
-bool RemoveFile(std::string_view path) {
-    const auto host = HostPath(path);
-    return host && !IsConfined() && unlink(host->c_str()) == 0;
-}
-
-std::optional<uint64_t> FreeDiskBytes(std::string_view path) {
-    const auto host = HostPath(path);
-    if (!host) return std::nullopt;
-    std::error_code error;
-    const fs::space_info space = fs::space(*host, error);
-    if (error) return std::nullopt;
-    return space.available;
 }
 
 }  // namespace platform

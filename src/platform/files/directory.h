@@ -33,11 +33,4 @@ std::vector<FileInfo> FindFiles(std::string_view pattern);
 // Without regard to case. "*.*" also matches a name without a dot.
 bool MatchesWildcards(std::string_view name, std::string_view pattern);
 
-// False when it exists already.
-bool MakeFolder(std::string_view path);
-bool RemoveFile(std::string_view path);
-
-// Of the disk that holds the path.
-std::optional<uint64_t> FreeDiskBytes(std::string_view path);
-
 }  // namespace platform

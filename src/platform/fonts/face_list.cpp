@@ -125,7 +125,8 @@ std::vector<HostFace> ListFaces() {
         return style(a) != style(b) ? style(a) < style(b)
                                     : std::tie(b.trueType, a.file) < std::tie(a.trueType, b.file);
     });
-    faces.erase(std::ranges::unique(faces, {}, style).begin(), faces.end());
+    const auto sameStyle = [&](const HostFace& a, const HostFace& b) { return style(a) == style(b); };
+    faces.erase(std::unique(faces.begin(), faces.end(), sameStyle), faces.end());
     return faces;
 }
 
@@ -183,8 +184,13 @@ std::span<const HostFace> HostFaces() {
     return faces;
 }
 
+std::span<const HostFace> HostStylesOf(std::string_view name) {
+    return {std::ranges::lower_bound(HostFaces(), name, std::less(), &HostFace::name),
+            std::ranges::upper_bound(HostFaces(), name, std::less(), &HostFace::name)};
+}
+
 const HostFace* FindHostFace(std::string_view name) {
-    const auto styles = std::ranges::equal_range(HostFaces(), name, std::less(), &HostFace::name);
+    const std::span<const HostFace> styles = HostStylesOf(name);
     if (styles.empty()) return nullptr;
     return &*std::ranges::min_element(styles, {}, [](const HostFace& face) {
         return std::pair(face.italic, std::abs(face.weight - kRegularWeight));

@@ -42,6 +42,8 @@ inline constexpr std::string_view kHeiFaceName = "\xBA\xDA\xCC\xE5";   // 黑体
 
 // By name, weight and slant, each style once. Listed on first use and kept for good.
 std::span<const HostFace> HostFaces();
+// Those of one family.
+std::span<const HostFace> HostStylesOf(std::string_view name);
 
 // The upright style nearest to the regular weight; null when there is no such family.
 const HostFace* FindHostFace(std::string_view name);

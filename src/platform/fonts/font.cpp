@@ -67,7 +67,7 @@ std::shared_ptr<Font> Font::Get(const FontRequest& request) {
     Typeface* typeface = Typeface::Of(*request.face);
     FT_Size size = nullptr;
     if (!typeface || FT_New_Size(typeface->face_, &size) != 0) return nullptr;
-    const std::shared_ptr<Font> font(new Font(request, *typeface, size));
+    std::shared_ptr<Font> font(new Font(request, *typeface, size));
     FT_Activate_Size(size);
     if (FT_Set_Pixel_Sizes(typeface->face_, request.em.width, request.em.height) != 0) return nullptr;
 

@@ -3,7 +3,7 @@
 
 namespace platform {
 
-// While confined, no program is started, no module is loaded and no file is written, made or removed.
+// While confined, no program is started, no module is loaded and no file is written or made.
 void SetConfined(bool confined);
 bool IsConfined();
 

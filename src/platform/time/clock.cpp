@@ -88,10 +88,6 @@ DateTime LocalTime() {
             parts.tm_hour,        parts.tm_min,     parts.tm_sec,  static_cast<int>(fraction.count())};
 }
 
-int64_t CalendarSeconds() {
-    return floor<seconds>(CalendarNow()).time_since_epoch().count();
-}
-
 Alarm::Alarm(std::function<void()> ring) : ring_(std::move(ring)) {
     State().alarms.push_back(this);
 }

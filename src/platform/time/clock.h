@@ -36,8 +36,6 @@ struct DateTime {
 };
 // Under the headless display the day starts at noon on Monday, 1 January 2001.
 DateTime LocalTime();
-// The same moment as seconds since 1970.
-int64_t CalendarSeconds();
 
 // Work that goes on whether or not messages are pumped, such as feeding sound or noticing that a film
 // has ended. It is called on the one thread, from inside any wait or look at the message queue, so it
@@ -52,7 +50,6 @@ public:
     // Rings once, when Now() has reached `time`.
     void Set(Duration time) { due_ = time; }
     void Cancel() { due_.reset(); }
-    bool IsSet() const { return due_.has_value(); }
 
     static void RingThoseDue();
     static std::optional<Duration> NextDue();

@@ -30,7 +30,6 @@ public:
     // In screen pixels.
     virtual void Place(const Rect& client) = 0;
     virtual void Show(bool visible) = 0;
-    virtual void Minimize() = 0;
     // Raises it and gives it the keyboard.
     virtual void Activate() = 0;
     virtual void SetText(const std::string& text) = 0;
@@ -70,6 +69,8 @@ protected:
 void ReportMouseMove(WindowHandle window, Point position);
 void ReportMouseButton(WindowHandle window, Point position, VirtualKey button, bool down);
 void ReportKey(WindowHandle window, int virtualKey, bool down);
+// Corrects the state of a key whose press or release was not seen; no message comes of it.
+void ReportHeld(VirtualKey key, bool held);
 // Keys go elsewhere now, so no release will be seen of what is held.
 void ReportKeyboardLost();
 void ReportPlaced(WindowHandle window, const Rect& client);

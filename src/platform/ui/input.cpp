@@ -114,6 +114,10 @@ void ReportKey(WindowHandle window, int virtualKey, bool down) {
         {window, system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP), virtualKey});
 }
 
+void ReportHeld(VirtualKey key, bool held) {
+    State().keysNow[key] = held;
+}
+
 void ReportKeyboardLost() {
     ForgetHeld(KeyState().set().reset(VK_LBUTTON).reset(VK_RBUTTON).reset(VK_MBUTTON));
 }

@@ -51,7 +51,6 @@ struct Message {
     Rect area;    // of a message that is about a rectangle
 
     bool IsMouse() const { return id >= WM_MOUSEMOVE && id <= WM_MBUTTONDBLCLK; }
-    bool IsKey() const { return id >= WM_KEYDOWN && id <= WM_SYSKEYUP; }
 };
 
 // Which messages to look at. WM_QUIT is filtered like any other message without a window.

@@ -147,17 +147,6 @@ bool Window::IsVisible() const {
     return state_->IsVisible();
 }
 
-void Window::Minimize() {
-    if (state_->frame) state_->frame->Minimize();
-}
-
-void Window::BringToTop() {
-    if (state_->frame) return state_->frame->Activate();
-    if (!Exists()) return;
-    Unlink(*state_);
-    LinkOnTop(*state_);
-}
-
 std::string Window::Text() const {
     return state_->text;
 }

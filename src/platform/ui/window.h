@@ -71,8 +71,6 @@ public:
     void Show(bool visible = true);
     // It and all its parents.
     bool IsVisible() const;
-    void Minimize();
-    void BringToTop();
 
     std::string Text() const;
     void SetText(std::string_view text);

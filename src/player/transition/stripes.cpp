@@ -15,7 +15,7 @@ Reveals LineByLine(const EffectStep& s) {
 }
 
 Reveals UprightBlinds(const EffectStep& s) {
-    // A slat of one pixel could never be half open.
+    // An area narrower than the grid is one slat.
     const int32_t slat = s.width < s.GridSize() ? s.width : s.width / s.GridSize();
     Reveals slats;
     for (int32_t x = s.left; x < s.right; x += slat) slats.push_back({x, s.top, x + s.Part(slat), s.bottom});

@@ -65,8 +65,7 @@ std::vector<FontFACE> ListFaces() {
         if (style.name == "System" || style.name == "Small Fonts") continue;
         FontFACE face;
         face.host = &style;
-        face.fullName = FullNameOf(
-            style, std::ranges::equal_range(platform::HostFaces(), style.name, {}, &HostFace::name));
+        face.fullName = FullNameOf(style, platform::HostStylesOf(style.name));
         face.key = style.IsCjk() ? fontMakeKey(style, lists) : fontMakeWesternKey(style);
         if (face.key != kDefaultFontKey) faces.push_back(std::move(face));
     }

@@ -136,7 +136,7 @@ TEST_F(Files, LockedOrConfinedFileCannotBeWritten) {
         EXPECT_EQ(LastFileError(), FileError::InUse);
     }
     SetConfined(true);
-    EXPECT_FALSE(WriteWholeFile(Path("title"), {}) || RemoveFile(Path("title")));
+    EXPECT_FALSE(WriteWholeFile(Path("title"), {}));
     SetConfined(false);
     EXPECT_EQ(Contents("title"), "kept");
     EXPECT_TRUE(File::Open(Path("title"), OpenMode::Update));

@@ -4,6 +4,7 @@
 
 #include "platform/resources/resource_library.h"
 #include "platform/text/gbk.h"
+#include "platform/ui/display.h"
 #include "platform/ui/recording_window.h"
 #include "platform/ui/screen.h"
 #include "support/png.h"
@@ -55,6 +56,32 @@ TEST(Desktop, RealWindowShowsItsPixelsAndTakesClicksKeysAndMenus) {
     screen.Do("key alt+g n");
     ASSERT_TRUE(PumpUntil([&] { return window.Seen(WM_COMMAND); }));
     EXPECT_EQ(window.Seen(WM_COMMAND)->wParam, 101);
+}
+
+TEST(Desktop, WindowManagerKeepsTheCaptionOnScreenAndAnOwnedWindowOnTop) {
+    const VirtualScreen screen;
+    screen.StartWindowManager();
+    const auto desktop = Desktop::Connect();
+    const Flags<WindowStyle> style{WindowStyle::Popup, WindowStyle::Caption, WindowStyle::SysMenu};
+    RecordingWindow owner(style, {0, 0, 400, 300}, kRed);
+    ASSERT_TRUE(PumpUntil([&] { return owner.ClientToScreen({}).y > 0; }));
+    EXPECT_EQ(owner.WindowRect().TopLeft(), Point{});
+
+    RecordingWindow owned(style, {200, 100, 500, 250}, kBlue, owner.Handle());
+    screen.Do("mousemove 50 200 click 1");
+    ASSERT_TRUE(PumpUntil([&] { return owner.Seen(WM_LBUTTONUP); }));
+    EXPECT_TRUE(PumpUntil([&] { return screen.Screenshot().Pixel({300, 200}) == kBlue; }));
+
+    screen.Do("mousemove 450 200 click 1");
+    ASSERT_TRUE(PumpUntil([&] { return owned.Seen(WM_LBUTTONUP); }));
+    screen.Do("key alt+F4");
+    ASSERT_TRUE(PumpUntil([&] { return owned.Seen(WM_CLOSE); }));
+
+    // As when the window manager has swallowed the release of Alt.
+    ReportKey(owner.Handle(), VK_MENU, true);
+    screen.Do("mousemove 50 100 click 1 key b");
+    ASSERT_TRUE(PumpUntil([&] { return owner.Seen(WM_KEYDOWN); }));
+    EXPECT_EQ(owner.Seen(WM_KEYDOWN)->wParam, 'B');
 }
 
 TEST(Desktop, DialogIsAnsweredByTypingWhileTimersRun) {

@@ -81,7 +81,9 @@ QCursor ToQt(const Cursor& cursor, int scale) {
     }
     QPixmap pixmap = QPixmap::fromImage(image.scaled(image.size() * scale));
     pixmap.setDevicePixelRatio(scale);
-    return QCursor(pixmap, cursor->hotSpot.x, cursor->hotSpot.y);
+    // X11 is handed the hot spot as it is, and counts the screen's own pixels.
+    const int hotScale = QGuiApplication::platformName() == "xcb" ? scale : 1;
+    return QCursor(pixmap, WrapMul(cursor->hotSpot.x, hotScale), WrapMul(cursor->hotSpot.y, hotScale));
 }
 
 int VirtualKeyOf(const QKeyEvent& event) {

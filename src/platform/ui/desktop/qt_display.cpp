@@ -1,14 +1,17 @@
 // The desktop display: Qt shows the windows, and its event loop is what the layer sleeps in.
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/text/gbk.h"
 #include "platform/ui/desktop/qt_convert.h"
 #include "platform/ui/desktop/qt_dialogs.h"
 #include "platform/ui/desktop/qt_frame.h"
@@ -34,9 +37,11 @@ void ExitPlainlyWhenFatal(QtMsgType type, const QMessageLogContext&, const QStri
 }
 
 std::unique_ptr<QApplication> StartQt() {
-    static char name[] = "stagerun";
-    static char* arguments[] = {name, nullptr};
-    static int count = 1;
+    // Titles place their windows and the cursor, which Wayland lets no program do. So X11 comes first,
+    // unless the user has chosen.
+    static char name[] = "stagerun", option[] = "-platform", platforms[] = "xcb;wayland";
+    static char* arguments[] = {name, option, platforms, nullptr};
+    static int count = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? 3 : 1;
 
     // Whole multiples keep the pixels sharp.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -54,6 +59,11 @@ public:
     QtDisplay() : application_(StartQt()) {
         wakeUp_.setSingleShot(true);
         wakeUp_.setTimerType(Qt::PreciseTimer);
+        // For the buttons of message boxes and the file dialog.
+        if (UserLanguageIsChinese() &&
+            translator_.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QApplication::installTranslator(&translator_);
+        }
         Attach(32);
     }
     ~QtDisplay() override { Detach(); }
@@ -72,7 +82,9 @@ public:
 
     std::unique_ptr<Frame> CreateFrame(WindowHandle window, const WindowOptions& options,
                                        Frame* owner) override {
-        return std::make_unique<QtFrame>(window, options, static_cast<QtFrame*>(owner));
+        auto frame = std::make_unique<QtFrame>(window, options, static_cast<QtFrame*>(owner));
+        frame->SetCursor(cursor_);
+        return frame;
     }
 
     Point CursorPosition() const override { return FromQt(QCursor::pos()) - ScreenOrigin(); }
@@ -83,8 +95,7 @@ public:
     void SetCursor(const Cursor& cursor) override {
         if (std::exchange(cursor_, cursor) == cursor) return;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (dynamic_cast<QtFrame*>(widget))
-                widget->setCursor(ToQt(cursor, qRound(widget->devicePixelRatio())));
+            if (auto* frame = dynamic_cast<QtFrame*>(widget)) frame->SetCursor(cursor);
         }
     }
 
@@ -94,6 +105,7 @@ public:
 
 private:
     std::unique_ptr<QApplication> application_;
+    QTranslator translator_;
     QTimer wakeUp_;
     Cursor cursor_;
 };

@@ -21,10 +21,11 @@ constexpr Duration kLongestShowing = 1s;
 // The window system's coordinates have 16 bits.
 constexpr int32_t kFarthest = 16000;
 
-Qt::WindowFlags FlagsFor(const WindowOptions& options) {
+Qt::WindowFlags FlagsFor(const WindowOptions& options, bool owned) {
     const Flags<WindowStyle> style = options.style;
     const bool caption = style.HasAll(WindowStyle::Caption);
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    // Qt names the owner to the window manager, which keeps the window above it, only for a dialog.
+    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     flags.setFlag(Qt::FramelessWindowHint, !caption && !style.Has(WindowStyle::ThickFrame));
     flags.setFlag(Qt::WindowTitleHint, caption);
     flags.setFlag(Qt::WindowSystemMenuHint, style.Has(WindowStyle::SysMenu));
@@ -32,6 +33,13 @@ Qt::WindowFlags FlagsFor(const WindowOptions& options) {
     flags.setFlag(Qt::WindowMinimizeButtonHint, style.Has(WindowStyle::MinimizeBox));
     flags.setFlag(Qt::WindowStaysOnTopHint, options.topMost);
     return flags;
+}
+
+// The window manager takes some keys for itself, and with them the release of their modifiers.
+void ReportModifiersOf(const QInputEvent& event) {
+    constexpr std::pair<Qt::KeyboardModifier, VirtualKey> kModifiers[] = {
+        {Qt::ShiftModifier, VK_SHIFT}, {Qt::ControlModifier, VK_CONTROL}, {Qt::AltModifier, VK_MENU}};
+    for (const auto& [modifier, key] : kModifiers) ReportHeld(key, event.modifiers().testFlag(modifier));
 }
 
 // Bar is a QMenuBar or a QMenu.
@@ -54,14 +62,13 @@ void AddItems(Bar& bar, const Menu& items, WindowHandle window) {
 }  // namespace
 
 QtFrame::QtFrame(WindowHandle window, const WindowOptions& options, QtFrame* owner)
-    : QWidget(nullptr, FlagsFor(options)), window_(window), style_(options.style) {
+    : QWidget(nullptr, FlagsFor(options, owner != nullptr)),
+      window_(window),
+      style_(options.style),
+      owner_(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    if (owner) {
-        winId();  // makes the native window
-        windowHandle()->setTransientParent(owner->windowHandle());
-    }
 }
 
 QtFrame::~QtFrame() = default;
@@ -73,9 +80,12 @@ QMargins QtFrame::InnerMargins() const {
     return {edge, edge + (menuBar_ ? menuBar_->sizeHint().height() : 0), edge, edge};
 }
 
-// The decoration is known only once the window manager has shown the window.
+QMargins QtFrame::Decoration() const {
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
 FrameMargins QtFrame::Margins() const {
-    const QMargins all = InnerMargins() + (windowHandle() ? windowHandle()->frameMargins() : QMargins());
+    const QMargins all = InnerMargins() + Decoration();
     return {all.left(), all.top(), all.right(), all.bottom()};
 }
 
@@ -89,7 +99,13 @@ void QtFrame::Place(const Rect& client) {
 
     setWindowState(windowState() & ~Qt::WindowFullScreen);
     if (!style_.Has(WindowStyle::ThickFrame)) setFixedSize(place.size());
-    setGeometry(place);
+    if (isVisible()) {
+        setGeometry(place);
+    } else {
+        // By the corner of the decoration, or a caption that is yet to come might lie off the screen.
+        resize(place.size());
+        move(place.topLeft() - QPoint(Decoration().left(), Decoration().top()));
+    }
     FillScreenIfAsked();
 }
 
@@ -101,6 +117,10 @@ void QtFrame::FillScreenIfAsked() {
 }
 
 void QtFrame::Show(bool visible) {
+    if (visible && owner_) {
+        winId();  // makes the native window
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    }
     setVisible(visible);
     if (!visible) return;
     // A script may draw at once and never pump a message, and that has to be seen.
@@ -109,9 +129,14 @@ void QtFrame::Show(bool visible) {
 }
 
 void QtFrame::Activate() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
     setFocus();
+}
+
+void QtFrame::SetCursor(const Cursor& cursor) {
+    setCursor(ToQt(cursor, qRound(devicePixelRatio())));
 }
 
 void QtFrame::SetText(const std::string& text) {
@@ -151,6 +176,7 @@ void QtFrame::OnPlaced() {
 void QtFrame::OnMouse(const QMouseEvent& event) {
     const Point position = FromQt(geometry().topLeft() + event.position().toPoint()) - ScreenOrigin();
     const bool down = event.type() != QEvent::MouseButtonRelease;
+    ReportModifiersOf(event);
     switch (event.button()) {
         case Qt::NoButton: return ReportMouseMove(window_, position);
         case Qt::LeftButton: return ReportMouseButton(window_, position, VK_LBUTTON, down);
@@ -161,6 +187,7 @@ void QtFrame::OnMouse(const QMouseEvent& event) {
 }
 
 void QtFrame::OnKey(const QKeyEvent& event) {
+    ReportModifiersOf(event);
     // A held key repeats its press only.
     const bool down = event.type() == QEvent::KeyPress;
     if (down || !event.isAutoRepeat()) ReportKey(window_, VirtualKeyOf(event), down);

@@ -7,6 +7,7 @@
 //     | | client area                     | |
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -24,11 +25,12 @@ public:
     FrameMargins Margins() const override;
     void Place(const Rect& client) override;
     void Show(bool visible) override;
-    void Minimize() override { showMinimized(); }
     void Activate() override;
     void SetText(const std::string& text) override;
     void SetMenu(const Menu& menu) override;
     void Present(const Bitmap& picture, const Rect& changed) override;
+
+    void SetCursor(const Cursor& cursor);
 
 protected:
     bool event(QEvent* event) override;
@@ -37,6 +39,8 @@ protected:
 private:
     // Between the widget's edge and the client area.
     QMargins InnerMargins() const;
+    // Around the widget. Known only once the window manager has shown it.
+    QMargins Decoration() const;
     void FillScreenIfAsked();
     void OnPlaced();
     void OnMouse(const QMouseEvent& event);
@@ -44,6 +48,7 @@ private:
 
     WindowHandle window_;
     Flags<WindowStyle> style_;
+    QPointer<QWidget> owner_;
     std::unique_ptr<QMenuBar> menuBar_;
     const Bitmap* picture_ = nullptr;
     bool placing_ = false;

@@ -38,7 +38,6 @@ public:
         shown = visible;
         if (visible) Activate();
     }
-    void Minimize() override { shown = false; }
     void Activate() override {
         std::erase(stack_, this);
         stack_.push_back(this);
