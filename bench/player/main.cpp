@@ -99,6 +99,7 @@ void MeasureStillPage(const VirtualScreen& screen, const std::string& self) {
 
 void MeasureSampleTitle(const VirtualScreen& screen) {
     const std::string path = std::filesystem::path(StagerunPath()).replace_filename("sample/sample.kxr");
+    if (!std::filesystem::exists(path)) throw std::runtime_error(path + " has not been built");
     const RunningProgram program({StagerunPath(), path});
     std::this_thread::sleep_for(2s);
     screen.Do("mousemove 512 384");

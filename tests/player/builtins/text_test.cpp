@@ -9,7 +9,7 @@ using TextBuiltins = PlayTest;
 
 TEST_F(TextBuiltins, ChangeTextReplacesInsertsAndDeletesCharacters) {
     Story story;
-    for (int count = 0; count < 5; ++count) story.Paragraph("a" + Bold("b") + "cd");
+    for (int count = 0; count < 5; ++count) story.Paragraph(count == 3 ? "plain" : "a" + Bold("b") + "cd");
     auto page = title.Page("A");
     AddTextFrame(page, "text", {0, 0, 300, 200}, story);
     page.Add<ShapeTxtFRAME>("empty", Rect{300, 0, 600, 200});
