@@ -40,6 +40,8 @@ public:
 
     // The one whose turn it is; null when there are none.
     SharedEffect TakeTurn();
+    // Whether each has had its turn, so that the first is next.
+    bool RoundIsOver() const { return next_ == 0; }
 
     void Add(SharedEffect effect) { effects_.push_back(std::move(effect)); }
     // False when it was not here.

@@ -13,19 +13,20 @@ SharedEffect PlayFRAME::StartEffectNode(SharedPage page, SharedFeedback feedback
     return effect;
 }
 
+// A row of actions takes one step in its turn, and ends in the turn after its last.
 void PlayFRAME::StepEffects(PlayTime now) {
     const SharedEffect effect = actions_.effects.TakeTurn();
     if (!effect) return;
 
-    const bool pageIsShown = pages_.shown.IsPageShown(*effect->page);
     for (ActionSTATE& state : effect->actions) {
-        if (!pageIsShown) break;
-        if (state.progress == Progress::Waiting) StartSimpleAction(state, effect->page, now);
+        if (state.progress == Progress::Waiting) {
+            if (!pages_.shown.IsPageShown(*effect->page)) break;
+            StartSimpleAction(state, effect->page, now);
+        }
         if (state.progress == Progress::Done) continue;
         StepSimpleAction(state, effect->page, now);
-        if (!effect->IsConcurrent()) break;
+        if (!effect->IsConcurrent()) return;
     }
-    if ((!pageIsShown || effect->IsDone()) && actions_.effects.Remove(*effect)) {
-        RunLinkScript(effect->page, effect->feedback->linkScript.get());
-    }
+    if (effect->IsConcurrent() && !effect->IsDone()) return;
+    if (actions_.effects.Remove(*effect)) RunLinkScript(effect->page, effect->feedback->linkScript.get());
 }

@@ -10,7 +10,8 @@ constexpr int kMostCommandsInOneTick = 1000;
 
 // The feedback is part of the node's object if there is a node, else of the page's title.
 void PlayFRAME::RunFeedback(FeedbackSCRIPT* feedback, SharedPage page, SharedNode node) {
-    if (!feedback || !page || guards_.pagesFrozen || IsLeaving(*page)) return;
+    if (!feedback || !page || guards_.pagesFrozen) return;
+    if (pages_.leaving && pages_.leaving->page == page) return;
     StopInterruptibleSounds();
 
     const SharedFeedback share = node ? SharedFeedback(node, feedback) : SharedFeedback(page, feedback);

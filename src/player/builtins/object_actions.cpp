@@ -33,7 +33,9 @@ void sysQueueCommand(BuiltinHost& host, bool wait, Action action) {
 
     PlayFRAME& window = binding->window;
     const SharedEffect effect = window.StartEffectNode(binding->page, group);
-    for (window.StepAndRedraw(); window.IsRunning(*effect); window.StepAndRedraw()) AwaitNextStep(window);
+    for (window.StepAndRedraw(); window.IsRunning(*effect); window.StepAndRedraw()) {
+        if (!effect->IsDone()) AwaitNextStep(window);
+    }
 }
 
 template <class Action>
@@ -125,9 +127,10 @@ void Delay(BuiltinHost& host, double seconds) {
     }
 }
 
-bool HasEnded(const PlayerBinding& binding, const std::weak_ptr<EffectNODE>& slot) {
-    const SharedEffect effect = slot.lock();
-    return !effect || !binding.window.IsRunning(*effect);
+// True when the slot is empty afterwards. A slot stays taken until the script has stepped or asked.
+bool FreeIfEnded(const PlayFRAME& window, SharedEffect& slot) {
+    if (slot && !window.IsRunning(*slot)) slot.reset();
+    return !slot;
 }
 
 // Gives the number of the slot by which the group can be asked about; 0 when nothing has started.
@@ -135,7 +138,7 @@ int32_t BeginConcurrence(BuiltinHost& host) {
     PlayerBinding* binding = BindingOf(host);
     if (!binding || !binding->pendingGroup) return 0;
     auto& slots = binding->concurrenceSlots;
-    const auto slot = std::ranges::find_if(slots, [&](const auto& each) { return HasEnded(*binding, each); });
+    const auto slot = std::ranges::find(slots, SharedEffect{});
     if (slot == slots.end()) return 0;
     *slot = sysEndConcurrence(*binding);
     return static_cast<int32_t>(slot - slots.begin()) + 1;
@@ -143,16 +146,17 @@ int32_t BeginConcurrence(BuiltinHost& host) {
 
 // Scripts call it in a loop, which must not spin.
 void ConcurrenceStep(BuiltinHost& host) {
-    const PlayerBinding* binding = BindingOf(host);
+    PlayerBinding* binding = BindingOf(host);
     if (!binding) return;
     binding->window.StepAndRedraw();
+    for (SharedEffect& slot : binding->concurrenceSlots) FreeIfEnded(binding->window, slot);
     AwaitNextStep(binding->window);
 }
 
 bool IsConcurrenceEnd(BuiltinHost& host, int32_t slot) {
-    const PlayerBinding* binding = BindingOf(host);
+    PlayerBinding* binding = BindingOf(host);
     return !binding || slot < 1 || slot > std::ssize(binding->concurrenceSlots) ||
-           HasEnded(*binding, binding->concurrenceSlots[slot - 1]);
+           FreeIfEnded(binding->window, binding->concurrenceSlots[slot - 1]);
 }
 
 }  // namespace

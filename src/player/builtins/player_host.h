@@ -21,7 +21,7 @@ struct PlayerBinding {
     bool isAction = false;  // conditions may not start object actions
 
     std::shared_ptr<FeedbackSCRIPT> pendingGroup;  // object actions that are to start together
-    std::array<std::weak_ptr<EffectNODE>, kConcurrenceSlots> concurrenceSlots;
+    std::array<SharedEffect, kConcurrenceSlots> concurrenceSlots;
     Rect changeRect;  // changed, and left for UpdateChange to redraw
 };
 

@@ -34,7 +34,7 @@ bool PlayFRAME::SetupPlayWindow(SharedTitle title, WindowHandle owner) {
 
 void PlayFRAME::TakeTitle(SharedTitle title) {
     title_ = std::move(title);
-    titleLock_.emplace(title_->TitlePath());
+    LockTitleFile();
     Canvas(composed_).FillRect(composed_.Bounds(), kWhite);
 
     const WindowSTYLE& style = title_->titleScript.windowsStyle;
@@ -107,6 +107,14 @@ int32_t PlayFRAME::HandleMessage(const Message& message) {
     return 0;
 }
 
+void PlayFRAME::LockTitleFile() {
+    titleLock_.emplace(title_->TitlePath());
+}
+
+void PlayFRAME::UnlockTitleFile() {
+    titleLock_.reset();
+}
+
 // Whatever still runs keeps its own share of the old title.
 void PlayFRAME::CloseTitle() {
     CloseAllMedia();
@@ -116,7 +124,7 @@ void PlayFRAME::CloseTitle() {
     mouse_ = {};
     printCursor = {};
     dirty_.ClearDirtyRects();
-    titleLock_.reset();
+    UnlockTitleFile();
     title_.reset();
 }
 

@@ -113,6 +113,8 @@ private:
     void OnDestroy();
     void TakeTitle(SharedTitle title);
     void CloseTitle();
+    void LockTitleFile();
+    void UnlockTitleFile();
     void EnterFirstPage(PageNODE* page, int32_t gotoState);
 
     // ---- frame/tick.cpp
@@ -148,7 +150,6 @@ private:
     void FinishLeavePage();
     std::vector<SharedNode> CollectPageNodes(const PlayPAGE& page) const;
     void CancelPageWork(const PlayPAGE& page);
-    bool IsLeaving(const PlayPAGE& page) const;
 
     // ---- nodes/node_lives.cpp
     void StartPassage(PlayNODE& node, Passage passage, PlayTime start);
@@ -208,7 +209,8 @@ private:
 
     // ---- navigation/commands.cpp
     bool CanLeadFrom(const PlayPAGE& page) const;
-    void ReplacePage(SharedPage page, PageNODE* target, int32_t gotoState, bool recorded = true);
+    void ChangePage(const PageEntry& entry);
+    void ReplacePage(SharedPage page, PageNODE* target, int32_t gotoState);
     void ShowOver(SharedPage page, PageNODE* target, int32_t gotoState);
     void ShowSubPage(SharedPage page, PageNODE* target, int32_t gotoState);
     void JumpToPage(PageNODE& target, int32_t gotoState);
@@ -219,6 +221,7 @@ private:
     SharedNode HitTestNode(Point point) const;
     SharedNode HitTestNextNode(const PlayNODE& node, Point point) const;
     SharedNode RouteEvent(ObjectEvent event, Point point) const;
+    SharedNode RouteEventFrom(SharedNode node, ObjectEvent event, Point point) const;
     void RunPageAction(const std::function<FeedbackSCRIPT*(PlayPAGE&)>& take);
     void OnKeyDown(int32_t key);
     void OnKeyUp(int32_t key);

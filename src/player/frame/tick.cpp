@@ -4,7 +4,7 @@
 
 namespace {
 
-// Between two steps of a script that waits. Effects take turns, so it is shorter than a tick.
+// Between two rounds of the effects while a script waits.
 constexpr PlayTime kWaitingStep = 10;
 
 // No window ticks inside the tick of any other.
@@ -69,8 +69,9 @@ void PlayFRAME::StepAndRedraw() {
 }
 
 bool PlayFRAME::WaitForNextStep(PlayTime longest) {
-    const platform::Duration deadline =
-        platform::Now() + std::chrono::milliseconds(std::min(longest, kWaitingStep));
+    const bool stepIsDue = !guards_.pagesFrozen && !actions_.effects.RoundIsOver();
+    const std::chrono::milliseconds pause(stepIsDue ? 0 : std::min(longest, kWaitingStep));
     const platform::MessageFilter closeRequest{Handle(), platform::WM_CLOSE, platform::WM_CLOSE};
-    return !closing_ && !platform::WaitForMessage(closeRequest, deadline);
+    closing_ = closing_ || platform::WaitForMessage(closeRequest, platform::Now() + pause);
+    return !closing_;
 }

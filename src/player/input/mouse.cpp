@@ -30,7 +30,7 @@ void PlayFRAME::OnLButtonDown(Point point) {
     if (node->Kind() == ClassCode::Button && PressButton(node)) return;
     if (node->Kind() == ClassCode::TextFrame && TrackDrag(node, point)) return;
     Grab(node, point);
-    RunObjectEvent(RouteEvent(ObjectEvent::LeftDown, point), ObjectEvent::LeftDown);
+    RunObjectEvent(RouteEventFrom(node, ObjectEvent::LeftDown, point), ObjectEvent::LeftDown);
 }
 
 void PlayFRAME::OnLButtonUp(Point point) {
@@ -49,7 +49,7 @@ void PlayFRAME::OnLButtonDblClk(Point point) {
     mouse_.pressed.reset();
     const SharedNode node = HitTestNode(point);
     if (node && node->Kind() == ClassCode::Button && PressButton(node)) return;
-    RunObjectEvent(RouteEvent(ObjectEvent::DoubleClick, point), ObjectEvent::DoubleClick);
+    RunObjectEvent(RouteEventFrom(node, ObjectEvent::DoubleClick, point), ObjectEvent::DoubleClick);
 }
 
 void PlayFRAME::OnRButtonDown(Point point) {

@@ -40,7 +40,10 @@ SharedNode PlayFRAME::HitTestNextNode(const PlayNODE& node, Point point) const {
 
 // Null when nobody answers.
 SharedNode PlayFRAME::RouteEvent(ObjectEvent event, Point point) const {
-    SharedNode node = HitTestNode(point);
+    return RouteEventFrom(HitTestNode(point), event, point);
+}
+
+SharedNode PlayFRAME::RouteEventFrom(SharedNode node, ObjectEvent event, Point point) const {
     while (node && !node->GetScriptForEvent(event)) node = HitTestNextNode(*node, point);
     return node;
 }
@@ -76,9 +79,5 @@ void PlayFRAME::RunDueAutoLink(PlayTime now) {
 void PlayFRAME::OnCommand(int32_t command) {
     const ScriptArrayOf<MenuITEM>& items = title_->titleScript.menus;
     const int64_t index = int64_t{command} - kFirstMenuCommand;
-    // While one page gives way to the next, the menu belongs to the next.
-    const auto& pages = pages_.shown.Pages();
-    const auto page = std::ranges::find_if(pages, [&](const SharedPage& each) { return !IsLeaving(*each); });
-    if (index >= 0 && index < std::ssize(items) && page != pages.end())
-        RunFeedback(&items[index].feedback, *page);
+    if (index >= 0 && index < std::ssize(items)) RunFeedback(&items[index].feedback, pages_.shown.First());
 }

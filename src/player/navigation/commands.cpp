@@ -67,7 +67,7 @@ PageNODE* StepAmongSubPages(const PlayPAGE& page, Neighbour neighbour) {
 }  // namespace
 
 void PlayFRAME::RunLinkScript(SharedPage page, const LinkSCRIPT* link) {
-    if (!link || page->title != title_ || IsLeaving(*page)) return;
+    if (!link || page->title != title_) return;
     switch (link->type) {
         case LinkType::NextPage: return GotoNextPage(page, link->gotoState);
         case LinkType::PreviousPage: return GotoPrevPage(page, link->gotoState);
@@ -86,14 +86,20 @@ void PlayFRAME::RunLinkScript(SharedPage page, const LinkSCRIPT* link) {
     }
 }
 
+// A page that is leaving has been replaced already: a second successor would lie over the first.
 bool PlayFRAME::CanLeadFrom(const PlayPAGE& page) const {
-    return !guards_.pagesFrozen && pages_.shown.IsPageShown(page) && !IsLeaving(page);
+    const bool leaves = pages_.leaving && pages_.leaving->page->Includes(page);
+    return !guards_.pagesFrozen && pages_.shown.IsPageShown(page) && !leaves;
 }
 
-void PlayFRAME::ReplacePage(SharedPage page, PageNODE* target, int32_t gotoState, bool recorded) {
-    if (!target || !CanLeadFrom(*page)) return;
-    const Pace entered = EnterPage({*target, gotoState, Place::After, page, recorded});
-    FinishNavigation(entered, SwitchPage(page));
+// The entry's relative page is the one that leaves.
+void PlayFRAME::ChangePage(const PageEntry& entry) {
+    const Pace entered = EnterPage(entry);
+    FinishNavigation(entered, SwitchPage(entry.relative));
+}
+
+void PlayFRAME::ReplacePage(SharedPage page, PageNODE* target, int32_t gotoState) {
+    if (target && CanLeadFrom(*page)) ChangePage({*target, gotoState, Place::After, page});
 }
 
 void PlayFRAME::ShowOver(SharedPage page, PageNODE* target, int32_t gotoState) {
@@ -103,11 +109,8 @@ void PlayFRAME::ShowOver(SharedPage page, PageNODE* target, int32_t gotoState) {
 
 void PlayFRAME::ShowSubPage(SharedPage page, PageNODE* target, int32_t gotoState) {
     const SharedPage current = CurrentSubPage(*page);
-    if (current && !IsLeaving(*current)) {
-        ReplacePage(current, target, gotoState);
-    } else {
-        ShowOver(page, target, gotoState);
-    }
+    if (!current) return ShowOver(page, target, gotoState);
+    if (target && CanLeadFrom(*page)) ChangePage({*target, gotoState, Place::After, current});
 }
 
 void PlayFRAME::GotoNextPage(SharedPage page, int32_t gotoState) {
@@ -153,7 +156,7 @@ void PlayFRAME::ReturnFromPage(SharedPage page) {
     if (!way) return;
     switch (way->kind) {
         case HistoryNODE::Kind::Replaced:
-            return ReplacePage(page, way->before.node, way->before.gotoState, false);
+            return ChangePage({*way->before.node, way->before.gotoState, Place::After, page, false});
         case HistoryNODE::Kind::LaidOver: return FinishNavigation(Pace::Nothing, SwitchPage(page));
         case HistoryNODE::Kind::Jumped:
             LeaveAllAtOnce();

@@ -47,8 +47,8 @@ bool LaunchProgram(std::span<const std::string> words, std::string_view folder, 
 
 // The whole name is the document's, with or without quotes round it.
 bool OpenWithAssociation(std::string_view name, std::string_view folder, WaitForEnd wait) {
-    if (name.size() > 2 && name.starts_with('"') && name.ends_with('"'))
-        name = name.substr(1, name.size() - 2);
+    const bool quoted = name.size() > 2 && name.starts_with('"') && name.ends_with('"');
+    if (quoted) name = name.substr(1, name.size() - 2);
     return platform::OpenDocument(InFolder(folder, name), wait);
 }
 
@@ -57,9 +57,14 @@ bool OpenWithAssociation(std::string_view name, std::string_view folder, WaitFor
 // No message is handled while a program is awaited.
 void PlayFRAME::ExecuteProgram(std::string_view commandLine, bool wait) {
     const std::string line = utilTrim(commandLine.substr(0, kLongestCommandLine), Trim::Leading);
-    const std::vector<std::string> words = SplitCommandLine(line);
-    if (words.empty()) return;
     const std::string_view folders[] = {"", title_->titleScript.mainDir};
+
+    // The name of a file is one word, or "test results.txt" would start the host's program "test".
+    const auto holdsFile = [&](std::string_view folder) { return utilFileExists(InFolder(folder, line)); };
+    std::vector<std::string> words = SplitCommandLine(line);
+    if (words.empty()) return;
+    if (std::ranges::any_of(folders, holdsFile)) words = {line};
+
     for (const std::string_view folder : folders) {
         if (LaunchProgram(words, folder, WaitForEnd{wait})) return;
     }

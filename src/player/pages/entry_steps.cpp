@@ -32,8 +32,8 @@ bool PlayFRAME::StepEnteringNode(const SharedNode& node, PlayTime start, PlayTim
         nodes_.onPage.Add(node);
         if (node->IsShown()) {
             StartPassage(*node, Passage::Entering, start);
-        } else {
-            StartObjectHold(*node, now);
+        } else if (pages_.entering->option == PageOption::EachInTime) {
+            StartObjectHold(*node, now);  // one by one, its life starts only when it is made to appear
         }
     }
     // An action may have erased it meanwhile.

@@ -87,7 +87,3 @@ void PlayFRAME::CancelPageWork(const PlayPAGE& page) {
         return command.page == &page.node || page.children.FindShownPage(*command.page);
     });
 }
-
-bool PlayFRAME::IsLeaving(const PlayPAGE& page) const {
-    return pages_.leaving && pages_.leaving->page->Includes(page);
-}

@@ -71,6 +71,53 @@ TEST_F(ObjectEffects, OrderDecidesWhetherProgramOrEffectComesFirst) {
     EXPECT_TRUE(Wait(100));
 }
 
+TEST_F(ObjectEffects, ProgramThatChangesThePageForestallsTheLinkOfItsEffect) {
+    const Action both = Offset("box", {10, 0}) + Link(LinkType::GotoPage, "C") + Program("GotoNextPage(0)");
+    Box(title.Page("A").OnKey('K', both + kEffectsFirst), "box", kRed);
+    title.Page("B");
+    title.Page("C");
+    Start();
+    Key('K');
+    Wait(100);
+    EXPECT_EQ(Pages(), "B");
+}
+
+TEST_F(ObjectEffects, WaitingForAnInstantActionTakesNoTimeBesideOtherEffects) {
+    auto page = title.Page("A");
+    Box(page, "box", kRed);
+    EXPECT_EQ(Said(page, R"(DIM i AS INTEGER, start AS DOUBLE
+                            FOR i = 1 TO 3
+                                FlashObject(0, "box", 0, 60, 1, 0)
+                                BeginConcurrence()
+                            NEXT
+                            start = GetPlaySecond()
+                            FOR i = 1 TO 100
+                                OffsetObject(1, "box", 1, 0)
+                            NEXT
+                            SayNumber(GetPlaySecond() - start))"),
+              "0");
+    EXPECT_EQ(CenterOf("box"), (Point{250, 150}));
+}
+
+TEST_F(ObjectEffects, SlotOfAnEndedGroupIsFreeOnlyOnceTheScriptHasAsked) {
+    title.GlobalScript(R"(PUBLIC FUNCTION Group() AS INTEGER
+                              FlashObject(0, "box", 0, 0.1, 1, 0)
+                              Group = BeginConcurrence()
+                              Delay(0.2)
+                          END FUNCTION
+                          )");
+    auto page = title.Page("A");
+    Box(page, "box", kRed);
+    EXPECT_EQ(Said(page, R"(SayNumber(Group())
+                            SayNumber(Group())
+                            IsConcurrenceEnd(1)
+                            SayNumber(Group())
+                            SayNumber(Group())
+                            ConcurrenceStep()
+                            SayNumber(Group()))"),
+              "1 2 1 3 1");
+}
+
 TEST_F(ObjectEffects, AppearRaisesAShownObjectOnlyWhenAsked) {
     auto page = title.Page("A").OnKey('1', Appear("low")).OnKey('2', Program(R"(AppearObject(1, "low", 1))"));
     Box(page, "low", kRed);

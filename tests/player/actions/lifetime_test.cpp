@@ -73,6 +73,13 @@ TEST_F(Lifetime, ClosingEndsAScriptThatWouldWaitForEver) {
     EXPECT_FALSE(Wait(50));
 }
 
+TEST_F(Lifetime, ClosingWhileAConditionWaitsIsNoScriptError) {
+    display.After(5000, [&] { display.CloseActiveWindow(); });
+    Box(title.Page("A"), "box", kRed).Script().interActCondition = "Delay(100)";
+    Start();
+    EXPECT_FALSE(Wait(50));
+}
+
 TEST_F(Lifetime, ScriptGoesOnAfterAPopupHasRunOtherScripts) {
     title.GlobalScript(R"(PUBLIC asked AS INTEGER
                           PUBLIC FUNCTION Ask() AS INTEGER

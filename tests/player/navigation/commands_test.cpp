@@ -136,6 +136,28 @@ TEST_F(Navigation, PageThatIsLeavingLeadsNowhere) {
     EXPECT_EQ(Pages(), "B");
 }
 
+TEST_F(Navigation, SubPagesOfALeavingPageStillActAndItsEffectsMayEndThePlaying) {
+    const Action pause = Effect<SimpleDELAY>([](auto& delay) { delay.delayTime = 10; });
+    auto page = Page("A").Exit({.during = 20}).OnKey('E', pause + Link(LinkType::ExitPlaying));
+    page.OnKey('O', Link(LinkType::PopupPage, "Sub")).OnTime(5, 0, Note("page"));
+    page.SubPage("Sub").OnTime(5, 0, Note("sub") + Link(LinkType::GotoPage, "\\A"));
+    title.Page("B");
+    Start();
+    EXPECT_EQ(After("OEN"), "A(Sub) A(Sub) A(Sub),B");
+    Wait(900);
+    EXPECT_EQ(TakeNotes(), "sub");
+    EXPECT_EQ(Pages(), "A(Sub),B");
+    EXPECT_FALSE(Wait(200));
+}
+
+TEST_F(Navigation, SubPageThatIsLeavingIsStillTheOneReplaced) {
+    auto page = title.Page("A").OnKey('N', Link(LinkType::NextSubPage));
+    page.OnKey('E', Link(LinkType::ErasePage, "One")).SubPage("One").Exit({.during = 20});
+    page.SubPage("Two").OnKey('R', Link(LinkType::Return));
+    Start();
+    EXPECT_EQ(After("NENR"), "A(One) A(One) A(Two) A(One)");
+}
+
 TEST_F(Navigation, ScriptsNameTheirPagesAndStopWhenTheyLoseThem) {
     auto page = title.Page("A");
     page.SubPage("Sub");

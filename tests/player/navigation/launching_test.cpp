@@ -38,8 +38,12 @@ protected:
 TEST_F(Launching, FindsProgramsAndDocumentsBesideTheTitleAndUsesNoShell) {
     WriteProgram("my tools/show it");
     WriteHostFile(folder / "-read 'me'.txt", "text");
+    WriteProgram("bin/test");
+    WriteHostFile(folder / "test results.txt", "text");
     title.Page("A");
     Start();
+    EXPECT_EQ(Launched("test results.txt"), "xdg-open\n" + (folder / "test results.txt").string() + "\n");
+    EXPECT_EQ(Launched("test other.txt"), "test\nother.txt\n");
     EXPECT_EQ(Launched(R"(  "My Tools\show it" "a b" ; $HOME)"), "show it\na b\n;\n$HOME\n");
     EXPECT_EQ(Launched(R"(my tools\show it now)"), "show it\nnow\n");
     EXPECT_EQ(Launched("-read 'me'.txt"), "xdg-open\n" + (folder / "-read 'me'.txt").string() + "\n");

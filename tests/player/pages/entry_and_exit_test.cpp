@@ -72,6 +72,19 @@ TEST_F(PageChange, ObjectsEnterOneByOneAndLeaveInReverse) {
     EXPECT_EQ(Pages(), "B");
 }
 
+TEST_F(PageChange, ObjectLeftOutOfAnEntryOneByOneDoesNotStartItsLife) {
+    auto page = title.Page("A");
+    page.Script().enterOption = kOneByOne;
+    AddTwoBoxes(page, 0);
+    HoldSCRIPT& hold = Box(page, "later", kRed).ShownIn({1}).Script().holdScript;
+    hold.movePath = std::make_unique<SimpleMOVE>();
+    hold.movePath->path = {300, 300, 400, 300};
+    hold.movePath->curveFlag = {0, 0};
+    Start();
+    Wait(3000);
+    EXPECT_EQ(CenterOf("later"), kInBox);
+}
+
 TEST_F(PageChange, ObjectsEnterAndLeaveAtTheirOwnTimes) {
     auto page = title.Page("A").OnKey('N', Link(LinkType::NextPage));
     page.Script().enterOption = page.Script().exitOption = kEachInTime;
