@@ -167,6 +167,15 @@ TEST(Classes, EveryValueHasAMemberOfItsOwnAndSurvivesTheFile) {
     }
 }
 
+TEST(Classes, AMoveHasAsManyPointsAsCurveFlags) {
+    SimpleMOVE move;
+    move.path = {1, 2, 3, 4, 5, 6};
+    for (const auto& [flags, points] : {std::pair{0, 3u}, {2, 2u}, {3, 3u}, {9, 3u}}) {
+        move.curveFlag = std::vector<int32_t>(flags);
+        EXPECT_EQ(move.Vertices().size(), points) << flags;
+    }
+}
+
 TEST(Classes, LocalizedNamesLeadToTheirOwnRowsInBothLibraries) {
     InstallModelClasses();
     for (const char* library : {"run_eng.dll", "run_chn.dll"}) {

@@ -4,9 +4,9 @@
 //     using namespace title_builder;
 //     TitleBuilder title;
 //     auto start = title.Page("Start");
-//     start.Rectangle("box", {20, 20, 120, 100}).Brush(kRed).On(&ObjectSCRIPT::lbDown,
-//     Link(LinkType::NextPage)); title.Page("End").Enter({.mode = 1, .during = 5}).OnKey(VK_ESCAPE,
-//     Program("ExitPlaying()")); title.WriteRuntimeFile("/tmp/demo.kxr");
+//     start.Rectangle("box", {20, 20, 120, 100}).Brush(kRed).OnPress(Link(LinkType::NextPage));
+//     title.Page("End").Enter({.mode = 1, .during = 5}).OnKey('Q', Program("ExitPlaying()"));
+//     title.WriteRuntimeFile("demo.kxr");
 //
 // Whatever has no method here is a plain field away: `box->penLineType`, `box.Script().cursorIndex`,
 // `start.Script().navigation`, `title.Script().imageDir`. Texts put there go through Gbk().

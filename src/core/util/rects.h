@@ -1,3 +1,4 @@
+// A test on rectangles that Rect itself does not offer.
 #pragma once
 
 #include "platform/base/geometry.h"

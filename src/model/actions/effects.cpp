@@ -1,5 +1,7 @@
 #include "model/actions/effects.h"
 
+#include <algorithm>
+
 const PropertyTable& SimpleObjectEffect::GetPropTable() const {
     static const PropertyTable table = {
         {"ObjectName", &SimpleObjectEffect::objectName},
@@ -42,6 +44,15 @@ const PropertyTable& SimpleMOVE::GetPropTable() const {
         {"CurveFlag", &SimpleMOVE::curveFlag},
     });
     return table;
+}
+
+size_t SimpleMOVE::GetPointCount() const {
+    const size_t pairs = path.size() / 2;
+    return curveFlag.empty() ? pairs : std::min(pairs, curveFlag.size());
+}
+
+std::vector<PathVertex> SimpleMOVE::Vertices() const {
+    return PathVerticesOf(std::span(path).first(2 * GetPointCount()), curveFlag);
 }
 
 const PropertyTable& SimpleDELAY::GetPropTable() const {

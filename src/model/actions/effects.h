@@ -54,8 +54,9 @@ public:
     static constexpr ClassCode kClassCode = ClassCode::SimpleMove;
     const PropertyTable& GetPropTable() const override;
 
-    std::vector<PathVertex> Vertices() const { return PathVerticesOf(path, curveFlag); }
-    size_t GetPointCount() const { return path.size() / 2; }
+    // The curve flags count the points. Without any flags, every pair of the path is a corner.
+    size_t GetPointCount() const;
+    std::vector<PathVertex> Vertices() const;
     Point GetPathPoint(size_t index) const { return {path[2 * index], path[2 * index + 1]}; }
 
     int32_t mode = 3;

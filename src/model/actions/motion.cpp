@@ -3,9 +3,9 @@
 const PropertyTable& MotionSCRIPT::GetPropTable() const {
     static const PropertyTable table = {
         {"PathMode", &MotionSCRIPT::pathMode},   {"MovePath", &MotionSCRIPT::movePath},
-        {"Fade", &MotionSCRIPT::fade},           {"Mode", &MotionSCRIPT::mode},
-        {"BlockRate", &MotionSCRIPT::blockRate}, {"NeedSound", &MotionSCRIPT::needSound},
-        {"Sound", &MotionSCRIPT::sound},
+        {"Fade", &MotionSCRIPT::fade},  // files have it before the mode
+        {"Mode", &MotionSCRIPT::mode},           {"BlockRate", &MotionSCRIPT::blockRate},
+        {"NeedSound", &MotionSCRIPT::needSound}, {"Sound", &MotionSCRIPT::sound},
     };
     return table;
 }

@@ -11,8 +11,17 @@
 // Which of a title's folders a media file lies in.
 enum class MediaFolder { Image, Sound, Animation, Video };
 
-// Told after each node that is read, and with `done` 0 before the first.
-using TitleProgress = std::function<void(uint32_t done, uint32_t total)>;
+// Reading the tree reports its start, each node as it is read, and its end.
+struct TitleLoadStep {
+    enum class Stage { Start, Node, End };
+
+    Stage stage;
+    uint32_t nodeTotal = 0;              // at the start: as the header claims
+    const LayoutOBJECT* node = nullptr;  // not yet in the tree
+};
+using TitleProgress = std::function<void(const TitleLoadStep&)>;
+
+struct TitleSource;
 
 class VelmoraDoc {
 public:
@@ -55,7 +64,7 @@ public:
     std::string fallbackMediaFolder;
 
 private:
-    void ReadTitle(std::string_view path, const struct TitleSource& source, const TitleProgress& progress);
+    void ReadTitle(std::string_view path, const TitleSource& source, const TitleProgress& progress);
     const std::string& SubFolder(MediaFolder kind) const;
 
     PageNODE* currentPage_ = nullptr;

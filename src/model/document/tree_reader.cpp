@@ -27,10 +27,15 @@ TitleLoadCONTEXT::TitleLoadCONTEXT(const TitleSource& source, const TitleProgres
     : source_(source), progress_(progress) {}
 
 void TitleLoadCONTEXT::ReadTree(PageLIST& pages) {
-    if (progress_) progress_(0, source_.header.nodeTotal);
+    Report({.stage = TitleLoadStep::Stage::Start, .nodeTotal = source_.header.nodeTotal});
     if (!Succeeds([&] { pages = ReadPages(source_.header.pageTablePosition, 0); })) {
         ShowTitleMessage(TitleMessage::PageListDamaged);
     }
+    Report({.stage = TitleLoadStep::Stage::End});
+}
+
+void TitleLoadCONTEXT::Report(const TitleLoadStep& step) const {
+    if (progress_) progress_(step);
 }
 
 TitleLoadCONTEXT::OpenList TitleLoadCONTEXT::Open(uint32_t position, int depth) {
@@ -63,7 +68,7 @@ std::unique_ptr<Node> TitleLoadCONTEXT::ReadNode(OpenList& list) {
     ReadCounted(list.records, [&](ScriptARCHIVE& archive) { node->SerializeIndexRecord(archive); });
     ByteReader block = ByteReader(source_.content).At(node->contentPosition);
     ReadCounted(block, [&](ScriptARCHIVE& archive) { node->SerializeContent(archive); });
-    if (progress_) progress_(++nodesRead_, source_.header.nodeTotal);
+    Report({.stage = TitleLoadStep::Stage::Node, .node = node.get()});
     return node;
 }
 

@@ -29,6 +29,7 @@ private:
         uint32_t count;
     };
 
+    void Report(const TitleLoadStep& step) const;
     OpenList Open(uint32_t position, int depth);
     template <class Node>
     std::unique_ptr<Node> ReadNode(OpenList& list);
@@ -43,5 +44,4 @@ private:
     const TitleProgress& progress_;
     std::unordered_set<uint32_t> listsRead_;
     size_t bytesRead_ = 0;
-    uint32_t nodesRead_ = 0;
 };

@@ -35,6 +35,20 @@ bool CrossesUprightSide(Point from, Point to, const Box& box) {
     });
 }
 
+// For each edge that crosses row y, the first pixel at or right of it; ascending.
+std::vector<int64_t> CrossingsOfRow(std::span<const Point> outline, int64_t y) {
+    std::vector<int64_t> crossings;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const auto [upper, lower] =
+            std::ranges::minmax(outline[i], outline[(i + 1) % outline.size()], {}, &Point::y);
+        if (y < upper.y || y >= lower.y) continue;
+        const Point back = upper - lower;
+        crossings.push_back(upper.x - FloorDiv(back.x * (y - upper.y), -int64_t{back.y}));
+    }
+    std::ranges::sort(crossings);
+    return crossings;
+}
+
 }  // namespace
 
 std::array<Point, 5> geoLineEndPoints(Point at, Point direction, int32_t penWidth) {
@@ -73,4 +87,15 @@ bool geoLineHitsRect(Point from, Point to, int32_t width, const Rect& rect) {
     const Box transposed = Box::Between(Transposed(grown.TopLeft()), Transposed(grown.BottomRight()));
     return CrossesUprightSide(from, to, CornersOf(grown)) ||
            CrossesUprightSide(Transposed(from), Transposed(to), transposed);
+}
+
+bool PolygonHitsRect(std::span<const Point> outline, const Rect& rect) {
+    for (int32_t y = rect.top; y < rect.bottom; ++y) {
+        const std::vector<int64_t> crossings = CrossingsOfRow(outline, y);
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            if (std::max<int64_t>(crossings[i], rect.left) < std::min<int64_t>(crossings[i + 1], rect.right))
+                return true;
+        }
+    }
+    return false;
 }

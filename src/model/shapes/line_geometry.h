@@ -1,4 +1,4 @@
-// What lines and polylines share: arrowheads, and the hit test of a segment. All in pixels.
+// What lines and polylines share: arrowheads, and the hit tests of segments. All in pixels.
 #pragma once
 
 #include <array>
@@ -25,3 +25,7 @@ struct LineTips {
 
 // Whether a segment of that width meets the rectangle.
 bool geoLineHitsRect(Point from, Point to, int32_t width, const Rect& rect);
+
+// Whether the even-odd inside of the closed outline meets the rectangle. The pixels are those of
+// Region::Polygon, but only the rectangle's rows are worked out: a whole region can take gigabytes.
+bool PolygonHitsRect(std::span<const Point> outline, const Rect& rect);

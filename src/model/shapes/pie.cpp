@@ -19,7 +19,9 @@ enum class Closing { Open, ThroughCentre };
 PointPath SectorPath(const Rect& stored, double startAngle, double endAngle, Closing closing) {
     const Rect box = stored.Normalized();
     PointPath path = gkArcPath(CornersOf(box), {geoRadiansToAngle(startAngle), geoRadiansToAngle(endAngle)});
-    if (closing == Closing::ThroughCentre) path.LineTo(box.Center());
+    const Point centre = SaturatedPoint(FloorDiv(int64_t{box.left} + box.right, 2),
+                                        FloorDiv(int64_t{box.top} + box.bottom, 2));
+    if (closing == Closing::ThroughCentre) path.LineTo(centre);
     for (Point& point : path.points) point = ToPixels(point);
     return path;
 }

@@ -152,9 +152,8 @@ void ShapePolyLINE::DrawTracker(WinDC& device, int handle, Point by) {
 }
 
 bool ShapePOLYGON::IntersectsRect(const Rect& rect) const {
-    if (!GetBoundRect().Overlaps(rect.Normalized())) return false;
-    const std::vector<Point> outline = FlattenedPixels(Vertices(), true);
-    return platform::Region::Polygon(outline, platform::FillRule::Alternate).Overlaps(rect.Normalized());
+    const Rect area = platform::Region(rect).Bounds().Intersected(GetBoundRect());
+    return !area.Empty() && PolygonHitsRect(FlattenedPixels(Vertices(), true), area);
 }
 
 void ShapePOLYGON::Draw(WinDC& device, DrawPass pass, EditMarks) {

@@ -39,7 +39,8 @@ const PropertyTable& MenuITEM::GetPropTable() const {
     static const PropertyTable table = {
         {"Level", &MenuITEM::level},       {"ID", &MenuITEM::id},
         {"String", &MenuITEM::string},     {"HotKey", &MenuITEM::hotKey},
-        {"Feedback", &MenuITEM::feedback},
+        {"Feedback", &MenuITEM::feedback},  // absent, it does nothing
+
     };
     return table;
 }
@@ -73,24 +74,37 @@ const PropertyTable& PaletteUSE::GetPropTable() const {
 
 const PropertyTable& ReadUSE::GetPropTable() const {
     static const PropertyTable table = {
-        {"History", &ReadUSE::history},     {"Note", &ReadUSE::note},
-        {"BookMark", &ReadUSE::bookMark},   {"NextPrev", &ReadUSE::nextPrev},
-        {"AddInMenu", &ReadUSE::addInMenu}, {"AddInToolbar", &ReadUSE::addInToolbar},
+        {"History", &ReadUSE::history},  // all are switches
+        {"Note", &ReadUSE::note},
+        {"BookMark", &ReadUSE::bookMark},
+        {"NextPrev", &ReadUSE::nextPrev},
+        {"AddInMenu", &ReadUSE::addInMenu},
+        {"AddInToolbar", &ReadUSE::addInToolbar},
     };
     return table;
 }
 
 const PropertyTable& TitleSCRIPT::GetPropTable() const {
     static const PropertyTable table = {
-        {"TitleCaption", &TitleSCRIPT::titleCaption}, {"Author", &TitleSCRIPT::author},
-        {"PaletteUse", &TitleSCRIPT::paletteUse},     {"ReadUse", &TitleSCRIPT::readUse},
-        {"WindowsStyle", &TitleSCRIPT::windowsStyle}, {"Menus", &TitleSCRIPT::menus},
-        {"SpeedBar", &TitleSCRIPT::speedBar},         {"MainDir", &TitleSCRIPT::mainDir},
-        {"ImageDir", &TitleSCRIPT::imageDir},         {"SoundDir", &TitleSCRIPT::soundDir},
-        {"AnimDir", &TitleSCRIPT::animDir},           {"VideoDir", &TitleSCRIPT::videoDir},
-        {kReserved, &TitleSCRIPT::reserved, 0},       {kReserved, &TitleSCRIPT::reserved, 1},
-        {kReserved, &TitleSCRIPT::reserved, 2},       {kReserved, &TitleSCRIPT::reserved, 3},
-        {kReserved, &TitleSCRIPT::reserved, 4},       {kReserved, &TitleSCRIPT::reserved, 5},
+        {"TitleCaption", &TitleSCRIPT::titleCaption},
+        {"Author", &TitleSCRIPT::author},
+        {"PaletteUse", &TitleSCRIPT::paletteUse},
+        {"ReadUse", &TitleSCRIPT::readUse},
+        {"WindowsStyle", &TitleSCRIPT::windowsStyle},
+        {"Menus", &TitleSCRIPT::menus},
+        {"SpeedBar", &TitleSCRIPT::speedBar},
+        {"MainDir", &TitleSCRIPT::mainDir},  // replaced when the title is opened
+
+        {"ImageDir", &TitleSCRIPT::imageDir},
+        {"SoundDir", &TitleSCRIPT::soundDir},
+        {"AnimDir", &TitleSCRIPT::animDir},
+        {"VideoDir", &TitleSCRIPT::videoDir},
+        {kReserved, &TitleSCRIPT::reserved, 0},
+        {kReserved, &TitleSCRIPT::reserved, 1},
+        {kReserved, &TitleSCRIPT::reserved, 2},
+        {kReserved, &TitleSCRIPT::reserved, 3},
+        {kReserved, &TitleSCRIPT::reserved, 4},
+        {kReserved, &TitleSCRIPT::reserved, 5},
     };
     return table;
 }

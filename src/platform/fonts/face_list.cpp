@@ -110,7 +110,10 @@ std::vector<HostFace> StylesStandingIn(const StandIn& standIn, const std::vector
 
 std::vector<HostFace> ListFaces() {
     std::vector<HostFace> faces;
-    const FcFontSet* installed = FcConfigGetFonts(nullptr, FcSetSystem);
+    // A configuration of our own can be released; the process's default one may be Qt's too.
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
+                                                                       FcConfigDestroy);
+    const FcFontSet* installed = config ? FcConfigGetFonts(config.get(), FcSetSystem) : nullptr;
     for (FcPattern* pattern :
          installed ? std::span(installed->fonts, installed->nfont) : std::span<FcPattern*>()) {
         if (auto face = Describe(pattern)) faces.push_back(std::move(*face));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/object/archive.h"
 #include "model/document/title_header.h"
 #include "platform/files/path.h"
 #include "platform/resources/resource_library.h"
@@ -16,6 +17,7 @@ using Bytes = std::vector<uint8_t>;
 using Texts = std::vector<std::string>;
 
 constexpr size_t kMinorVersionAt = 132;
+constexpr size_t kPageTableAt = 136;
 
 // "page(object group(member))[sub-page]"
 std::string Outline(const ObjectLIST& objects) {
@@ -182,13 +184,61 @@ TEST_F(Document, SavingOntoAnEarlierFileAddsOnlyChangedNodes) {
 }
 
 TEST_F(Document, ReportsProgressForEveryNode) {
-    std::vector<uint32_t> steps;
-    document.emplace().OpenContentFile(title.WriteContentFile((folder / "t.kxl").string()),
-                                       [&](uint32_t done, uint32_t total) {
-                                           steps.push_back(done);
-                                           EXPECT_EQ(total, 9u);
-                                       });
-    EXPECT_EQ(steps, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    std::string steps;
+    const auto note = [&](const TitleLoadStep& step) {
+        using enum TitleLoadStep::Stage;
+        steps += step.stage == Start  ? std::to_string(step.nodeTotal)
+                 : step.stage == Node ? ' ' + step.node->name
+                                      : ".";
+    };
+    document.emplace().OpenContentFile(title.WriteContentFile((folder / "t.kxl").string()), note);
+    EXPECT_EQ(steps, "9 one two a group member sub deep b c.");
+}
+
+// One page with one line, in the layout that the files had in that version.
+TitleFiles TitleOfVersion(uint32_t minor) {
+    TitleFileHEADER header{.version = MakeFormatVersion(1, minor)};
+    ByteWriter content, index;
+    ScriptARCHIVE blocks(content, header.version), texts(index, header.version);
+    header.Write(TitleFileKind::Content, content);
+    header.Write(TitleFileKind::Index, index);
+
+    TitleSCRIPT settings;
+    settings.videoDir = "films";
+    texts.StoreString("");
+    texts.TransferObject(settings);
+    if (minor >= 12) index.U32(1).Text("x").U8(0).Zeros(5);
+
+    const size_t emptyList = index.Size();
+    index.U32(0);
+    const auto listOfOne = [&](uint16_t kind, size_t childList, size_t lastWord) {
+        const size_t position = index.Size();
+        index.U32(1).U16(kind).U32(1).Text("n").U8(0).U32(content.Size()).U32(childList).U32(lastWord);
+        if (minor >= 3) index.U32(0);
+        return position;
+    };
+    const size_t objects = listOfOne(303, emptyList, 5);
+    content.Zeros(6 * 4).I32(0).I32(0).I32(80).I32(16).Zeros(2 * 4);
+    ObjectSCRIPT script;
+    blocks.TransferObject(script);
+    index.Patch<uint32_t>(kPageTableAt, listOfOne(125, objects, emptyList));
+    PageSCRIPT page;
+    blocks.TransferObject(page);
+    return {content.Take(), index.Take()};
+}
+
+TEST_F(Document, ReadsEveryVersion) {
+    for (uint32_t minor = 0; minor <= 15; ++minor) {
+        SCOPED_TRACE(minor);
+        ASSERT_TRUE(Open(TitleOfVersion(minor)));
+        ASSERT_EQ(Outline(document->pages), "n(n)");
+        EXPECT_EQ(document->titleScript.videoDir, "films");
+        EXPECT_EQ(document->globalScript, minor >= 12 ? "x" : "");
+        const ObjectNODE& line = *document->GetFirstPage()->GetFirstChild();
+        EXPECT_EQ(line.stateMask, 5u);
+        EXPECT_EQ(line.flags.Has(LayoutFlag::FromOldFile), minor < 3);
+        EXPECT_EQ(line.GetDrawOBJ()->GetBoundRect().right, minor < 4 ? 80 : 10);
+    }
 }
 
 TEST_F(Document, RefusesWhatItCannotRead) {

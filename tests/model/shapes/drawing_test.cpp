@@ -171,6 +171,8 @@ TEST_F(Drawing, AFrameIsRingsOfLightAndShade) {
     frame->style = 1;
     frame->outerWidth = INT32_MAX;
     ExpectPixels(Drawn(*frame), {{{60, 22}, kDark}, {{60, 45}, kDark}, {{60, 55}, kLight}});
+    frame->hasBorder = 0;
+    EXPECT_EQ(Text(Inked(Drawn(*frame))), Text(kBox));
 }
 
 TEST_F(Drawing, APushButtonSinksAndShowsACaptionThatFits) {

@@ -5,6 +5,7 @@
 
 #include "core/object/archive.h"
 #include "model/shapes/line_geometry.h"
+#include "platform/graphics/region.h"
 #include "title_builder/title_builder.h"
 
 namespace {
@@ -52,6 +53,25 @@ TEST_F(Geometry, ClicksHitTheShapeAndNotItsBox) {
         for (const Point at : each.hits) EXPECT_TRUE(click(at)) << at.x << ',' << at.y;
         for (const Point at : each.misses) EXPECT_FALSE(click(at)) << at.x << ',' << at.y;
     }
+}
+
+TEST_F(Geometry, APolygonIsHitOnThePixelsOfItsRegionHoweverTallItIs) {
+    const Points star = {{-20, -7}, {23, -7}, {-13, 18}, {1, -22}, {16, 19}};
+    const auto region = platform::Region::Polygon(star, platform::FillRule::Alternate);
+    const ShapePOLYGON& shape = *page.Polygon("", star);
+    for (int32_t y = -25; y < 25; ++y) {
+        for (int32_t x = -25; x < 25; ++x) {
+            for (const Rect& area : {Rect::At({x, y}, {1, 1}), Rect::At({x, y}, {3, 2})})
+                ASSERT_EQ(shape.IntersectsRect(area), region.Overlaps(area)) << x << ',' << y;
+        }
+    }
+
+    // As a region, these slanting teeth are some hundred million rectangles.
+    Points comb;
+    for (int32_t x = -30'000; x < 0; x += 6) comb.insert(comb.end(), {{x, -30'000}, {x + 30'000, 30'000}});
+    const ShapePOLYGON& teeth = *page.Polygon("", comb);
+    EXPECT_TRUE(teeth.IntersectsRect({0, 0, 6, 1}));
+    EXPECT_FALSE(teeth.IntersectsRect({20'000, 0, 20'006, 1}));
 }
 
 TEST_F(Geometry, ShapesAreInsideARectangleOnlyAsAWhole) {
