@@ -48,7 +48,7 @@ void VirLIST::DeleteAt(int index) {
 }
 
 void VirLIST::DeleteAll() {
-    while (head_) Detach(head_);
+    while (count_ > 0) DeleteAt(0);
 }
 
 void VirLIST::CopyFrom(const VirLIST& source) {

@@ -18,7 +18,7 @@ public:
 
     // Links are no part of a node's value: a copy belongs to no list.
     ListNODE(const ListNODE&) {}
-    ListNODE& operator=(const ListNODE&) { return *this; }
+    ListNODE& operator=(const ListNODE&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     // A copy of the node's own class, or null for nodes that are not copied with their list.
     virtual std::unique_ptr<ListNODE> Clone() const { return nullptr; }

@@ -2,10 +2,13 @@
 
 const PropertyTable& MotionSCRIPT::GetPropTable() const {
     static const PropertyTable table = {
-        {"PathMode", &MotionSCRIPT::pathMode},   {"MovePath", &MotionSCRIPT::movePath},
-        {"Fade", &MotionSCRIPT::fade},  // files have it before the mode
-        {"Mode", &MotionSCRIPT::mode},           {"BlockRate", &MotionSCRIPT::blockRate},
-        {"NeedSound", &MotionSCRIPT::needSound}, {"Sound", &MotionSCRIPT::sound},
+        {"PathMode", &MotionSCRIPT::pathMode},
+        {"MovePath", &MotionSCRIPT::movePath},  // of an entry or exit: only with path mode 9
+        {"Fade", &MotionSCRIPT::fade},
+        {"Mode", &MotionSCRIPT::mode},
+        {"BlockRate", &MotionSCRIPT::blockRate},
+        {"NeedSound", &MotionSCRIPT::needSound},
+        {"Sound", &MotionSCRIPT::sound},
     };
     return table;
 }

@@ -44,7 +44,6 @@ const PropertyTable& PageSCRIPT::GetPropTable() const {
         {"EnterScript", &PageSCRIPT::enterScript},
         {"ExitOption", &PageSCRIPT::exitOption},
         {"ExitScript", &PageSCRIPT::exitScript},  // of the enter class, unlike an object's
-
         {"AfterEnter", &PageSCRIPT::afterEnter},
         {"HoldTime", &PageSCRIPT::holdTime},
         {"AutoLink", &PageSCRIPT::autoLink},

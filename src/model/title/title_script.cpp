@@ -40,7 +40,6 @@ const PropertyTable& MenuITEM::GetPropTable() const {
         {"Level", &MenuITEM::level},       {"ID", &MenuITEM::id},
         {"String", &MenuITEM::string},     {"HotKey", &MenuITEM::hotKey},
         {"Feedback", &MenuITEM::feedback},  // absent, it does nothing
-
     };
     return table;
 }
@@ -94,7 +93,6 @@ const PropertyTable& TitleSCRIPT::GetPropTable() const {
         {"Menus", &TitleSCRIPT::menus},
         {"SpeedBar", &TitleSCRIPT::speedBar},
         {"MainDir", &TitleSCRIPT::mainDir},  // replaced when the title is opened
-
         {"ImageDir", &TitleSCRIPT::imageDir},
         {"SoundDir", &TitleSCRIPT::soundDir},
         {"AnimDir", &TitleSCRIPT::animDir},
