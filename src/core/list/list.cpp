@@ -36,8 +36,8 @@ ListNODE* VirLIST::InsertBefore(ListNODE* successor, std::unique_ptr<ListNODE> n
 
 std::unique_ptr<ListNODE> VirLIST::Detach(ListNODE* node) {
     if (!node) return nullptr;
-    (node->prev_ ? node->prev_->next_ : head_) = node->next_;
-    (node->next_ ? node->next_->prev_ : tail_) = node->prev_;
+    (node == head_ ? head_ : node->prev_->next_) = node->next_;
+    (node == tail_ ? tail_ : node->next_->prev_) = node->prev_;
     node->prev_ = node->next_ = nullptr;
     --count_;
     return std::unique_ptr<ListNODE>(node);
@@ -48,7 +48,7 @@ void VirLIST::DeleteAt(int index) {
 }
 
 void VirLIST::DeleteAll() {
-    while (count_ > 0) DeleteAt(0);
+    while (head_) Detach(head_);
 }
 
 void VirLIST::CopyFrom(const VirLIST& source) {
