@@ -97,9 +97,13 @@ Glyph Font::Render(char32_t character) const {
 
     // A face's own bitmaps are its best small glyphs, but they cannot be turned.
     const bool turned = onItsSide || request_.angle != 0;
+    FT_Int32 options = FT_LOAD_TARGET_MONO;
+    if (turned) options |= FT_LOAD_NO_BITMAP;
+    // CJK faces seldom have hints for their ideographs, whose thin strokes would fall between the pixels.
+    if (request_.face->IsCjk()) options |= FT_LOAD_FORCE_AUTOHINT;
     FT_Face face = typeface_.face_;
     FT_Activate_Size(size_);
-    if (FT_Load_Char(face, character, FT_LOAD_TARGET_MONO | (turned ? FT_LOAD_NO_BITMAP : 0)) != 0) return {};
+    if (FT_Load_Char(face, character, options) != 0) return {};
 
     FT_GlyphSlot slot = face->glyph;
     if (onItsSide) LayOnItsSide(slot->outline, request_.em);
