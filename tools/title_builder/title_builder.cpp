@@ -66,7 +66,7 @@ std::string Gbk(std::string_view utf8) {
 }
 
 Action operator+(Action first, Action second) {
-    return {[=](FeedbackSCRIPT& feedback) {
+    return {[first = std::move(first), second = std::move(second)](FeedbackSCRIPT& feedback) {
         first.fillIn(feedback);
         second.fillIn(feedback);
     }};
@@ -101,7 +101,7 @@ Action Erase(std::string_view object) {
 }
 
 Action Move(std::string_view object, std::vector<Point> path, int32_t speed) {
-    return EffectOn<SimpleMOVE>(object, [=](SimpleMOVE& move) {
+    return EffectOn<SimpleMOVE>(object, [path = std::move(path), speed](SimpleMOVE& move) {
         SetPath(move, path, 1, false);
         move.speed = speed;
     });
