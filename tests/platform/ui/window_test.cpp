@@ -142,6 +142,28 @@ TEST_F(Windowing, ClosingTakesOwnedAndChildWindowsAlong) {
     EXPECT_THAT(window_.TakeIds(), ElementsAre(WM_CLOSE, WM_DESTROY));
 }
 
+// Each colour becomes the nearest that the screen has: the 6 x 6 x 6 cube at 8 bits, the colours of
+// 128 and 255 at 4 bits, black or white at 1 bit.
+TEST(Screens, WindowOnAFewColourScreenShowsTheNearestColours) {
+    const Color dark{200, 30, 30}, light{230, 230, 200};
+    const struct {
+        int depth;
+        Color dark, light;
+    } cases[] = {
+        {32, dark, light},        {24, dark, light},   {8, {204, 51, 51}, {255, 255, 204}},
+        {4, {255, 0, 0}, kWhite}, {1, kBlack, kWhite},
+    };
+    for (const auto& c : cases) {
+        HeadlessDisplay display({64, 48}, c.depth);
+        RecordingWindow window(WindowStyle::Popup, {0, 0, 64, 48}, dark);
+        window.Update();
+        window.GetCanvas().FillRect({0, 0, 8, 8}, light);
+        EXPECT_EQ(display.ScreenPixel({8, 8}), c.dark) << c.depth;
+        EXPECT_EQ(display.Screenshot().Pixel({7, 7}), c.light) << c.depth;
+        EXPECT_EQ(window.GetCanvas().Depth(), c.depth);
+    }
+}
+
 TEST_F(Windowing, DialogStopsInputButNotTimers) {
     window_.SetTimer(1, 100);
     display_.onMessageBox = [&](const MessageBox&) {
