@@ -126,6 +126,19 @@ TEST_F(Windowing, ChildCoversItsParentAndTakesItsOwnClicks) {
     EXPECT_EQ(display_.ScreenPixel({155, 115}), kBlue);
 }
 
+TEST_F(Windowing, TopMostWindowStaysAboveThoseShownLater) {
+    const Flags<WindowStyle> style{WindowStyle::Popup, WindowStyle::Visible};
+    RecordingWindow onTop({style, {0, 0, 150, 150}, "on top", {}, true}, kBlue);
+    RecordingWindow later(style, {120, 120, 200, 200}, kRed);
+    SetFocus(later.Handle());
+    display_.Click({130, 130});
+    PumpMessages();
+    EXPECT_EQ(display_.ScreenPixel({130, 130}), kBlue);
+    EXPECT_EQ(display_.ScreenPixel({160, 160}), kRed);
+    EXPECT_TRUE(onTop.Seen(WM_LBUTTONDOWN));
+    EXPECT_FALSE(later.Seen(WM_LBUTTONDOWN));
+}
+
 TEST_F(Windowing, ClosingTakesOwnedAndChildWindowsAlong) {
     RecordingWindow child(WindowStyle::Child, {0, 0, 5, 5}, kBlue, window_.Handle());
     RecordingWindow owned(WindowStyle::Popup, {0, 0, 5, 5}, kBlue, window_.Handle());
