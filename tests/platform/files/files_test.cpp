@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/files/directory.h"
 #include "platform/files/file.h"
@@ -104,9 +106,12 @@ TEST_F(Files, SearchWithWildcards) {
     EXPECT_THAT(Search("B.txt"), ElementsAre("b.TXT"));
     EXPECT_THAT(Search("none\\*"), ElementsAre());
 
+    const timespec written[] = {{}, {1'000'000'000, 250'000'000}};  // 9 September 2001, 01:46:40.25
+    utimensat(AT_FDCWD, (folder_ / "plain").c_str(), written, 0);
     std::filesystem::permissions(folder_ / "plain", std::filesystem::perms::owner_read);
     EXPECT_EQ(GetFileInfo(Path("plain"))->attributes.Bits(), 0x21u);
     EXPECT_EQ(GetFileInfo(Path("plain"))->size, 2u);
+    EXPECT_EQ(GetFileInfo(Path("PLAIN"))->modified, 1'000'000'000'250);
     EXPECT_EQ(GetFileInfo(Path("sub"))->attributes.Bits(), 0x10u);
 }
 

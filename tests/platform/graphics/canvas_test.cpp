@@ -163,6 +163,7 @@ TEST(Canvas, AnyCoordinatesStayWithinTheClip) {
         canvas.Blit(anyRect(), source, {any(), any()});
         canvas.Stretch(anyRect(), source, anyRect());
         canvas.DrawLine({any(), any()}, {any(), any()}, {});
+        canvas.FillMask(anyRect(), source, {any(), any()}, kBlack);
     }
     EXPECT_EQ(Rows(target), "..../.XX./....");
     EXPECT_FALSE(Bitmap::Create({INT32_MAX, 1}) || Bitmap::Create({30000, 30000}) ||

@@ -32,6 +32,28 @@ TEST(Resources, BothLibrariesHoldWhatThePlayerLoads) {
     }
 }
 
+// The first of LC_ALL, LC_MESSAGES and LANG that is set decides, as for any program's messages.
+TEST(Resources, ChineseLibraryIsForAChineseLocale) {
+    const struct {
+        const char *all, *messages, *lang;
+        bool chinese;
+    } cases[] = {
+        {"", "", "zh_CN.UTF-8", true}, {"", "en_GB.UTF-8", "zh_CN.UTF-8", false},
+        {"zh_TW", "en_GB", "", true},  {"C", "", "zh_CN", false},
+        {"", "", "", false},
+    };
+    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::string> before;
+    for (const char* name : names) before.emplace_back(getenv(name) ? getenv(name) : "");
+    for (const auto& c : cases) {
+        setenv(names[0], c.all, 1);
+        setenv(names[1], c.messages, 1);
+        setenv(names[2], c.lang, 1);
+        EXPECT_EQ(UserLanguageIsChinese(), c.chinese) << c.all << "," << c.messages << "," << c.lang;
+    }
+    for (size_t i = 0; i < std::size(names); ++i) setenv(names[i], before[i].c_str(), 1);
+}
+
 TEST(Resources, LibraryCutAnywhereIsRefused) {
     ResourceLibrary library;
     library.strings[7] = "seven";

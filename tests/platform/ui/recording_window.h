@@ -13,9 +13,8 @@ namespace platform {
 class RecordingWindow : public Window {
 public:
     RecordingWindow(Flags<WindowStyle> style, const Rect& rect, Color color, WindowHandle parent = {})
-        : color(color) {
-        Create({style | WindowStyle::Visible, rect, "recording", parent});
-    }
+        : RecordingWindow({style | WindowStyle::Visible, rect, "recording", parent}, color) {}
+    RecordingWindow(const WindowOptions& options, Color color) : color(color) { Create(options); }
 
     int32_t OnMessage(const Message& message) override {
         if (message.id != WM_SETCURSOR && message.id != WM_SIZE) seen.push_back(message);

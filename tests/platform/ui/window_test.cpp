@@ -126,6 +126,19 @@ TEST_F(Windowing, ChildCoversItsParentAndTakesItsOwnClicks) {
     EXPECT_EQ(display_.ScreenPixel({155, 115}), kBlue);
 }
 
+TEST_F(Windowing, TopMostWindowStaysAboveThoseShownLater) {
+    const Flags<WindowStyle> style{WindowStyle::Popup, WindowStyle::Visible};
+    RecordingWindow onTop({style, {0, 0, 150, 150}, "on top", {}, true}, kBlue);
+    RecordingWindow later(style, {120, 120, 200, 200}, kRed);
+    SetFocus(later.Handle());
+    display_.Click({130, 130});
+    PumpMessages();
+    EXPECT_EQ(display_.ScreenPixel({130, 130}), kBlue);
+    EXPECT_EQ(display_.ScreenPixel({160, 160}), kRed);
+    EXPECT_TRUE(onTop.Seen(WM_LBUTTONDOWN));
+    EXPECT_FALSE(later.Seen(WM_LBUTTONDOWN));
+}
+
 TEST_F(Windowing, ClosingTakesOwnedAndChildWindowsAlong) {
     RecordingWindow child(WindowStyle::Child, {0, 0, 5, 5}, kBlue, window_.Handle());
     RecordingWindow owned(WindowStyle::Popup, {0, 0, 5, 5}, kBlue, window_.Handle());
@@ -140,6 +153,28 @@ TEST_F(Windowing, ClosingTakesOwnedAndChildWindowsAlong) {
     survivor.FillRect({0, 0, 9, 9}, kBlue);
     PumpMessages(Now() + 1s);
     EXPECT_THAT(window_.TakeIds(), ElementsAre(WM_CLOSE, WM_DESTROY));
+}
+
+// Each colour becomes the nearest that the screen has: the 6 x 6 x 6 cube at 8 bits, the colours of
+// 128 and 255 at 4 bits, black or white at 1 bit.
+TEST(Screens, WindowOnAFewColourScreenShowsTheNearestColours) {
+    const Color dark{200, 30, 30}, light{230, 230, 200};
+    const struct {
+        int depth;
+        Color dark, light;
+    } cases[] = {
+        {32, dark, light},        {24, dark, light},   {8, {204, 51, 51}, {255, 255, 204}},
+        {4, {255, 0, 0}, kWhite}, {1, kBlack, kWhite},
+    };
+    for (const auto& c : cases) {
+        HeadlessDisplay display({64, 48}, c.depth);
+        RecordingWindow window(WindowStyle::Popup, {0, 0, 64, 48}, dark);
+        window.Update();
+        window.GetCanvas().FillRect({0, 0, 8, 8}, light);
+        EXPECT_EQ(display.ScreenPixel({8, 8}), c.dark) << c.depth;
+        EXPECT_EQ(display.Screenshot().Pixel({7, 7}), c.light) << c.depth;
+        EXPECT_EQ(window.GetCanvas().Depth(), c.depth);
+    }
 }
 
 TEST_F(Windowing, DialogStopsInputButNotTimers) {
