@@ -9,6 +9,7 @@
 #include "platform/ui/headless/headless_display.h"
 #include "support/files.h"
 #include "title_builder/title_builder.h"
+#include "typeset/typesetter.h"
 
 namespace {
 
@@ -87,7 +88,10 @@ struct Document : testing::Test {
 
 constexpr std::string_view kWhole = "one(a group(member))[sub[deep(b)]] two(c)";
 
-void ExpectReferenceShapes(const VelmoraDoc& document) {
+enum class TextFrames { Absent, Present };
+
+// What the titles of the other writer hold: the same title, but for its text frame.
+void ExpectReferenceTitle(const VelmoraDoc& document, TextFrames textFrames) {
     const WindowSTYLE& window = document.titleScript.windowsStyle;
     EXPECT_EQ((std::array{window.initCX, window.initCY, window.hasCaption, window.posInScreen}),
               (std::array{640, 480, 0, 1}));
@@ -99,10 +103,22 @@ void ExpectReferenceShapes(const VelmoraDoc& document) {
     for (const ObjectNODE& node : page.Children()) kinds.push_back(static_cast<int>(node.Kind()));
     EXPECT_EQ(kinds, (std::vector{302, 308, 305, 306, 309, 303, 304, 307, 301, 302}));
 
-    const ObjectNODE& box = *page.FindChild("box");
-    EXPECT_EQ(box.GetDrawOBJ()->GetBoundRect(), (Rect{20, 20, 120, 100}));
-    EXPECT_EQ(box.GetDrawOBJ()->brushColor1, 0x0000FFu);
-    EXPECT_EQ(box.script.lbDown->linkScript->type, LinkType::NextPage);
+    // Colours are stored with red in the low byte.
+    const struct {
+        std::string name;
+        Rect bounds;
+        uint32_t color;
+    } boxes[] = {
+        {"box", {20, 20, 120, 100}, 0x0000FF},
+        {"ball", {140, 20, 220, 100}, 0x00FF00},
+        {"card", {280, 20, 380, 100}, 0xFF0000},
+    };
+    for (const auto& [name, bounds, color] : boxes) {
+        const DrawOBJ& shape = *page.FindChild(name)->GetDrawOBJ();
+        EXPECT_EQ(shape.GetBoundRect(), bounds) << name;
+        EXPECT_EQ(shape.brushColor1, color) << name;
+    }
+    EXPECT_EQ(page.FindChild("box")->script.lbDown->linkScript->type, LinkType::NextPage);
     const auto* offset =
         page.FindChild("ball")->script.lbDown->effectScript->effects[0].action.As<SimpleOFFSET>();
     EXPECT_EQ(offset->offDx, 30);
@@ -112,12 +128,27 @@ void ExpectReferenceShapes(const VelmoraDoc& document) {
     const ObjectNODE& ok = *page.FindChild("pair")->FindChild("ok");
     EXPECT_EQ(ok.ItemAs<ShapeBUTTON>()->caption, Gbk("确定"));
     EXPECT_EQ(ok.GetPathName(), "\\Shapes\\pair\\ok");
+    EXPECT_EQ(page.FindChild("pair")->FindChild("bevel")->Kind(), ClassCode::Frame);
     EXPECT_TRUE(
         page.FindChild("pair")->GetDrawOBJ()->ContainsPoint(ok.GetDrawOBJ()->GetBoundRect().Center()));
     EXPECT_EQ(page.FindChild("later")->stateMask, 2u);
 
+    const PageNODE& words = *document.FindPage("Words");
+    EXPECT_EQ(Outline(words.Children()), textFrames == TextFrames::Present ? "(back story)" : "(back)");
+    EXPECT_EQ((std::array{words.GetItem().enterScript.mode, words.GetItem().enterScript.during}),
+              (std::array{2, 5}));
+    const KeyboardSCRIPT& escape = words.GetItem().keyActions[0];
+    EXPECT_EQ(escape.key, 27u);
+    EXPECT_EQ(escape.useKeyDown, 0);  // on the release
+    EXPECT_EQ(escape.linkScript->type, LinkType::ExitPlaying);
+    EXPECT_EQ(words.FindChild("back")->script.lbUp->programText, "ReturnFromPage()");
+    if (textFrames == TextFrames::Present) {
+        EXPECT_EQ(words.FindChild("story")->Kind(), ClassCode::TextFrame);
+    }
+
     const ObjectNODE& sheet = *document.FindPageByPath(nullptr, "\\Words\\Note")->FindChild("sheet");
     EXPECT_EQ(sheet.GetDrawOBJ()->GetBoundRect(), (Rect{440, 20, 620, 200}));
+    EXPECT_EQ(sheet.GetDrawOBJ()->brushColor1, 0x00FFFFu);
     EXPECT_EQ(sheet.script.lbDown->linkScript->type, LinkType::Return);
 }
 
@@ -127,25 +158,19 @@ TEST_F(Document, ReadsAnOldTitleOfAnotherWriter) {
     EXPECT_EQ(TakeMessages(), Texts{});
     EXPECT_EQ(old.VersionRead(), 0x10002u);
     EXPECT_EQ(old.globalScript, "");
-    ExpectReferenceShapes(old);
-
-    const PageNODE& words = *old.FindPage("Words");
-    EXPECT_EQ(words.flags, LayoutFlag::FromOldFile);
-    EXPECT_EQ(words.GetItem().enterScript.during, 5);
-    EXPECT_EQ(words.GetItem().keyActions[0].key, 27u);
-    EXPECT_EQ(words.GetItem().keyActions[0].linkScript->type, LinkType::ExitPlaying);
-    EXPECT_EQ(words.FindChild("back")->script.lbUp->programText, "ReturnFromPage()");
+    ExpectReferenceTitle(old, TextFrames::Absent);
+    EXPECT_EQ(old.FindPage("Words")->flags, LayoutFlag::FromOldFile);
 }
 
-// Without the typesetter the text frame's class is unknown, which costs its page but not the sub-page.
 TEST_F(Document, ReadsACurrentTitleOfAnotherWriterInBothArrangements) {
+    InstallTypesetClasses();
     VelmoraDoc pair;
     VelmoraDoc joined;
     ASSERT_TRUE(pair.OpenContentFile(FixturePath("titles/tour.kxl").string()));
     ASSERT_TRUE(joined.OpenRuntimeFile(FixturePath("titles/tour.kxr").string()));
-    EXPECT_EQ(TakeMessages(), (Texts{"4107 Words", "4107 Words"}));
+    EXPECT_EQ(TakeMessages(), Texts{});
     for (const VelmoraDoc* each : {&pair, &joined}) {
-        ExpectReferenceShapes(*each);
+        ExpectReferenceTitle(*each, TextFrames::Present);
         EXPECT_NE(each->globalScript.find("visits"), std::string::npos);
     }
 
@@ -155,6 +180,14 @@ TEST_F(Document, ReadsACurrentTitleOfAnotherWriterInBothArrangements) {
         const DrawOBJ& inEighths = *pair.GetFirstPage()->FindChild(node.name)->GetDrawOBJ();
         EXPECT_EQ(node.GetDrawOBJ()->GetBoundRect(), inEighths.GetBoundRect()) << node.name;
     }
+}
+
+// A text frame's class is the typesetter's: without it, the page that holds one is given up.
+TEST_F(Document, AnUnknownClassCostsItsPageButNotTheSubPages) {
+    VelmoraDoc tour;
+    ASSERT_TRUE(tour.OpenRuntimeFile(FixturePath("titles/tour.kxr").string()));
+    EXPECT_EQ(TakeMessages(), Texts{"4107 Words"});
+    EXPECT_EQ(Outline(tour.pages).substr(Outline(tour.pages).find("Words")), "Words[Note(sheet)]");
 }
 
 TEST_F(Document, WhatIsSavedLoadsBackEqual) {
@@ -261,17 +294,35 @@ TEST_F(Document, RefusesWhatItCannotRead) {
     EXPECT_EQ(Outline(document->pages), kWhole);
 }
 
+// Of this title, and of those of the other writer, which have a text frame too.
 TEST_F(Document, ATitleCutAtAnyByteGivesAMessage) {
+    InstallTypesetClasses();
     testing::internal::CaptureStderr();  // every message box is echoed there
-    const std::string pair = (folder / "t.kxl").string();
-    const std::string joined = (folder / "t.kxr").string();
-    for (const std::string_view name : {"t.kxl", "t.idx", "t.kxr"}) {
-        const std::string path =
-            name == "t.kxr" ? title.WriteRuntimeFile(joined) : title.WriteContentFile(pair);
-        for (auto size = file_size(folder / name); size-- > 0;) {
-            resize_file(folder / name, size);
-            name == "t.kxr" ? VelmoraDoc().OpenRuntimeFile(path) : VelmoraDoc().OpenContentFile(path);
-            EXPECT_FALSE(TakeMessages().empty()) << name << ' ' << size;
+    const auto writeAfresh = [&](const std::string& stem) {
+        if (stem == "t") {
+            title.WriteRuntimeFile((folder / "t.kxr").string());
+            title.WriteContentFile((folder / "t.kxl").string());
+            return;
+        }
+        for (const char* extension : {".kxr", ".kxl", ".idx"}) {
+            const std::filesystem::path fixture = FixturePath("titles/" + stem + extension);
+            if (exists(fixture))
+                copy_file(fixture, folder / fixture.filename().string(),
+                          std::filesystem::copy_options::overwrite_existing);
+        }
+    };
+    for (const std::string stem : {"t", "tour", "old"}) {
+        for (const std::string extension : {".kxr", ".kxl", ".idx"}) {
+            writeAfresh(stem);
+            const std::filesystem::path cut = folder / (stem + extension);
+            if (!exists(cut)) continue;
+            const bool joined = extension == ".kxr";
+            const std::string opened = PathOf(stem + (joined ? ".kxr" : ".kxl"));
+            for (auto size = file_size(cut); size-- > 0;) {
+                resize_file(cut, size);
+                joined ? VelmoraDoc().OpenRuntimeFile(opened) : VelmoraDoc().OpenContentFile(opened);
+                EXPECT_FALSE(TakeMessages().empty()) << cut << ' ' << size;
+            }
         }
     }
     testing::internal::GetCapturedStderr();
@@ -365,6 +416,25 @@ TEST_F(Document, LooksForMediaInItsOwnFolderThenInTheFallback) {
     EXPECT_EQ(resolve("E:x.wav"), "E:x.wav");
     EXPECT_EQ(resolve("\\x.wav"), "\\x.wav");
     EXPECT_EQ(document->ResolveMediaPath(MediaFolder::Image, "x.bmp"), "D:\\disc\\x.bmp");
+}
+
+TEST_F(Document, LongPathsAndNamesAreKeptWhole) {
+    const std::string deep =
+        std::string(200, 'd') + '/' + std::string(200, 'e') + '/' + std::string(200, 'f');
+    const std::string soundDir(250, 's');
+    const std::string sound = std::string(240, 'w') + ".wav";
+    title.Script().soundDir = soundDir;
+    WriteHostFile(folder / (deep + '/' + soundDir + '/' + sound), "x");
+    const TitleFiles files = title.Save();
+    WriteHostFile(folder / (deep + "/t.kxl"), files.content);
+    WriteHostFile(folder / (deep + "/t.idx"), files.index);
+
+    VelmoraDoc opened;
+    ASSERT_TRUE(opened.OpenContentFile(PathOf(deep + "/t.kxl")));
+    EXPECT_EQ(opened.titleScript.mainDir, PathOf(deep) + '\\');
+    EXPECT_EQ(opened.ResolveMediaPath(MediaFolder::Sound, sound),
+              PathOf(deep + '/' + soundDir + '/' + sound));
+    EXPECT_EQ(opened.FindPage("one")->FindSubPage("sub")->GetPathName(), "\\one\\sub");
 }
 
 TEST_F(Document, AClonedPageIsIndependent) {
