@@ -1,7 +1,9 @@
 // Opening a title takes time and memory in proportion to its size.
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "support/files.h"
 #include "support/ratios.h"
@@ -13,6 +15,7 @@ using namespace title_builder;
 
 constexpr int kObjectsOnAPage = 25;
 constexpr double kMebibyte = 1 << 20;
+constexpr int kRounds = 3;
 
 std::string WriteTitle(const std::filesystem::path& path, int pages) {
     TitleBuilder title;
@@ -48,8 +51,13 @@ int main() {
         std::vector<std::unique_ptr<VelmoraDoc>> documents;
         for (int i = 0; i < times; ++i) documents.push_back(Open(path));
     };
-    const double ofLarge = SecondsOf([&] { openTimes(large, 1); });
-    const double ofSmall = SecondsOf([&] { openTimes(small, 10); }) / 10;
+    // By turns, since a machine that others share is slower for a while now and then.
+    double ofLarge = std::numeric_limits<double>::infinity();
+    double ofSmall = ofLarge;
+    for (int round = 0; round < kRounds; ++round) {
+        ofLarge = std::min(ofLarge, SecondsOf([&] { openTimes(large, 1); }));
+        ofSmall = std::min(ofSmall, SecondsOf([&] { openTimes(small, 10); }) / 10);
+    }
     ReportFigure("opening 2,000 pages against 200", ofLarge / ofSmall, 12);
 
     // The file is mapped while it is read, so it counts too.
