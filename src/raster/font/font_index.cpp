@@ -120,7 +120,7 @@ uint32_t fontPanoseKey(const std::array<uint8_t, 10>& panose) {
 }
 
 FontIndex::FontIndex(std::vector<FontRecord> records) : records_(std::move(records)) {
-    std::ranges::stable_sort(records_, {}, &FontRecord::key);
+    SortByKey(records_);
 }
 
 bool FontIndex::HasDefault() const {

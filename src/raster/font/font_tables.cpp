@@ -114,7 +114,7 @@ HostFontHooks* fontHostHooks() {
 }
 
 void fontSetFaceTable(std::vector<FaceRecord> records) {
-    std::ranges::stable_sort(records, {}, &FaceRecord::key);
+    SortByKey(records);
     tables.faces = std::move(records);
     tables.lastFace = tables.faces.empty() ? nullptr : &tables.faces.front();
     vctCloseFaceFiles();

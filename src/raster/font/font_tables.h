@@ -3,6 +3,7 @@
 // fonts that look alike have keys that lie close together.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,18 @@ inline constexpr uint32_t kScriptLatin1 = 0x200;
 // What the keys 0 stand for.
 inline constexpr uint32_t kStandardFaceKey = 0x40500000;
 inline constexpr uint32_t kStandardFontKey = 0x05FF0D2A;
+
+// -1, 0 or 1 as the key of `a` is below, equal to or above that of `b`. Both tables are in this order.
+template <class Record>
+constexpr int fontCompareKeys(const Record& a, const Record& b) {
+    return a.key < b.key ? -1 : a.key > b.key ? 1 : 0;
+}
+
+template <class Record>
+void SortByKey(std::vector<Record>& records) {
+    std::ranges::stable_sort(records,
+                             [](const Record& a, const Record& b) { return fontCompareKeys(a, b) < 0; });
+}
 
 // The kernel keeps the records, sorted by key, until the next call; an empty vector installs no table.
 // A last font record with the key kDefaultFontKey stays last: it is the default font.
