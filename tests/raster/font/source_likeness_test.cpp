@@ -1,6 +1,7 @@
 // The whole way from a source font, through the font maker and its files, to the device. The tolerance at
 // 96 pixels to the em: every pixel of either picture lies within one pixel of the other's ink (two for
-// ideographs, whose stems the kernel moves), and the amounts of ink differ by at most 15 per cent.
+// ideographs, whose stems the kernel moves), and the amounts of ink differ by at most 15 per cent. The dot
+// fonts, at their own sizes, show FreeType's one-bit glyphs dot for dot.
 
 #include <freetype/freetype.h>
 #include <gtest/gtest.h>
@@ -91,6 +92,51 @@ TEST(SourceLikeness, GlyphsMatchFreeTypesRenderingOfTheirSource) {
         ASSERT_EQ(FT_New_Face(library, (std::string(SOURCE_FONTS "/") + source.file).c_str(), 0, &face), 0);
         FT_Set_Pixel_Sizes(face, 0, kEm);
         for (char16_t code : source.codes) Compare(source, face, code);
+    }
+    FT_Done_FreeType(library);
+}
+
+// The ink of a picture, from the top left of its bounds.
+std::vector<Point> InkFromCorner(const MemoryDevice& device) {
+    const Box bounds = device.InkedBox().value();
+    std::vector<Point> dots;
+    for (int32_t y = bounds.y1; y <= bounds.y2; ++y) {
+        for (int32_t x = bounds.x1; x <= bounds.x2; ++x) {
+            if (device.IsInked(x, y)) dots.push_back(Point{x, y} - bounds.First());
+        }
+    }
+    return dots;
+}
+
+TEST(SourceLikeness, DotGlyphsAreFreeTypesOneBitGlyphs) {
+    OpenProgramFonts();
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    FT_Face face;
+    ASSERT_EQ(FT_New_Face(library, SOURCE_FONTS "/arphic/uming.ttc", 0, &face), 0);
+    for (int size : {13, 16, 20, 24}) {
+        FT_Set_Pixel_Sizes(face, 0, size);
+        for (char16_t code : std::u16string_view(u"一永国龍鬱")) {
+            SCOPED_TRACE(testing::Message() << "size " << size << ", " << std::hex << int{code});
+            MemoryDevice ours(kSurface);
+            ours.SetCharSize(size, size);
+            ours.SetTextFont(kSongKey, 0);
+            ours.DrawChar(kCell, code);
+
+            ASSERT_EQ(FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO), 0);
+            const FT_Bitmap& bitmap = face->glyph->bitmap;
+            MemoryDevice theirs(kSurface);
+            for (int32_t y = 0; y < static_cast<int32_t>(bitmap.rows); ++y) {
+                for (int32_t x = 0; x < static_cast<int32_t>(bitmap.width); ++x) {
+                    if (bitmap.buffer[y * bitmap.pitch + x / 8] & 0x80 >> x % 8) theirs.PutPixel({x, y}, {});
+                }
+            }
+            EXPECT_EQ(InkFromCorner(ours), InkFromCorner(theirs));
+            // Within its cell.
+            const Box ink = ours.InkedBox().value();
+            const Box cell = Box::Covering(Rect::At(kCell, {size, size}));
+            EXPECT_EQ(ink.Intersected(cell), ink);
+        }
     }
     FT_Done_FreeType(library);
 }
