@@ -10,6 +10,7 @@
 #include "program_fonts.h"
 #include "raster/codes/kernel_code.h"
 #include "raster/font/char_metrics.h"
+#include "raster/text/dot_text.h"
 
 namespace {
 
@@ -108,6 +109,19 @@ std::vector<Point> InkFromCorner(const MemoryDevice& device) {
     return dots;
 }
 
+// FreeType's hinted one-bit glyph of a character.
+std::vector<Point> OneBitInk(FT_Face face, char16_t code) {
+    EXPECT_EQ(FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO), 0);
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    MemoryDevice theirs(kSurface);
+    for (int32_t y = 0; y < static_cast<int32_t>(bitmap.rows); ++y) {
+        for (int32_t x = 0; x < static_cast<int32_t>(bitmap.width); ++x) {
+            if (bitmap.buffer[y * bitmap.pitch + x / 8] & 0x80 >> x % 8) theirs.PutPixel({x, y}, {});
+        }
+    }
+    return InkFromCorner(theirs);
+}
+
 TEST(SourceLikeness, DotGlyphsAreFreeTypesOneBitGlyphs) {
     OpenProgramFonts();
     FT_Library library;
@@ -122,21 +136,43 @@ TEST(SourceLikeness, DotGlyphsAreFreeTypesOneBitGlyphs) {
             ours.SetCharSize(size, size);
             ours.SetTextFont(kSongKey, 0);
             ours.DrawChar(kCell, code);
-
-            ASSERT_EQ(FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO), 0);
-            const FT_Bitmap& bitmap = face->glyph->bitmap;
-            MemoryDevice theirs(kSurface);
-            for (int32_t y = 0; y < static_cast<int32_t>(bitmap.rows); ++y) {
-                for (int32_t x = 0; x < static_cast<int32_t>(bitmap.width); ++x) {
-                    if (bitmap.buffer[y * bitmap.pitch + x / 8] & 0x80 >> x % 8) theirs.PutPixel({x, y}, {});
-                }
-            }
-            EXPECT_EQ(InkFromCorner(ours), InkFromCorner(theirs));
+            EXPECT_EQ(InkFromCorner(ours), OneBitInk(face, code));
             // Within its cell.
             const Box ink = ours.InkedBox().value();
             const Box cell = Box::Covering(Rect::At(kCell, {size, size}));
             EXPECT_EQ(ink.Intersected(cell), ink);
         }
+    }
+    FT_Done_FreeType(library);
+}
+
+// The Western dot fonts come in three families of four sizes each, which are these sizes of the sources.
+TEST(SourceLikeness, WesternDotGlyphsAreFreeTypesOneBitGlyphs) {
+    struct Family {
+        const char* file;
+        int pixelsPerEm[4];
+    };
+    constexpr Family kFamilies[] = {
+        {"dejavu/DejaVuSansMono.ttf", {11, 13, 17, 20}},
+        {"liberation/LiberationSerif-Regular.ttf", {13, 16, 20, 24}},
+        {"liberation/LiberationSans-Regular.ttf", {12, 15, 19, 23}},
+    };
+    OpenProgramFonts();
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    for (uint32_t font = 0; font < 12; ++font) {
+        const Family& family = kFamilies[font / 4];
+        FT_Face face;
+        ASSERT_EQ(FT_New_Face(library, (std::string(SOURCE_FONTS "/") + family.file).c_str(), 0, &face), 0);
+        FT_Set_Pixel_Sizes(face, 0, family.pixelsPerEm[font % 4]);
+        for (char code : std::string_view("AgW&5")) {
+            SCOPED_TRACE(testing::Message() << "font " << font << ", " << code);
+            MemoryDevice ours(kSurface);
+            fontDrawText(ours, kCell, {std::string(1, code)}, {font | DotTextStyle::kPlainAmpersand}, {},
+                         kDeviceBlack);
+            EXPECT_EQ(InkFromCorner(ours), OneBitInk(face, code));
+        }
+        FT_Done_Face(face);
     }
     FT_Done_FreeType(library);
 }
