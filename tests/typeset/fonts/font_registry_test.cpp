@@ -161,6 +161,25 @@ TEST_F(FontRegistry, HeldCharactersAppearAtAColourChangeOrTheRelease) {
     EXPECT_NEAR(InkBounds(sheet_).right, 60, 2);
 }
 
+// Through the hook, or through the kernel with the outlines of the host's faces.
+TEST_F(FontRegistry, AnySizeAngleOrEffectIsSafe) {
+    for (const int32_t size : {0, -7, 2, 100000, INT32_MAX}) {
+        for (const int32_t angle : {0, 300000, INT32_MIN}) {
+            for (const uint32_t layers : {1u, 0x2106u, 7u}) {
+                device_->ResetTextAttributes(size, size);
+                device_->SetTextMatrix(angle, angle / 2);
+                device_->SetTextEffect(layers, size, {size, -size}, size);
+                for (const char16_t code : std::u16string_view(u"A中，\u2074")) {
+                    device_->DrawChar({size / 3, -size / 3}, code);
+                    vctGetCharWidth(code, device_->text);
+                }
+            }
+        }
+    }
+    device_->ResetTextAttributes(40, 40);
+    EXPECT_EQ(InkOf('H').bottom, 132);
+}
+
 TEST_F(FontRegistry, BracketsInVerticalWritingLieAcrossTheColumn) {
     sheet_ = Bitmap::Create({900, 420}).value();
     Clear();
