@@ -226,7 +226,20 @@ void WinDC::PutImage(Point at, const ImageRecord& image, Ink ink) {
         return BlitKeyed(at, image, source);
     if (reducer_ && RowReducer::Takes(image.format))
         source = reducer_->Reduce(image, WrapSub(at.y, viewportOrgY));
+    if (!ClipIsBox() && source.Depth() <= kPaletteDepth && canvas_->Depth() > kPaletteDepth)
+        source = Widened(source);
     BlitClipped(BoxAt(at, size), source, at, OpFor(ink.mode, &ModeOps::image));
+}
+
+// Each piece of a clipped blit would look its colours up anew; this does it once for the whole picture.
+ImageView WinDC::Widened(const ImageView& source) {
+    if (widened_.Extent() != source.Extent()) {
+        auto fresh = Bitmap::Create(source.Extent());
+        if (!fresh) return source;
+        widened_ = std::move(*fresh);
+    }
+    Canvas(widened_).Blit(widened_.Bounds(), source);
+    return widened_;
 }
 
 void WinDC::BlitKeyed(Point at, const ImageRecord& image, const ImageView& source) {

@@ -70,12 +70,14 @@ private:
 
     void BlitClipped(const Box& box, const platform::ImageView& source, Point corner, platform::RasterOp op);
     void BlitKeyed(Point at, const ImageRecord& image, const platform::ImageView& source);
+    platform::ImageView Widened(const platform::ImageView& source);
 
     std::optional<platform::Canvas> ownCanvas_;
     platform::Canvas* canvas_;
     CachedBrush brush_;
     WinDcTXT textHooker_{*this};
     std::unique_ptr<RowReducer> reducer_;  // Only on screens of 256 colours or fewer.
+    platform::Bitmap widened_;             // The last picture put through a clip path, in true colour.
 };
 
 // Both are released by destroying them. Their clip region confines nothing.

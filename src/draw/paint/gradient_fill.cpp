@@ -21,6 +21,15 @@ GradientFrame FrameOf(const FillJob& job) {
     };
 }
 
+// The columns of a row that the area's clip path may let through; the rest is never seen, so it is not
+// worked out.
+RowSpan OpenPartOfRow(DeviceCONTEXT& device, const Box& clip, int32_t y) {
+    if (device.ClipIsBox()) return clip.Columns();
+    const std::span<const RowSpan> open = device.ClipRow(y);
+    if (open.empty()) return {clip.x1, clip.x1 - 1};
+    return RowSpan{open.front().x1, open.back().x2}.Intersected(clip.Columns());
+}
+
 void ShadeBands(const FillJob& job,
                 GradientShader (*makeShader)(const GradientFrame&, std::span<const GradientStop>)) {
     const Box& clip = job.clip;
@@ -33,8 +42,12 @@ void ShadeBands(const FillJob& job,
     std::vector<uint8_t> band(width * bandRows);
     for (int32_t top = clip.y1; top <= clip.y2; top += bandRows) {
         const int32_t rows = std::min(bandRows, clip.y2 - top + 1);
-        for (int32_t y = 0; y < rows; ++y)
-            shade({clip.x1, top + y}, std::span(band).subspan(y * width, width));
+        for (int32_t y = 0; y < rows; ++y) {
+            const RowSpan open = OpenPartOfRow(job.device, clip, top + y);
+            if (open.Empty()) continue;
+            shade({open.x1, top + y},
+                  std::span(band).subspan(y * width + (open.x1 - clip.x1), open.x2 - open.x1 + 1));
+        }
         job.device.PutImage({clip.x1, top}, {clip.Width(), rows, ImageFormat::Indexed8, width, colors, band},
                             {});
     }

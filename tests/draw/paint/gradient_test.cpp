@@ -118,4 +118,32 @@ TEST(Gradient, DegenerateAndAbsurdBoxesAreStillPainted) {
     }
 }
 
+// A shape shows the part of the gradient that fills its bounding box, on any screen.
+TEST(Gradient, AShapeCutsItsPartOutOfTheGradientOfItsBox) {
+    const Point star[] = {{2, 30}, {30, 26}, {40, 2}, {50, 26}, {78, 30}, {50, 34}, {40, 58}, {30, 34}};
+    for (const int depth : {32, 8}) {
+        platform::SetScreenDepth(depth);
+        for (int32_t kind = 4; kind <= 7; ++kind) {
+            FillSTRUCT fill;
+            fill.type = FillKind{kind}, fill.angle = 300000, fill.ox = 2000;
+            Surface inBox({81, 61}), inStar({81, 61});
+            inStar.Clear(0x336699);
+            fillDrawArea(inBox.device, {&fill, 0xC02010, 0x2040F0}, Box{2, 2, 78, 58});
+            fillDrawArea(inStar.device, {&fill, 0xC02010, 0x2040F0}, {star}, FillRule::Alternate);
+            int shown = 0;
+            for (int y = 0; y < 61; ++y) {
+                for (int x = 0; x < 81; ++x) {
+                    if (inStar.At(x, y) == 0x336699) continue;
+                    ++shown;
+                    ASSERT_EQ(inStar.At(x, y), inBox.At(x, y))
+                        << kind << " " << depth << " at " << x << "," << y;
+                }
+            }
+            EXPECT_GT(shown, 900) << kind << " " << depth;
+            EXPECT_EQ(inStar.At(10, 10), 0x336699u);
+        }
+    }
+    platform::SetScreenDepth(32);
+}
+
 }  // namespace
