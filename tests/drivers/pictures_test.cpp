@@ -77,6 +77,15 @@ TEST_F(Pictures, EveryFormatComesOutUprightAndInItsColours) {
         {"rgb.png", Rgb24},
         {"alpha.png", Rgb24, {0xC81E1E, 0x1EB428, 0x1428DC, 0xFFFFFF}},
         {"gray.png", Indexed8, {0x424242, 0x8A8A8A, 0x303030, 0xDBDBDB}, 1},
+        // Further layouts of the same formats.
+        {"lzw.tif", Rgb24},
+        {"planar.tif", Rgb24},
+        {"progressive.jpg", Rgb24, kColorQuarters, 6},
+        {"rle8.bmp", Indexed4},
+        {"palette8.pcx", Indexed4},
+        {"interlaced.gif", Indexed4},
+        {"rle.tga", Rgb24},
+        {"interlaced.png", Indexed4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

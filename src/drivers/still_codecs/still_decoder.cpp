@@ -5,6 +5,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -94,19 +95,55 @@ platform::Palette Grays() {
     return palette;
 }
 
-// Pixels of any layout as words 0xAARRGGBB.
-Owned<AVFrame> ToWords(const AVFrame& frame) {
+Owned<AVFrame> FrameLike(const AVFrame& frame, AVPixelFormat format) {
+    Owned<AVFrame> fresh(av_frame_alloc());
+    if (!fresh) return nullptr;
+    fresh->width = frame.width;
+    fresh->height = frame.height;
+    fresh->format = format;
+    return av_frame_get_buffer(fresh.get(), 0) < 0 ? nullptr : std::move(fresh);
+}
+
+Owned<AVFrame> Converted(const AVFrame& frame, AVPixelFormat format) {
     const Owned<SwsContext> converter(sws_getContext(
         frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-        AV_PIX_FMT_RGB32, SWS_BILINEAR | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr));
-    Owned<AVFrame> words(av_frame_alloc());
-    if (!converter || !words) return nullptr;
-    words->width = frame.width;
-    words->height = frame.height;
-    words->format = AV_PIX_FMT_RGB32;
-    if (av_frame_get_buffer(words.get(), 0) < 0) return nullptr;
-    sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, words->data, words->linesize);
+        format, SWS_BILINEAR | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr));
+    Owned<AVFrame> converted = converter ? FrameLike(frame, format) : nullptr;
+    if (!converted) return nullptr;
+    sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, converted->data,
+              converted->linesize);
+    return converted;
+}
+
+bool HasDeepChannels(const AVFrame& frame) {
+    constexpr int kByteDepth = 8;
+    const AVPixFmtDescriptor* layout = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame.format));
+    return layout && layout->comp[0].depth > kByteDepth;
+}
+
+// The converter makes 8 bits of 16 by rounding a 256th, which lifts 0xC8C8 to 0xC9; a channel's level
+// is its 257th.
+Owned<AVFrame> FromDeepChannels(const AVFrame& frame) {
+    constexpr uint32_t kDeepFull = 0xFFFF, kFull = 0xFF;
+    const Owned<AVFrame> deep = Converted(frame, AV_PIX_FMT_RGBA64LE);
+    Owned<AVFrame> words = deep ? FrameLike(frame, AV_PIX_FMT_RGB32) : nullptr;
+    if (!words) return nullptr;
+    for (int y = 0; y < frame.height; ++y) {
+        ByteReader channels(RowOf(*deep, y, 64));
+        auto* word = reinterpret_cast<uint32_t*>(words->data[0] + ptrdiff_t{y} * words->linesize[0]);
+        for (int x = 0; x < frame.width; ++x) {
+            uint32_t pixel = 0;
+            for (const int shift : {16, 8, 0, 24})
+                pixel |= (channels.U16() * kFull + kDeepFull / 2) / kDeepFull << shift;
+            word[x] = pixel;
+        }
+    }
     return words;
+}
+
+// Pixels of any layout as words 0xAARRGGBB.
+Owned<AVFrame> ToWords(const AVFrame& frame) {
+    return HasDeepChannels(frame) ? FromDeepChannels(frame) : Converted(frame, AV_PIX_FMT_RGB32);
 }
 
 std::optional<Bitmap> ToTrueColor(const AVFrame& frame, bool hasAlpha) {
