@@ -44,6 +44,23 @@ void Render(const Renderer& renderer, DeviceCONTEXT& device, const FillPaint& pa
     render({device, *paint.fill, paint.color1, paint.color2, bounds, clip});
 }
 
+// A solid copy with no clip path and no transform in force covers exactly the spans of the path, which
+// the device can be given straight away instead of cutting its box into them.
+bool PaintsPathSpans(const DeviceCONTEXT& device, const Renderer& renderer, const FillPaint& paint,
+                     const MatrixRecord* matrixRecord) {
+    return renderer.raster == fillSolid && WriteModeFrom(paint.fill->writeMode) == WriteMode::Copy &&
+           Rasterises(device) && device.ClipDepth() == 0 && !matrixRecord && !device.HasTransform() &&
+           !device.WarpTop();
+}
+
+// The path is the clip of the renderer, which paints its box.
+void RenderInPath(const Renderer& renderer, DeviceCONTEXT& device, const FillPaint& paint, PathView path,
+                  FillRule rule, const MatrixRecord* matrixRecord) {
+    if (!device.PushClipPath(path, rule, matrixRecord)) return;
+    Render(renderer, device, paint, Box(device.ClipTop()->pathBox));
+    device.PopClipPath();
+}
+
 }  // namespace
 
 void fillDrawArea(DeviceCONTEXT& device, const FillPaint& paint, const Box& rectangle) {
@@ -58,15 +75,19 @@ void fillDrawArea(DeviceCONTEXT& device, const FillPaint& paint, const Box& rect
     const auto [left, top, right, bottom] = rectangle;
     const Point corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
     constexpr uint8_t kFlags[] = {kPathMove, kPathLine, kPathLine, kPathLine};
-    fillDrawArea(device, paint, {corners, kFlags}, FillRule::Alternate);
+    // Upright, it clips as a box, which is one piece to paint.
+    RenderInPath(*renderer, device, paint, {corners, kFlags}, FillRule::Alternate, nullptr);
 }
 
 void fillDrawArea(DeviceCONTEXT& device, const FillPaint& paint, PathView path, FillRule rule,
                   const MatrixRecord* matrixRecord) {
     const Renderer* renderer = RendererFor(paint.fill);
-    if (!renderer || path.points.empty() || !device.PushClipPath(path, rule, matrixRecord)) return;
-    Render(*renderer, device, paint, Box(device.ClipTop()->pathBox));
-    device.PopClipPath();
+    if (!renderer || path.points.empty()) return;
+    if (PaintsPathSpans(device, *renderer, paint, matrixRecord)) {
+        if (paint.color1 != kNoColor) device.FillPath(path, {WriteMode::Copy, paint.color1}, rule);
+        return;
+    }
+    RenderInPath(*renderer, device, paint, path, rule, matrixRecord);
 }
 
 void fillSolid(const FillJob& job) {

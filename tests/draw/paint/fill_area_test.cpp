@@ -123,6 +123,26 @@ TEST(FillArea, NativeDevicesAreToldOfFillsAndGetNoPixels) {
     EXPECT_EQ(device.InkedCount(), 0);
 }
 
+// Solid areas may be painted as the spans of their outline; inside another clip path they are cut out
+// of their box. Both come to the same pixels, whatever the rule.
+TEST(FillArea, ASolidAreaIsTheSameInsideAClipPath) {
+    const Point star[] = {{40, 2}, {52, 78}, {2, 28}, {78, 28}, {28, 78}};
+    const Point whole[] = {{-100, -100}, {200, -100}, {200, 200}, {-100, 200}};
+    const Box everything{-100, -100, 200, 200};
+    FillSTRUCT fill;
+    for (const FillRule rule : {FillRule::Alternate, FillRule::Winding}) {
+        Surface plain({81, 81}), clipped({81, 81});
+        clipped.device.PushClipPath({whole}, FillRule::Alternate, nullptr);
+        for (Surface* surface : {&plain, &clipped}) {
+            fillDrawArea(surface->device, {&fill, kRed}, {star}, rule);
+            fillDrawArea(surface->device, {&fill, kYellow}, everything.Moved({150, 0}));
+        }
+        EXPECT_TRUE(plain.bitmap == clipped.bitmap);
+        EXPECT_EQ(plain.At(40, 40), rule == FillRule::Winding ? kRed : kDeviceWhite);
+        EXPECT_EQ(plain.At(40, 10), kRed);
+    }
+}
+
 // Every pattern, then each gradient plain, turned, off centre and with stops, in a box and in a diamond.
 void DrawAllFills(WinDC& device) {
     FillSTRUCT fill;
