@@ -130,12 +130,12 @@ Owned<AVFrame> FromDeepChannels(const AVFrame& frame) {
     if (!words) return nullptr;
     for (int y = 0; y < frame.height; ++y) {
         ByteReader channels(RowOf(*deep, y, 64));
-        auto* word = reinterpret_cast<uint32_t*>(words->data[0] + ptrdiff_t{y} * words->linesize[0]);
-        for (int x = 0; x < frame.width; ++x) {
-            uint32_t pixel = 0;
+        const std::span row(reinterpret_cast<uint32_t*>(words->data[0] + ptrdiff_t{y} * words->linesize[0]),
+                            static_cast<size_t>(frame.width));
+        for (uint32_t& pixel : row) {
+            pixel = 0;
             for (const int shift : {16, 8, 0, 24})
                 pixel |= (channels.U16() * kFull + kDeepFull / 2) / kDeepFull << shift;
-            word[x] = pixel;
         }
     }
     return words;
