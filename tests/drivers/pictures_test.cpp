@@ -183,6 +183,7 @@ TEST_F(Pictures, PictureFillsTileAFileOfTheBaseFolder) {
     EXPECT_EQ(DistanceFrom(kColorQuarters, surface.bitmap, Rect::At({20, 4}, {16, 8})), 0);
     EXPECT_EQ(DistanceFrom(kColorQuarters, surface.bitmap, Rect::At({12, 12}, {16, 8})), 0);
     EXPECT_EQ(surface.At(56, 10), kDeviceWhite);
+    surface.Save("picture_fill");
 
     fill.imageType = static_cast<int32_t>(PictureType::Hpgl2);
     fill.name = "bars.hgl";
@@ -192,6 +193,7 @@ TEST_F(Pictures, PictureFillsTileAFileOfTheBaseFolder) {
         DistanceFrom({0xFF0000, 0x0000FF, 0xFF0000, 0x0000FF}, surface.bitmap, Rect::At({20, 4}, {16, 8})),
         0);
     EXPECT_EQ(surface.At(56, 10), kDeviceWhite);
+    surface.Save("plotter_fill");
 
     for (int32_t type : {4, 0x10002, -1, 77}) {
         fill.imageType = type;
