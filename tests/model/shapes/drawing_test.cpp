@@ -23,8 +23,9 @@ constexpr Rect kBox{20, 20, 100, 80};
 constexpr Size kCell{120, 100};
 constexpr int kButtonGlyphsId = 14;
 
-Bitmap Render(const std::function<void(WinDC&)>& draw, Size size = kCell) {
-    Bitmap bitmap = Bitmap::Create(size).value();
+// On a bitmap of true colour, or of the screen's kind.
+Bitmap Render(const std::function<void(WinDC&)>& draw, Size size = kCell, bool likeScreen = false) {
+    Bitmap bitmap = (likeScreen ? Bitmap::CreateForScreen(size) : Bitmap::Create(size)).value();
     const auto device = dcCreateMemoryDC(&bitmap);
     device->GetCanvas().FillRect(bitmap.Bounds(), kGround);
     draw(*device);
@@ -349,19 +350,27 @@ TEST_F(Drawing, ContactSheet) {
 
     constexpr int kColumns = 9;
     const Size size{kColumns * kCell.width, 5 * kCell.height};
-    const Bitmap sheet = Render(
-        [&](WinDC& device) {
-            int cell = 0;
-            for (const ObjectNODE& node : page.Node().Children()) {
-                const Point corner{cell % kColumns * kCell.width, cell / kColumns * kCell.height};
-                const Bitmap picture = Drawn(*node.GetDrawOBJ());
-                EXPECT_FALSE(Inked(picture).Empty()) << cell;
-                device.GetCanvas().Blit(Rect::At(corner, kCell), picture);
-                ++cell;
-            }
-        },
-        size);
-    SaveSheet("shapes", size.width, size.height, {sheet.Words(0).data(), size_t(size.width) * size.height});
+    for (const int depth : {32, 8, 4, 1}) {
+        platform::SetScreenDepth(depth);
+        const Bitmap sheet = Render(
+            [&](WinDC& device) {
+                int cell = 0;
+                for (const ObjectNODE& node : page.Node().Children()) {
+                    const Point corner{cell % kColumns * kCell.width, cell / kColumns * kCell.height};
+                    const Bitmap picture = Render(
+                        [&](WinDC& cellDevice) {
+                            node.GetDrawOBJ()->Draw(cellDevice, DrawPass::Color, EditMarks::Hidden);
+                        },
+                        kCell, true);
+                    EXPECT_FALSE(Inked(picture).Empty()) << cell << " on " << depth;
+                    device.GetCanvas().Blit(Rect::At(corner, kCell), picture);
+                    ++cell;
+                }
+            },
+            size, true);
+        SaveSheet(depth == 32 ? "shapes" : "shapes_" + std::to_string(depth), sheet);
+    }
+    platform::SetScreenDepth(32);
 }
 
 }  // namespace
