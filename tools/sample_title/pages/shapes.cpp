@@ -93,6 +93,9 @@ void AddPictures(PageBuilder page) {
     FillSTRUCT& fill = *page.Ellipse({}, oval).NoPen().Fill(FillKind::Picture)->GetFill();
     fill.name = "small.bmp";
     fill.imageType = static_cast<int32_t>(PictureType::Bmp);
+    // One tile as large as the shape; a cell without a size would be tiles of one pixel.
+    fill.cell.w = oval.Width();
+    fill.cell.h = oval.Height();
 }
 
 void FillIn(PageBuilder page) {
