@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "player/rig/play_rig.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr std::string_view kEmptyWindowOption = "--empty-window";
 constexpr double kPauseAtStart = 0.5;
+constexpr int kRounds = 3;
 
 void AddObjects(PageBuilder page, int count) {
     for (int index = 0; index < count; ++index) {
@@ -112,8 +115,14 @@ void MeasureSampleTitle(const VirtualScreen& screen) {
 int main(int argc, char** argv) {
     if (argc > 1 && argv[1] == kEmptyWindowOption) return ShowEmptyWindow(argc, argv);
 
-    ReportFigure("entering a page of 2,000 objects / one of 200", SecondsToEnter(2000) / SecondsToEnter(200),
-                 12);
+    // By turns, since a machine that others share is slower for a while now and then.
+    double ofLarge = std::numeric_limits<double>::infinity();
+    double ofSmall = ofLarge;
+    for (int round = 0; round < kRounds; ++round) {
+        ofLarge = std::min(ofLarge, SecondsToEnter(2000));
+        ofSmall = std::min(ofSmall, SecondsToEnter(200));
+    }
+    ReportFigure("entering a page of 2,000 objects / one of 200", ofLarge / ofSmall, 12);
     const VirtualScreen screen;
     MeasureStillPage(screen, std::filesystem::read_symlink("/proc/self/exe"));
     MeasureSampleTitle(screen);
