@@ -70,14 +70,24 @@ size_t txtPrevCode(CodeView codes, size_t at) {
     if (at == 0) return 0;
     const size_t last = at - 1;
     const char16_t code = codes[last];
-    if (code == kTagBlockEnd) return StartOfBlock(codes, last);
-    if (code == kTagRunEnd) {
-        const size_t opening = codes.rfind(kTagRunStart, last);
-        return opening == CodeView::npos ? 0 : opening;
+    if (txtIsCharacter(code)) return last;
+
+    size_t start = last;
+    if (code == kTagBlockEnd) {
+        start = StartOfBlock(codes, last);
+    } else if (code == kTagRunEnd) {
+        start = std::min(codes.rfind(kTagRunStart, last), last);
+    } else if (kTagLengths[code] != kOpen) {
+        const size_t length =
+            kTagLengths[code] == kCounted ? txtWordAt(codes, last - 1) + kCountedFrame : kTagLengths[code];
+        start = Back(at, length);
     }
-    if (txtIsCharacter(code) || kTagLengths[code] == kOpen) return last;
-    return Back(
-        at, kTagLengths[code] == kCounted ? txtWordAt(codes, last - 1) + kCountedFrame : kTagLengths[code]);
+    // Where no element that ends here begins there, the word stands alone.
+    const char16_t opening = codes[start];
+    const bool opens = code == kTagBlockEnd
+                           ? opening == kTagAnnotationBlock || opening == kTagGroup || opening == kTagItem
+                           : opening == (code == kTagRunEnd ? char16_t{kTagRunStart} : code);
+    return opens && txtNextCode(codes, start) == at ? start : last;
 }
 
 CodeView txtElementAt(CodeView codes, size_t at) {

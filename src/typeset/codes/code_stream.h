@@ -76,7 +76,8 @@ CodeView txtLeadingCharacters(CodeView codes);
 
 // The position after the element at `at`.
 size_t txtNextCode(CodeView codes, size_t at);
-// The position of the element that ends before `at`.
+// The position of the element that ends before `at`. A closing word that closes nothing there is an
+// element of its own, so stepping back retraces the steps forward.
 size_t txtPrevCode(CodeView codes, size_t at);
 // The whole element at `at`.
 CodeView txtElementAt(CodeView codes, size_t at);

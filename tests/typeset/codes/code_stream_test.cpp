@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "typeset/codes/attribute_encoder.h"
 #include "typeset/items/embedded_item.h"
 
@@ -43,6 +45,36 @@ TEST(CodeStream, AnElementThatIsCutShortEndsWithTheBuffer) {
         EXPECT_LT(txtPrevCode(codes, 2), 2u);
     }
     EXPECT_FALSE(txtDecodeAttr(CodeString{8, 25, 1}));
+}
+
+// Also where a closing word stands with nothing that it closes.
+TEST(CodeStream, AStepBackUndoesTheStepForward) {
+    const CodeString pieces[] = {
+        u"a",
+        {24},
+        {21},
+        {5},
+        {22},
+        {0},
+        {4, u'a', 5},
+        {6, 0x0185, 6},
+        {11, 2, 8, 0x100, 2, 11},
+        {19, 256, 22, u'a', 0xF8F1, u'b', 21},
+        {15, 256, u'x', 21},
+        {12, 1, 21, 12},
+    };
+    std::mt19937 random(7);
+    for (int count = 0; count < 500; ++count) {
+        CodeString codes;
+        for (int piece = 0; piece < 6; ++piece) codes += pieces[random() % std::size(pieces)];
+        std::vector<size_t> walked;
+        for (size_t at = 0; at < codes.size(); at = txtNextCode(codes, at)) walked.push_back(at);
+        for (size_t at = codes.size(); !walked.empty(); walked.pop_back()) {
+            at = txtPrevCode(codes, at);
+            ASSERT_EQ(at, walked.back())
+                << testing::PrintToString(std::vector<int>(codes.begin(), codes.end()));
+        }
+    }
 }
 
 TEST(CodeStream, SkipsOnlyTheTagsAskedFor) {

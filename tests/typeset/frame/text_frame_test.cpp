@@ -54,6 +54,24 @@ TEST(TextFrame, IsStoredWithTheHotTextsThatItsTextMarks) {
     EXPECT_EQ(loaded.frame.hotTxtArray[1].id, 3);
 }
 
+TEST(TextFrame, WithoutItsTextFlagKeepsNoText) {
+    TypesetPage page("abc", 96);
+    page.frame.SetPropInt("FrameFlag", 3);
+    EXPECT_EQ(page.DrawnRows(), Rows{});
+    ByteWriter bytes;
+    ScriptARCHIVE storing(bytes);
+    page.frame.Serialize(storing);
+
+    TypesetPage loaded("other", 96);
+    ByteReader reader(bytes.View());
+    ScriptARCHIVE loading(reader);
+    loaded.frame.Serialize(loading);
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(loaded.frame.frameInfo.Text(), nullptr);
+    loaded.frame.SetPropInt("FrameFlag", 0x103);
+    EXPECT_EQ(loaded.DrawnRows(), Rows{});
+}
+
 TEST(TextFrame, ACopyHasItsOwnTextAndFollowsItsOwnShape) {
     TypesetPage page("一二三四", 64);
     page.Draw();
