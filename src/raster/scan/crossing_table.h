@@ -14,16 +14,14 @@ class Crossing {
 public:
     Crossing() = default;
     Crossing(int32_t column, uint32_t detail) : key_(int64_t{column} << 32 | detail) {}
+    explicit Crossing(int64_t key) : key_(key) {}
 
     int32_t Column() const { return static_cast<int32_t>(key_ >> 32); }
     uint32_t Detail() const { return static_cast<uint32_t>(key_); }
     bool operator<(Crossing other) const { return key_ < other.key_; }
 
-    static void Order(Crossing& lesser, Crossing& greater) {
-        const int64_t a = lesser.key_, b = greater.key_;
-        lesser.key_ = std::min(a, b);
-        greater.key_ = std::max(a, b);
-    }
+    static Crossing Lesser(Crossing a, Crossing b) { return Crossing(std::min(a.key_, b.key_)); }
+    static Crossing Greater(Crossing a, Crossing b) { return Crossing(std::max(a.key_, b.key_)); }
 
 private:
     int64_t key_;
@@ -48,15 +46,24 @@ public:
     std::span<const Crossing> SortedRow(int32_t row) {
         const auto index = static_cast<size_t>(row - firstRow_);
         const std::span crossings(&slots_[index * slotsPerRow_], counts_[index]);
-        if (crossings.size() > kShortRow) {
-            std::sort(crossings.begin(), crossings.end());
+        if (crossings.size() > kShortRow) [[unlikely]] {
+            SortLongRow(crossings);
             return crossings;
         }
-        // More comparisons than need be, but none of them a branch that could be mispredicted.
-        for (size_t i = 1; i < crossings.size(); ++i) {
-            Crossing greatest = crossings[i];
-            for (Crossing& sorted : crossings.first(i)) Crossing::Order(sorted, greatest);
-            crossings[i] = greatest;
+        // Insertion of each crossing into the sorted ones before it, a, which become b:
+        //   b[0] = min(a[0], next),  b[i] = max(a[i - 1], min(a[i], next)),  b[end] = max(a[end - 1], next)
+        // Every place comes from old values alone, so no comparison waits for another, and none is a
+        // branch that could be mispredicted on crossings in no particular order.
+        for (size_t end = 1; end < crossings.size(); ++end) {
+            const Crossing next = crossings[end];
+            Crossing above = crossings[end - 1];
+            crossings[end] = Crossing::Greater(above, next);
+            for (size_t i = end - 1; i > 0; --i) {
+                const Crossing below = crossings[i - 1];
+                crossings[i] = Crossing::Greater(below, Crossing::Lesser(above, next));
+                above = below;
+            }
+            crossings[0] = Crossing::Lesser(above, next);
         }
         return crossings;
     }
@@ -66,6 +73,10 @@ private:
 
     std::unique_ptr<Crossing[]> Allocate() const {
         return std::make_unique_for_overwrite<Crossing[]>(counts_.size() * slotsPerRow_);
+    }
+
+    [[gnu::noinline]] static void SortLongRow(std::span<Crossing> crossings) {
+        std::sort(crossings.begin(), crossings.end());
     }
 
     [[gnu::noinline]] void Widen() {
@@ -80,6 +91,8 @@ private:
 
     int32_t firstRow_;
     size_t slotsPerRow_ = 8;
-    std::vector<uint32_t> counts_;
+    // Of a type that no store of a crossing or of a 32-bit number can alias, so that the compiler keeps
+    // the walk's rows and directions in registers while it adds crossings.
+    std::vector<size_t> counts_;
     std::unique_ptr<Crossing[]> slots_;
 };

@@ -9,6 +9,7 @@
 #include "kernel_testing.h"
 #include "raster/device/drawing.h"
 #include "raster/math/direction.h"
+#include "raster/scan/crossing_table.h"
 #include "raster/scan/edge_walker.h"
 
 namespace {
@@ -109,6 +110,28 @@ TEST(EdgeWalker, GivesThePixelsOfAStepByStepWalkFromAnyRow) {
         for (int step = skipped; step < rows - 1; ++step) {
             ASSERT_EQ(walker.Next(), expected.at(PixelOf(from.y) + (to.y < from.y ? -step : step))) << round;
         }
+    }
+}
+
+TEST(CrossingTable, RowsOfAnyLengthComeOutSorted) {
+    constexpr int32_t kRows = 40;
+    std::mt19937 random(3);
+    CrossingTable table({-5, kRows - 6});
+    std::vector<std::vector<std::pair<int32_t, uint32_t>>> expected(kRows);
+    for (int32_t row = 0; row < kRows; ++row) {
+        // Few distinct columns, so that ties are common; some rows longer than the table's first width.
+        for (int n = row % 20; n > 0; --n) {
+            const auto column = static_cast<int32_t>(random() % 7) - 3;
+            const auto detail = static_cast<uint32_t>(random() % 3);
+            table.Add(row - 5, {column, detail});
+            expected[row].emplace_back(column, detail);
+        }
+        std::ranges::sort(expected[row]);
+    }
+    for (int32_t row = 0; row < kRows; ++row) {
+        std::vector<std::pair<int32_t, uint32_t>> sorted;
+        for (Crossing c : table.SortedRow(row - 5)) sorted.emplace_back(c.Column(), c.Detail());
+        EXPECT_EQ(sorted, expected[row]) << "row " << row;
     }
 }
 
