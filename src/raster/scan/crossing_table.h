@@ -29,8 +29,11 @@ private:
 
 class CrossingTable {
 public:
-    explicit CrossingTable(RowRange rows)
+    // The first width of a row follows the number of points of the path: rows that need more are
+    // widened, and the band is not laid out again.
+    CrossingTable(RowRange rows, size_t points)
         : firstRow_(rows.first),
+          slotsPerRow_(FirstSlotsPerRow(points)),
           counts_(static_cast<size_t>(rows.last - rows.first) + 1),
           slots_(Allocate()) {}
 
@@ -75,6 +78,11 @@ private:
         return std::make_unique_for_overwrite<Crossing[]>(counts_.size() * slotsPerRow_);
     }
 
+    static constexpr size_t FirstSlotsPerRow(size_t points) {
+        if (points < 4) return 4;
+        return points < 9 ? (points + 1) / 2 * 2 + 4 : 16;
+    }
+
     [[gnu::noinline]] static void SortLongRow(std::span<Crossing> crossings) {
         std::sort(crossings.begin(), crossings.end());
     }
@@ -90,7 +98,7 @@ private:
     }
 
     int32_t firstRow_;
-    size_t slotsPerRow_ = 8;
+    size_t slotsPerRow_;
     // Of a type that no store of a crossing or of a 32-bit number can alias, so that the compiler keeps
     // the walk's rows and directions in registers while it adds crossings.
     std::vector<size_t> counts_;

@@ -129,7 +129,7 @@ private:
 // An Output has Add(row, RowSpan) and FinishRow().
 template <class Walker, class Rule, class Output>
 void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
-    CrossingTable table(band);
+    CrossingTable table(band, path.Size());
     ForEachSubPath(path, [&](PathView subPath) {
         CrossingRecorder recorder(table, band, rule);
         OutlineTracer<Walker, CrossingRecorder<Rule>> tracer(subPath.points[0], band, recorder);

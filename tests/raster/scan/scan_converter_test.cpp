@@ -116,10 +116,10 @@ TEST(EdgeWalker, GivesThePixelsOfAStepByStepWalkFromAnyRow) {
 TEST(CrossingTable, RowsOfAnyLengthComeOutSorted) {
     constexpr int32_t kRows = 40;
     std::mt19937 random(3);
-    CrossingTable table({-5, kRows - 6});
+    CrossingTable table({-5, kRows - 6}, 3);
     std::vector<std::vector<std::pair<int32_t, uint32_t>>> expected(kRows);
     for (int32_t row = 0; row < kRows; ++row) {
-        // Few distinct columns, so that ties are common; some rows longer than the table's first width.
+        // Few distinct columns, so that ties are common; most rows longer than the table's first width.
         for (int n = row % 20; n > 0; --n) {
             const auto column = static_cast<int32_t>(random() % 7) - 3;
             const auto detail = static_cast<uint32_t>(random() % 3);
