@@ -13,6 +13,19 @@ TEST(Ellipse, ASmallThinOneIsSymmetricAndTouchesEachPixelOnce) {
                                       "..#####.."}));
 }
 
+TEST(Ellipse, AWholeOutlineFromAnyAngleTouchesEachPixelOnce) {
+    // Whole ellipses that the midpoint walk cannot draw are splines that come back to their first pixel.
+    const MatrixRecord skew{{20, 15}, {20, 15}, {kFix24One, kFix24One / 4, 0, kFix24One}};
+    for (const auto& [record, start] : {std::pair{(const MatrixRecord*)nullptr, 450000}, {&skew, 0}}) {
+        MemoryDevice inverted({40, 30}), copied({40, 30});
+        inverted.DrawEllipse({2, 2, 37, 27}, record, {start, start + kFullTurn},
+                             {kHairlineWidth, {}, kInvert});
+        copied.DrawEllipse({2, 2, 37, 27}, record, {start, start + kFullTurn}, {kHairlineWidth});
+        EXPECT_GT(copied.InkedCount(), 60);
+        EXPECT_EQ(inverted.Picture(), copied.Picture()) << start;
+    }
+}
+
 TEST(Ellipse, DegenerateOnesDrawLittleOrNothing) {
     const auto inked = [](auto draw) {
         MemoryDevice device({12, 12});
