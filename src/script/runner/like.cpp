@@ -33,10 +33,10 @@ std::optional<std::string_view> scriptLikeMatchSegment(char byte, std::string_vi
         case '?': matches = true; break;
         case '#': matches = byte >= '0' && byte <= '9'; break;
         case '[': {
-            const size_t close = pattern.find(']');
-            if (close == std::string_view::npos) return std::nullopt;
+            // A set that no bracket closes takes in the rest of the pattern, stars and all.
+            const size_t close = std::min(pattern.find(']'), pattern.size());
             matches = InSet(byte, pattern.substr(1, close - 1));
-            length = close + 1;
+            length = std::min(close + 1, pattern.size());
             break;
         }
         default: matches = byte == pattern.front();
