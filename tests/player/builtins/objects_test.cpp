@@ -1,4 +1,5 @@
 #include "core/util/texts.h"
+#include "platform/text/gbk.h"
 #include "player/rig/play_test.h"
 
 namespace {
@@ -53,13 +54,38 @@ TEST_F(ObjectBuiltins, VariablesOfTheWrongKindAreErrors) {
     EXPECT_THAT(TakeMessages(), HasSubstr(utilLoadString(ScriptMessageId(ScriptStatus::BadArgument))));
 }
 
-TEST(PlayerHost, HasEveryBuiltin) {
+TEST(PlayerHost, HasEveryBuiltinAtItsId) {
+    // clang-format off
+    const std::string_view names[kBuiltinCount] = {
+        "Abs", "Atn", "Cos", "Exp", "Fix", "Int", "Log", "Sgn", "Sin", "Sqr", "Tan", "Randomize", "Rnd",
+        "InStr", "Str", "StrComp", "StrConv", "Chr", "LCase", "UCase", "LTrim", "RTrim", "Trim", "Repeat",
+        "Space", "Asc", "Left", "Right", "Mid", "Len", "Val", "LineCount", "GetLine",
+        "GetYear", "GetMonth", "GetDay", "GetHour", "GetMinute", "GetSecond", "GetMilliSecond",
+        "GetPlaySecond", "WeekDay",
+        "GotoNextPage", "GotoPrevPage", "GotoNamedPage", "PopupNamedPage", "EraseNamedPage",
+        "ReturnFromPage", "NextSubPage", "PrevSubPage", "SelectSubPage", "ExitPlaying", "PlayOtherTitle",
+        "ExecuteProgram", "InternetWWW", "GetCurPageName", "GetLastSubPageName",
+        "OffsetObject", "FlashObject", "AppearObject", "EraseObject", "MoveObject", "Delay", "SendCommand",
+        "BeginConcurrence", "ConcurrenceStep", "IsConcurrenceEnd",
+        "RGB", "ObjectNo", "SetProp", "GetProp", "GetCenterPos", "SetCenterPos", "ChangeText",
+        "ChangeTextByFormu", "SearchText", "GetParaText", "UpdateChange", "PolyNodeCount", "GetPolyNode",
+        "SetPolyNode", "DeletePolyNode", "InsertPolyNode",
+        "FileOpen", "FileClose", "FileInput", "FilePrint", "FileLineInput", "FileGet", "FilePut",
+        "FileReset", "FileSeek", "FileLoc", "FileSize", "DirFirst", "DirNext", "GetDir", "ChDir",
+        "FileAttr", "GetFileName",
+        "ChangeMediaFile", "StartPlayMedia", "EndPlayMedia", "GetMediaLength", "GetMediaPos", "SeekMedia",
+        "PauseMedia", "ContinueMedia", "PlaySimpleSound",
+        "GetCaption", "SetCaption", "GetWindowPos", "SetWindowPos", "GetCursorPos", "SetCursorPos",
+        "GetPlaySize", "GetWindowHandle", "GetLastKey", "IsKeyDown", "GetInputState"};
+    // clang-format on
     const MySystemCONTEXT host;
-    for (int32_t id = kFirstBuiltinId; id < kFirstBuiltinId + kBuiltinCount; ++id) {
-        const FuncDECLARE* function = host.GetFuncDeclare(id);
-        ASSERT_NE(function, nullptr) << id - kFirstBuiltinId;
-        EXPECT_EQ(host.LookupFunction(function->name), id);
+    for (int32_t row = 0; row < kBuiltinCount; ++row) {
+        const FuncDECLARE* function = host.GetFuncDeclare(kFirstBuiltinId + row);
+        ASSERT_NE(function, nullptr) << row;
+        EXPECT_EQ(function->name, names[row]);
+        EXPECT_EQ(host.LookupFunction(platform::ToUpper(names[row])), kFirstBuiltinId + row);
     }
+    EXPECT_EQ(host.GetFuncDeclare(kFirstBuiltinId + kBuiltinCount), nullptr);
 }
 
 }  // namespace

@@ -43,6 +43,28 @@ TEST_F(Files, PrintingOverwritesOrAppendsButNeverCuts) {
     EXPECT_EQ(Data(), "ab\t0.5\r\n" + std::string(2000, 'x'));
 }
 
+TEST_F(Files, WhatIsPrintedIsReadBack) {
+    With("OM_OUTPUT, 0, 0", R"(q$ = Chr(34)
+        FilePrint(f, 12, PRN_CLOSETO)
+        FilePrint(f, ",", PRN_CLOSETO)
+        FilePrint(f, q + "a, b" + q, PRN_NEWLINE)
+        FilePrint(f, -2.5, PRN_TABPOS))");
+    With("OM_APPEND, 0, 0", R"(DIM k AS STRING * 3
+        k = "key"
+        FilePrint(f, k, PRN_NEWLINE))");
+    EXPECT_EQ(With("OM_INPUT, 0, 0", R"(FileLineInput(f, a$)
+        FileLineInput(f, b$)
+        PRINT a; "|"; b; "|"; FileLineInput(f, c$))"),
+              "12,\"a, b\"|-2.5\tkey|0");
+    // A TAB separates no fields.
+    EXPECT_EQ(With("OM_INPUT, 0, 0", R"(FileInput(f, i%)
+        FileInput(f, s$)
+        FileInput(f, x)
+        FileInput(f, k$)
+        PRINT i * 2; "|"; s; "|"; x * 2; "|"; k; "|"; FileInput(f, k$))"),
+              "24|a, b|-5|\tkey|0");
+}
+
 TEST_F(Files, InputReadsFields) {
     Given("12, cat\r\n\"a, b\" 1e12   2.5\nword\r\n\"open end\r\n");
     EXPECT_EQ(With("OM_INPUT, 0, 0", R"(DIM two AS STRING * 2
