@@ -1,6 +1,7 @@
 // The interpreter against yabasic, on the same four programs, and what a run on numbers allocates.
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,8 @@
 namespace {
 
 constexpr double kTarget = 0.7;
-constexpr int kRepetitions = 5;
+// Each round runs each interpreter once.
+constexpr int kRounds = 9;
 
 size_t allocations = 0;
 
@@ -70,6 +72,12 @@ double RunOurs(const char* text) {
     return std::stod(host.printed);
 }
 
+double OwnSeconds() {
+    timespec time;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec + time.tv_nsec / 1e9;
+}
+
 double ChildSeconds() {
     rusage usage;
     getrusage(RUSAGE_CHILDREN, &usage);
@@ -77,18 +85,28 @@ double ChildSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Processor seconds, the best of several runs.
+// Processor seconds of one run.
 double SecondsOfYabasic(const std::string& text, double expected) {
-    double best = HUGE_VAL;
-    for (int run = 0; run < kRepetitions; ++run) {
-        const double before = ChildSeconds();
-        FILE* output = popen(("yabasic /dev/stdin <<'END'\n" + text + "\nEND").c_str(), "r");
-        double printed = 0;
-        const bool agrees = output && std::fscanf(output, "%lf", &printed) == 1 && printed == expected;
-        if (!output || pclose(output) != 0 || !agrees) throw std::runtime_error("yabasic has another result");
-        best = std::min(best, ChildSeconds() - before);
+    const double before = ChildSeconds();
+    FILE* output = popen(("yabasic /dev/stdin <<'END'\n" + text + "\nEND").c_str(), "r");
+    double printed = 0;
+    const bool agrees = output && std::fscanf(output, "%lf", &printed) == 1 && printed == expected;
+    if (!output || pclose(output) != 0 || !agrees) throw std::runtime_error("yabasic has another result");
+    return ChildSeconds() - before;
+}
+
+// The two are timed in turns, so that whatever else the machine does weighs on both alike. The best
+// time of each counts.
+double RatioToYabasic(const Program& program, double result, double startUp) {
+    double ours = HUGE_VAL;
+    double theirs = HUGE_VAL;
+    for (int round = 0; round < kRounds; ++round) {
+        const double before = OwnSeconds();
+        RunOurs(program.ours);
+        ours = std::min(ours, OwnSeconds() - before);
+        theirs = std::min(theirs, SecondsOfYabasic(program.yabasic, result) - startUp);
     }
-    return best;
+    return ours / theirs;
 }
 
 }  // namespace
@@ -108,14 +126,13 @@ void* operator new(size_t size) {
 }
 
 int main() {
-    const double startUp = SecondsOfYabasic("print 1", 1);
+    double startUp = HUGE_VAL;
+    for (int run = 0; run < kRounds; ++run) startUp = std::min(startUp, SecondsOfYabasic("print 1", 1));
     for (const Program& program : kPrograms) {
         const double result = RunOurs(program.ours);
         const size_t allocated = allocations;
-        const double ours = SecondsOf([&] { RunOurs(program.ours); });
         const std::string what = program.what;
-        ReportFigure(what + " / yabasic", ours / (SecondsOfYabasic(program.yabasic, result) - startUp),
-                     kTarget);
+        ReportFigure(what + " / yabasic", RatioToYabasic(program, result, startUp), kTarget);
         // The stacks and argument lists are allocated once, at their first use.
         if (program.numbersOnly) ReportFigure(what + ", allocations in the whole run", allocated, 20, "");
     }

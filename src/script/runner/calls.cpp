@@ -71,13 +71,16 @@ void ScriptInterpreter::GetParam(const FuncDECLARE& function, std::vector<Script
         if (!arguments.empty()) Expect(Comma, ScriptStatus::ArgumentMissing);
         if (At(CloseParen)) FailScript(ScriptStatus::ArgumentMissing);
 
-        ScriptArgument& argument = arguments.emplace_back();
-        if (!parameter.byRef || !TakeByReference(parameter.type.code, argument)) {
-            VALUE& copy = argument.copy.Scalar() = EvalListItem();
-            if (parameter.type.code != ScriptType::Any) copy.ConvertType(parameter.type);
-            argument.reference = VarReference(argument.copy);
+        if (parameter.byRef) {
+            if (TakeByReference(parameter.type.code, arguments.emplace_back())) {
+                arguments.back().reference.BindToParameter(parameter.type.code);
+                continue;
+            }
+            arguments.pop_back();
         }
-        argument.reference.BindToParameter(parameter.type.code);
+        VALUE copy = EvalListItem();
+        if (parameter.type.code != ScriptType::Any) copy.ConvertType(parameter.type);
+        arguments.emplace_back(std::move(copy)).reference.BindToParameter(parameter.type.code);
     }
     Expect(CloseParen);
 }

@@ -1,12 +1,59 @@
 #include "script/value/value.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 #include "script/value/numbers.h"
 #include "script/value/variable.h"
 
+namespace {
+
+// Most strings are short and soon gone, so the blocks of those that have gone are kept for new ones.
+// Scripts run on one thread.
+class BlockCache {
+public:
+    static constexpr size_t kBlockSize = 64;
+
+    void* Take() {
+        if (!first_) return ::operator new(kBlockSize);
+        --count_;
+        return std::exchange(first_, first_->next);
+    }
+    void Give(void* block) {
+        if (count_ == kKept) return ::operator delete(block);
+        first_ = new (block) Free{first_};
+        ++count_;
+    }
+
+private:
+#ifdef __SANITIZE_ADDRESS__
+    static constexpr size_t kKept = 0;  // so that a use after the end is still seen
+#else
+    static constexpr size_t kKept = 256;
+#endif
+
+    struct Free {
+        Free* next;
+    };
+
+    Free* first_ = nullptr;
+    size_t count_ = 0;
+};
+
+constinit BlockCache blockCache;
+
+}  // namespace
+
 struct VALUE::TextBlock {
-    explicit TextBlock(std::string text) : charge(sizeof(TextBlock) + text.size()), bytes(std::move(text)) {}
+    explicit TextBlock(std::string&& text)
+        : charge(sizeof(TextBlock) + text.size()), bytes(std::move(text)) {}
+
+    static void* operator new(size_t) {
+        static_assert(sizeof(TextBlock) <= BlockCache::kBlockSize);
+        return blockCache.Take();
+    }
+    static void operator delete(void* block) { blockCache.Give(block); }
 
     ScriptMemoryCharge charge;
     std::string bytes;
@@ -26,8 +73,9 @@ namespace {
 
 const std::string kNoBytes;
 
+// Most texts are short, and looking at each byte costs less than calling a search.
 void CutAtNul(std::string& text) {
-    text.resize(std::min(text.find('\0'), text.size()));
+    text.resize(std::find(text.begin(), text.end(), '\0') - text.begin());
 }
 
 }  // namespace
@@ -103,7 +151,8 @@ void VALUE::Append(std::string_view tail) {
 }
 
 char* VALUE::WritableBytes() {
-    if (!payload_.text || payload_.text->owners > 1) *this = {Payload{.text = new TextBlock(Bytes())}, type_};
+    if (!payload_.text || payload_.text->owners > 1)
+        *this = {Payload{.text = new TextBlock(std::string(Bytes()))}, type_};
     return payload_.text->bytes.data();
 }
 

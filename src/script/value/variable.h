@@ -136,10 +136,15 @@ private:
     Pin pin_;
 };
 
-// One argument of a call. The reference leads to the caller's variable, or to `copy`.
+// One argument of a call. The reference leads to the caller's variable, or to `copy`. It must stay where
+// it was made.
 struct ScriptArgument {
-    VarReference reference;
+    ScriptArgument() = default;
+    // An argument passed by value.
+    explicit ScriptArgument(VALUE value) : copy(std::move(value)), reference(copy) {}
+
     VarVALUE copy;
+    VarReference reference;
 };
 
 using ScriptArguments = std::span<const ScriptArgument>;
