@@ -45,6 +45,33 @@ ffi_type* const kForeignType<double> = &ffi_type_double;
 template <>
 ffi_type* const kForeignType<void*> = &ffi_type_pointer;
 
+ffi_type* TypeOf(ForeignField field) {
+    switch (field) {
+        case ForeignField::Byte: return &ffi_type_uint8;
+        case ForeignField::Short: return &ffi_type_sint16;
+        case ForeignField::Integer: return &ffi_type_sint32;
+        case ForeignField::Single: return &ffi_type_float;
+        case ForeignField::Double: return &ffi_type_double;
+        case ForeignField::Pointer: return &ffi_type_pointer;
+    }
+    return &ffi_type_uint8;
+}
+
+// The members by their types when each lies on its natural boundary, as in a structure of the host's
+// own; otherwise one byte after another.
+std::vector<ffi_type*> Members(const ForeignStructure& structure) {
+    std::vector<ffi_type*> members;
+    size_t offset = 0;
+    for (const ForeignField field : structure.fields) {
+        ffi_type* const type = TypeOf(field);
+        if (offset % type->alignment != 0) break;
+        members.push_back(type);
+        offset += type->size;
+    }
+    if (offset == structure.bytes.size() && members.size() == structure.fields.size()) return members;
+    return std::vector<ffi_type*>(structure.bytes.size(), &ffi_type_uint8);
+}
+
 // The two parallel arrays that libffi takes, and what they point to.
 struct ForeignArguments {
     struct Structure {
@@ -59,12 +86,14 @@ struct ForeignArguments {
         values.push_back(const_cast<Value*>(&value));
     }
 
-    void operator()(ByteSpan bytes) {
+    void operator()(const ForeignStructure& argument) {
+        const ByteSpan bytes = argument.bytes;
         if (bytes.empty()) return;
         Structure& structure = structures.emplace_back();
         structure.bytes.assign(bytes.begin(), bytes.end());
-        structure.bytes.resize(bytes.size() + sizeof(ffi_arg));  // registers are filled by whole words
-        structure.members.assign(bytes.size(), &ffi_type_uint8);
+        // Registers are filled by whole words, and the convention may round the structure up.
+        structure.bytes.resize(bytes.size() + 2 * sizeof(ffi_arg));
+        structure.members = Members(argument);
         structure.members.push_back(nullptr);
         structure.type.type = FFI_TYPE_STRUCT;
         structure.type.elements = structure.members.data();

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/base/bytes.h"
 
@@ -34,8 +35,17 @@ private:
     std::shared_ptr<void> handle_;  // copies share it; the last one unloads the library
 };
 
-// A ByteSpan is passed by value, as a structure of those bytes.
-using ForeignArgument = std::variant<uint8_t, int16_t, int32_t, float, double, void*, ByteSpan>;
+// A member of a structure passed by value. The members lie one after another without padding.
+enum class ForeignField : uint8_t { Byte, Short, Integer, Single, Double, Pointer };
+
+// A structure passed by value. The host's convention puts it in registers by the types of its members,
+// when they lie where that convention would put them; otherwise it goes as a structure of plain bytes.
+struct ForeignStructure {
+    ByteSpan bytes;
+    std::vector<ForeignField> fields;  // Covering the bytes.
+};
+
+using ForeignArgument = std::variant<uint8_t, int16_t, int32_t, float, double, void*, ForeignStructure>;
 
 // Calls by the host's C convention. Result is one of int32_t, float, double and void*.
 template <class Result>

@@ -97,7 +97,7 @@ private:
         stackBytes_ += size;
         if (stackBytes_ > kMaxStackBytes) FailScript(ScriptStatus::OutOfMemory);
         bytes.resize(size);
-        if (size > 0) list_.push_back(ByteSpan(bytes));
+        if (size > 0) list_.push_back(platform::ForeignStructure{bytes, GetFlatFields(value)});
     }
 
     void AddByReference(ScriptType declared, const VarReference& argument) {

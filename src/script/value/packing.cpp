@@ -67,6 +67,43 @@ void RestoreStruct(ByteReader& in, VALUE& value) {
     in.Skip(PaddingAfter(in.Position() - start));
 }
 
+using platform::ForeignField;
+
+struct FlatFields {
+    void Add(ForeignField field, size_t bytes, size_t count = 1) {
+        fields.insert(fields.end(), count, field);
+        size += bytes * count;
+    }
+
+    std::vector<ForeignField> fields;
+    size_t size = 0;
+};
+
+void AddStructFields(FlatFields& flat, const VALUE& value);
+
+void AddElementFields(FlatFields& flat, std::span<const VALUE> elements) {
+    for (const VALUE& element : elements) {
+        switch (element.Type()) {
+            case ScriptType::Byte: flat.Add(ForeignField::Byte, sizeof(uint8_t)); break;
+            case ScriptType::Short: flat.Add(ForeignField::Short, sizeof(int16_t)); break;
+            case ScriptType::Integer: flat.Add(ForeignField::Integer, sizeof(int32_t)); break;
+            case ScriptType::Single: flat.Add(ForeignField::Single, sizeof(float)); break;
+            case ScriptType::Double: flat.Add(ForeignField::Double, sizeof(double)); break;
+            case ScriptType::String: flat.Add(ForeignField::Pointer, sizeof(char*)); break;
+            case ScriptType::FixedString:
+                flat.Add(ForeignField::Byte, sizeof(uint8_t), element.Bytes().size());
+                break;
+            default: AddStructFields(flat, element);
+        }
+    }
+}
+
+void AddStructFields(FlatFields& flat, const VALUE& value) {
+    const size_t start = flat.size;
+    for (const VarVALUE& component : value.Components()) AddElementFields(flat, component.Elements());
+    flat.Add(ForeignField::Byte, sizeof(uint8_t), PaddingAfter(flat.size - start));
+}
+
 }  // namespace
 
 float scriptNarrowToSingle(double number) {
@@ -134,4 +171,11 @@ std::vector<uint8_t> LoadVarValue(std::span<VALUE> elements) {
 void RestoreVarValue(ByteSpan flat, std::span<VALUE> elements) {
     ByteReader in(flat);
     RestoreElements(in, elements);
+}
+
+std::vector<platform::ForeignField> GetFlatFields(const VALUE& value) {
+    FlatFields flat;
+    AddElementFields(flat, {&value, 1});
+    flat.Add(ForeignField::Byte, sizeof(uint8_t), PaddingAfter(flat.size));
+    return std::move(flat.fields);
 }

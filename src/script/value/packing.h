@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/base/bytes.h"
+#include "platform/process/module.h"
 #include "script/value/value.h"
 
 // Infinite when it is too large.
@@ -23,3 +24,5 @@ size_t GetVarSize(std::span<const VALUE> elements);
 std::vector<uint8_t> LoadVarValue(std::span<VALUE> elements);
 // A STRING keeps its own text, as the library may have changed it in place.
 void RestoreVarValue(ByteSpan flat, std::span<VALUE> elements);
+// What lies in the flat form of the value, member by member and padding byte by byte.
+std::vector<platform::ForeignField> GetFlatFields(const VALUE& value);

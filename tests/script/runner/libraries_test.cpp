@@ -27,6 +27,10 @@ TEST(Libraries, TakeAndGiveValuesByTheirDeclaredTypes) {
              "DIM p AS pair\np.x = 6\np.y = 7\nPRINT Area(p)",
          "42"},
         {Declare("Area", "(BYVAL s AS STRING * 8)") + "PRINT Area(Chr(3))", "0"},
+        // A structure with a DOUBLE goes partly in a floating-point register.
+        {"TYPE mixed\nd#\ni%\nEND TYPE\n" + Declare("Spread", "(BYVAL m AS mixed) AS DOUBLE") +
+             "DIM m AS mixed\nm.d = 1.5\nm.i = 4\nPRINT Spread(m)",
+         "6"},
     });
 }
 

@@ -79,3 +79,12 @@ double Rewrite(struct Record* r) {
     r->number = 2.25;
     return sum;
 }
+
+struct Mixed {
+    double number;
+    int32_t count;
+};
+
+double Spread(struct Mixed mixed) {
+    return mixed.number * mixed.count;
+}
