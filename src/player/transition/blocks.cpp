@@ -98,7 +98,7 @@ Pieces CardFlip(const EffectStep& s) {
     const BlockGrid grid(s);
     Pieces cards;
     for (const int32_t number : cell_orders::OfCards(grid.columns, grid.rows).first(grid.Done() + 1)) {
-        cards.push_back(s.InPlace(grid.Cell(number)));
+        cards.push_back(s.InPlace(grid.Block(number)));
     }
     Rect& flipping = cards.back().area;
     const int32_t full = flipping.Height(), seen = grid.PartOfTurn(2 * full) - full;

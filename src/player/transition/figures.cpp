@@ -14,8 +14,8 @@ constexpr Point kCrackLine[] = {{44, 139},  {54, 163},  {68, 141},  {80, 182},  
                                 {185, 135}, {210, 171}, {235, 147}, {244, 167}};
 constexpr Rect kCrackBox{44, 135, 244, 182};
 
-// Notches and points in turn; the notches lie on a circle of this radius.
-constexpr double kStarNotchRadius = 1000;
+// Notches and points in turn; the notches lie on a circle of 1000 design units.
+constexpr double kStarUnit = 0.001;
 constexpr struct {
     double x, y;
 } kStar[] = {
@@ -48,10 +48,12 @@ Clip Crack(const EffectStep& s) {
 
 // In the end its notches reach the corners.
 Clip Star(const EffectStep& s) {
-    const double scale = std::hypot(s.width, s.height) / 2 * s.elapsed / s.total / kStarNotchRadius;
+    const double halfDiagonal = std::hypot(s.width, s.height) / 2;
+    const auto place = [&](double design, int32_t center) {
+        return Truncate32(design * halfDiagonal * s.elapsed / s.total * kStarUnit + center);
+    };
     Outline outline;
-    for (const auto [x, y] : kStar)
-        outline.push_back({Truncate32(x * scale + s.center.x), Truncate32(y * scale + s.center.y)});
+    for (const auto [x, y] : kStar) outline.push_back({place(x, s.center.x), place(y, s.center.y)});
     return s.Polygon(outline);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "platform/fonts/plain_text.h"
 #include "platform/resources/resource_library.h"
 #include "player/transition/cell_orders.h"
@@ -88,6 +91,48 @@ TEST_F(Effects, EveryEffectStaysInItsAreaAndEndsWithTheWholePicture) {
     }
 }
 
+// Each row's kind (F for 0xFF) by id, and the ids whose builders go by the block rate.
+TEST_F(Effects, RowsCarryTheKindAndBlockRateMarkOfTheirEffect) {
+    constexpr std::string_view kKinds =
+        "F113131313"
+        "1111111"
+        "2"
+        "11111111111"
+        "2222222222222222"
+        "111111"
+        "33333333333"
+        "11"
+        "333333333"
+        "11111111"
+        "0";
+    constexpr uint32_t kKindBits = 0xFF, kTakesBlockRate = 0x10000;
+    ASSERT_EQ(std::ssize(kKinds), kEffectCount);
+    for (int32_t id = 0; id < kEffectCount; ++id) {
+        const bool byBlockRate =
+            (id >= 29 && id <= 44) || id == 55 || id == 56 || (id >= 58 && id <= 61) || id == 64;
+        const uint32_t flags = effFindEntry(id).EffectFlags();
+        EXPECT_EQ(effFindEntry(id).id, id);
+        EXPECT_EQ(flags & kKindBits, kKinds[id] == 'F' ? 0xFFu : uint32_t(kKinds[id] - '0')) << id;
+        EXPECT_EQ(flags & ~kKindBits, byBlockRate ? kTakesBlockRate : 0) << id;
+    }
+}
+
+TEST_F(Effects, UnknownIdsShowAtOnceAndBlockRatesAreKeptInRange) {
+    for (const int32_t id : {-1, kEffectCount, INT32_MIN, INT32_MAX}) {
+        Draw(id, 1);
+        EXPECT_EQ(ShownPixels(), 240 * 120) << id;
+    }
+    constexpr int32_t kUprightBlinds = 31;
+    const auto blindsAt = [&](int32_t rate) {
+        script_.blockRate = rate;
+        Draw(kUprightBlinds, 500);
+        return screen_;
+    };
+    EXPECT_EQ(blindsAt(-3), blindsAt(0));
+    EXPECT_EQ(blindsAt(12), blindsAt(9));
+    EXPECT_NE(blindsAt(0), blindsAt(9));
+}
+
 // The area is 240 x 120 with its centre at (120, 60); the grid is 6 x 6, or 2 x 1 blocks.
 TEST_F(Effects, PixelsShowWhereTheFormulasPutThem) {
     const struct {
@@ -133,6 +178,61 @@ TEST_F(Effects, PiecesComeFromWhereTheFormulasSay) {
         Draw(c.effect, c.step);
         EXPECT_EQ(SourceAt(c.at), c.source) << c.effect;
     }
+}
+
+// Two cards of 120 x 120 turn over in 500 ms each: the first is upside down and 60 high at 125 ms,
+// upright and 60 high at 375 ms, and lies in the middle of its cell. Cards keep to cw x chh.
+TEST_F(Effects, CardsFlipFromUpsideDownToUprightInTheirTurn) {
+    constexpr int32_t kCardFlip = 64;
+    script_.blockRate = 0;
+    const int32_t first = cell_orders::OfCards(2, 1)[0] * 120 + 5, second = 130 - first;
+    // Halved in height, a row shows one of the two source rows that it stands for.
+    const auto rowAt = [&](int32_t y) {
+        const std::optional<Point> source = SourceAt({first, y});
+        EXPECT_EQ(source.value_or(Point{}).x, first);
+        return source ? source->y / 2 : -1;
+    };
+    Draw(kCardFlip, 375);
+    EXPECT_EQ(rowAt(30), 0);
+    EXPECT_EQ(rowAt(89), 59);
+    EXPECT_EQ(SourceAt({first, 29}), kHidden);
+    EXPECT_EQ(SourceAt({first, 90}), kHidden);
+    EXPECT_EQ(SourceAt({second, 60}), kHidden);
+    Draw(kCardFlip, 125);
+    EXPECT_EQ(rowAt(30), 59);
+    EXPECT_EQ(rowAt(89), 0);
+    EXPECT_EQ(SourceAt({first, 90}), kHidden);
+
+    SetSize({243, 120});  // cards 121 wide, with the last column to spare
+    Draw(kCardFlip, 999);
+    EXPECT_TRUE(SourceAt({241, 60}) || SourceAt({0, 60}));
+    EXPECT_EQ(SourceAt({242, 60}), kHidden);
+}
+
+// A cell is never swapped with itself, so the uniform order walks all cells in one cycle.
+TEST_F(Effects, UniformCellOrdersAreSingleCyclesAndBiasedDrawsFavourSmallValues) {
+    for (int32_t rate = 0; rate < EffectStep::kBlockRates; ++rate) {
+        const std::span<const uint16_t> cells = cell_orders::OfDissolve(effects::CellOrder::Uniform, rate);
+        const size_t size = EffectStep::GridSizeOf(rate);
+        ASSERT_EQ(cells.size(), size * size);
+        size_t length = 0;
+        for (uint16_t cell = 0; length == 0 || cell != 0; cell = cells[cell]) ++length;
+        EXPECT_EQ(length, cells.size()) << rate;
+        for (const auto order : {effects::CellOrder::ByRows, effects::CellOrder::ByDiagonals}) {
+            const std::span<const uint16_t> shuffled = cell_orders::OfDissolve(order, rate);
+            std::vector<uint16_t> sorted(shuffled.begin(), shuffled.end());
+            std::ranges::sort(sorted);
+            EXPECT_TRUE(std::ranges::equal(sorted, std::views::iota(size_t{0}, size * size))) << rate;
+        }
+    }
+    EXPECT_EQ(effBiasedRandom(0), 0);
+    int64_t sum = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int32_t value = effBiasedRandom(600);
+        ASSERT_TRUE(value >= 0 && value < 600);
+        sum += value;
+    }
+    EXPECT_LT(sum / 3000, 600 / 4);  // about a sixth
 }
 
 TEST_F(Effects, DissolvesShowEachCellOnceAndCometsKeepTheirDirection) {
