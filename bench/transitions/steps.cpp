@@ -19,18 +19,25 @@ int main() {
     canvas.SetClip(screen.Bounds());
     const double copy = SecondsOf([&] { canvas.Blit(screen.Bounds(), picture); });
 
-    std::vector<std::pair<double, int32_t>> ratios;
-    for (const EffectENTRY& effect : effectTable) {
-        MotionSCRIPT script;
-        script.mode = effect.id;
-        script.blockRate = EffectStep::kBlockRates - 1;
-        const auto step = [&] {
-            effDrawStep(canvas, PictureSubject(picture, screen.Bounds()), script, 1333, 2000);
-        };
-        ratios.emplace_back(SecondsOf(step) / copy, effect.id);
+    // With fade, every copy goes through the step's brush.
+    for (const bool fade : {false, true}) {
+        std::vector<std::pair<double, int32_t>> ratios;
+        for (const EffectENTRY& effect : effectTable) {
+            MotionSCRIPT script;
+            script.mode = effect.id;
+            script.fade = fade;
+            script.blockRate = EffectStep::kBlockRates - 1;
+            const auto step = [&] {
+                effDrawStep(canvas, PictureSubject(picture, screen.Bounds()), script, 1333, 2000);
+            };
+            ratios.emplace_back(SecondsOf(step) / copy, effect.id);
+        }
+        std::ranges::sort(ratios);
+        const std::string faded = fade ? " with fade" : "";
+        ReportFigure("Step of the median transition" + faded + " / plain copy",
+                     ratios[ratios.size() / 2].first, 4);
+        ReportFigure("Step of the slowest transition" + faded + " (" + std::to_string(ratios.back().second) +
+                         ") / plain copy",
+                     ratios.back().first, 25);
     }
-    std::ranges::sort(ratios);
-    ReportFigure("Step of the median transition / plain copy", ratios[ratios.size() / 2].first, 4);
-    ReportFigure("Step of the slowest transition (" + std::to_string(ratios.back().second) + ") / plain copy",
-                 ratios.back().first, 25);
 }
