@@ -1,6 +1,8 @@
 // Lays out a justified paragraph of Chinese and English, with kerning and hyphenation.
 #include <QGuiApplication>
 #include <QTextLayout>
+#include <cstdio>
+#include <cstdlib>
 
 #include "draw/device/screen.h"
 #include "platform/resources/resource_library.h"
@@ -27,6 +29,11 @@ CodeString MixedText(size_t length) {
 Work OurLayout(const CodeString& text) {
     auto frame = std::make_shared<ShapeTxtFRAME>(Rect{0, 0, kLineWidth + 2 * kFrameInset, 400});
     frame->SetText(rich_text::Story(text).text);
+    // The frame's flow is long enough for all of it, so that the whole text is timed.
+    if (!frame->Lines() || frame->frameInfo.Attached()->end.section != TextPosition::kNothingLeft) {
+        std::fprintf(stderr, "the frame does not hold all %zu characters\n", text.size());
+        std::exit(1);
+    }
     return [frame] {
         txtInvalidateFrame(*frame);
         benchmark::DoNotOptimize(frame->Lines());

@@ -65,7 +65,7 @@ private:
         const Box box = Box::Covering(context_.plane.ToDevice(glyph.cell));
         const Point corners[] = {box.First(), {box.x2, box.y1}, box.Last(), {box.x1, box.y2}};
         fontGlyphMargins = StretchFor(glyph.code, font);
-        context_.device.DrawChar(corners[turns], glyph.code);
+        context_.Device.DrawChar(corners[turns], glyph.code);
         fontGlyphMargins = {};
     }
 
@@ -73,24 +73,24 @@ private:
         if (std::exchange(applied_, settings) == settings) return;
         txtApplyPlainText(context_, settings.font, ink_.color);
         if (settings.quarterTurns != 0)
-            context_.device.SetTextMatrix(kFullTurn - settings.quarterTurns * kQuarterTurn, 0);
+            context_.Device.SetTextMatrix(kFullTurn - settings.quarterTurns * kQuarterTurn, 0);
     }
 
     void DrawStroke(const FmlStroke& stroke) {
-        const int32_t width = txtClampCharSize(Truncate32(stroke.penWidth * PenScaleOf(context_.device)));
+        const int32_t width = txtClampCharSize(Truncate32(stroke.penWidth * PenScaleOf(context_.Device)));
         const Pen pen{.width = width, .ink = ink_};
         std::vector<Point> points = stroke.points;
         for (Point& point : points) point = context_.plane.ToDevice(point);
         if (points.size() == 2) {
-            context_.device.DrawLine(points[0], points[1], pen);
+            context_.Device.DrawLine(points[0], points[1], pen);
         } else {
-            context_.device.StrokePath({points}, pen, /*closed=*/false);
+            context_.Device.StrokePath({points}, pen, /*closed=*/false);
         }
     }
 
     void DrawDot(const FmlDot& dot) {
         if (dot.area.Empty()) return;
-        context_.device.DrawEllipse(Box::Covering(context_.plane.ToDevice(dot.area)), nullptr, {}, {}, ink_);
+        context_.Device.DrawEllipse(Box::Covering(context_.plane.ToDevice(dot.area)), nullptr, {}, {}, ink_);
     }
 
     TxtOutputCONTEXT& context_;

@@ -91,7 +91,7 @@ void ShapeTxtFRAME::DrawText(WinDC& device, DrawPass pass, EditMarks marks) {
     const ClipScope clip(device, Box::Covering(InPixels(device, PixelBox()).Inflated(kSideOverhang, 0)));
     TxtOutputCONTEXT context = txtInitOutputContext(device, *this);
     context.blackInk = pass == DrawPass::Mask;
-    context.showFlags.Set(ShowFlag::LineEndMarks, marks == EditMarks::Shown);
+    context.ShowFlags.Set(ShowFlag::LineEndMarks, marks == EditMarks::Shown);
     txtDrawFrame(context, *lines, *frameInfo.Text());
 }
 

@@ -71,9 +71,9 @@ void TxtInlineGMF::Draw(TxtOutputCONTEXT& context, Point corner, bool /*vertical
                                  .d = scaleY,
                                  .e = static_cast<float>(target.x) - scaleX * static_cast<float>(source.left),
                                  .f = static_cast<float>(target.y) - scaleY * static_cast<float>(source.top)};
-    const DeviceMatrix before = context.device.ExchangeTransform(toText, ComposeOrder::NewFirst);
+    const DeviceMatrix before = context.Device.ExchangeTransform(toText, ComposeOrder::NewFirst);
     context.drawInlineDrawing(*this);
-    context.device.SetTransform(before);
+    context.Device.SetTransform(before);
 }
 
 std::unique_ptr<TxtInlineOBJ> TxtInlineGMF::Clone() const {

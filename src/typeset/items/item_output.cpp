@@ -93,7 +93,7 @@ void txtDrawObjectItem(TxtOutputCONTEXT& context, const ParaGRAPH& paragraph, co
 
 void txtDrawPictureFile(TxtOutputCONTEXT& context, const Rect& box, const PictureItem& picture) {
     if (picture.fileType == PictureItem::kBlankType || box.Empty()) return;
-    DeviceCONTEXT& device = context.device;
+    DeviceCONTEXT& device = context.Device;
     const Box pixels = Box::Covering(box);
     if (context.blackInk && picture.fileType < PictureItem::kFirstVectorType) {
         gkFillRect(device, pixels, {}, false);

@@ -63,7 +63,7 @@ int32_t Part(int32_t size, int32_t parts) {
 
 Pen PenFor(const TxtOutputCONTEXT& context, int32_t size, DeviceColor color) {
     constexpr int32_t kLeastSizeWithLines = 6;
-    const double scale = std::sqrt(std::abs(context.device.GetTransform().Determinant()));
+    const double scale = std::sqrt(std::abs(context.Device.GetTransform().Determinant()));
     const int32_t width = txtClampLength(Truncate32(size * 29 / 1024.0 * scale));
     return {.width = std::max(width, size >= kLeastSizeWithLines ? 1 : 0), .ink = {WriteMode::Copy, color}};
 }
@@ -127,14 +127,14 @@ void txtDrawDecorationRun(TxtOutputCONTEXT& context, const Decoration& decoratio
 
     Pen pen = PenFor(context, size, run.color);
     if (decoration.stroke == Stroke::Wavy) {
-        context.device.StrokePath(OnDevice(context, WavePath(along, y, size)), pen, false);
+        context.Device.StrokePath(OnDevice(context, WavePath(along, y, size)), pen, false);
         return;
     }
     if (decoration.stroke == Stroke::Compound) {
         pen.width *= kCompoundThickness;
         pen.style = kCompoundStyle;
     }
-    context.device.DrawLine(context.plane.ToDevice(Point{along.x0, y}),
+    context.Device.DrawLine(context.plane.ToDevice(Point{along.x0, y}),
                             context.plane.ToDevice(Point{along.x1, y}), pen);
 }
 
@@ -161,9 +161,9 @@ void txtDrawEmphasisMark(TxtOutputCONTEXT& context, const EmphasisMark& mark, co
                      : gkRoundRectPath(Box::Between(centre - radii, centre + radii), kWholeEllipseRadius));
     const Pen pen = PenFor(context, height, context.TextColor(walk.state));
     if (mark.shape == MarkShape::Dot) {
-        context.device.FillPath(path, pen.ink, FillRule::Alternate);
+        context.Device.FillPath(path, pen.ink, FillRule::Alternate);
     } else {
-        context.device.StrokePath(path, pen, true);
+        context.Device.StrokePath(path, pen, true);
     }
 }
 

@@ -45,7 +45,7 @@ private:
         const TxtElement& element = walk.element;
         annotated |= element.annotation.Any();
         styleBits |= walk.state.Current().styleBits;
-        if (context_.showFlags.Has(ShowFlag::AddedSpacing)) ShowAddedSpacing(walk);
+        if (context_.ShowFlags.Has(ShowFlag::AddedSpacing)) ShowAddedSpacing(walk);
         if (element.IsItem()) return DrawItem(walk);
         if (walk.group) return DrawGroup(walk);
 
@@ -118,7 +118,7 @@ private:
         const TextState& font = end.state.Font();
         const LineEnding kind = text_.line.end;
         if (kind == LineEnding::Hyphen) txtDrawGlyph(context_, font, end.Corner(), u'-');
-        if (kind >= LineEnding::ForcedBreak && context_.showFlags.Has(ShowFlag::LineEndMarks)) {
+        if (kind >= LineEnding::ForcedBreak && context_.ShowFlags.Has(ShowFlag::LineEndMarks)) {
             txtApplyPlainText(context_, font, context_.blackInk ? kDeviceBlack : kLineEndMarkColor);
             txtDrawGlyph(context_, font, end.Corner(),
                          kind == LineEnding::Paragraph ? kParagraphMark : kForcedBreakMark);
@@ -144,7 +144,7 @@ void txtDrawFrame(TxtOutputCONTEXT& context, const LineBlock& lines, const Strin
             txtDrawObjectItem(context, paragraph, object, state);
         }
     };
-    txtWalkRecords(lines.Records(), text, context.docInfo, context.plane.vertical, draw);
+    txtWalkRecords(lines.Records(), text, context.DocInfo, context.plane.vertical, draw);
 }
 
 void txtDrawTextLine(TxtOutputCONTEXT& context, const LineText& text) {

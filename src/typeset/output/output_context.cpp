@@ -75,7 +75,7 @@ std::array<DeviceColor, 4> PlainColors(DeviceColor color) {
 
 void txtApplyTextEffect(TxtOutputCONTEXT& context, const TextEffect& effect, bool fits,
                         const TextState& font) {
-    DeviceCONTEXT& device = context.device;
+    DeviceCONTEXT& device = context.Device;
     const EffectMetrics metrics =
         txtScaleEffectMetrics(effect, context.plane.Turned({font.charWidth, font.charHeight}), fits);
     device.SetCharSize(metrics.glyph.width, metrics.glyph.height);
@@ -107,18 +107,18 @@ void Slant(TxtOutputCONTEXT& context, int32_t angle, int32_t middle) {
                                     ? DeviceMatrix{.b = shear, .f = -shear * static_cast<float>(pivot.x)}
                                     : DeviceMatrix{.c = -shear, .e = shear * static_cast<float>(pivot.y)};
     txtFlushHighlight(context);
-    context.unslantedMatrix = context.device.ExchangeTransform(matrix, ComposeOrder::NewFirst);
+    context.unslantedMatrix = context.Device.ExchangeTransform(matrix, ComposeOrder::NewFirst);
 }
 
 bool Greeks(const TxtOutputCONTEXT& context, const TextState& font) {
-    return font.charHeight <= context.greekLimit;
+    return font.charHeight <= context.GreekLimit;
 }
 
 }  // namespace
 
 DeviceColor TxtOutputCONTEXT::ToDeviceColor(const ColorRECORD& color) const {
     if (blackInk) return kDeviceBlack;
-    return clrToColorref(color.IsSpot() ? docInfo.FindColor(color.SpotKey()) : color);
+    return clrToColorref(color.IsSpot() ? DocInfo.FindColor(color.SpotKey()) : color);
 }
 
 LineInterval TxtOutputCONTEXT::VisibleAlongLines() const {
@@ -127,17 +127,17 @@ LineInterval TxtOutputCONTEXT::VisibleAlongLines() const {
 }
 
 void txtBoxBegin(TxtOutputCONTEXT& context) {
-    context.pendingBox.reset();
-    if (context.device.textHook) context.device.textHook->Hold();
+    context.PendingBox.reset();
+    if (context.Device.textHook) context.Device.textHook->Hold();
 }
 
 void txtBoxEnd(TxtOutputCONTEXT& context) {
     txtFlushHighlight(context);
-    if (context.device.textHook) context.device.textHook->Release();
+    if (context.Device.textHook) context.Device.textHook->Release();
 }
 
 void txtAddHighlight(TxtOutputCONTEXT& context, const Rect& box, int32_t slack) {
-    if (std::optional<Rect>& pending = context.pendingBox) {
+    if (std::optional<Rect>& pending = context.PendingBox) {
         const bool sameRow = box.top == pending->top && box.bottom == pending->bottom;
         const bool sameColumn = box.left == pending->left && box.right == pending->right;
         if ((sameRow || sameColumn) && box.Inflated(slack + 1, slack + 1).Overlaps(*pending)) {
@@ -146,16 +146,16 @@ void txtAddHighlight(TxtOutputCONTEXT& context, const Rect& box, int32_t slack) 
         }
     }
     txtFlushHighlight(context);
-    context.pendingBox = box;
+    context.PendingBox = box;
 }
 
 void txtFlushHighlight(TxtOutputCONTEXT& context) {
-    if (const auto box = std::exchange(context.pendingBox, std::nullopt))
+    if (const auto box = std::exchange(context.PendingBox, std::nullopt))
         txtFillArea(context, *box, kGreekingInk);
 }
 
 void txtFillArea(TxtOutputCONTEXT& context, const Rect& area, Ink ink) {
-    if (!area.Empty()) gkFillRect(context.device, Box::Covering(context.plane.ToDevice(area)), ink, false);
+    if (!area.Empty()) gkFillRect(context.Device, Box::Covering(context.plane.ToDevice(area)), ink, false);
 }
 
 void txtApplyTextState(TxtOutputCONTEXT& context, const TypesetSTATUS& state, const TextState& font,
@@ -163,7 +163,7 @@ void txtApplyTextState(TxtOutputCONTEXT& context, const TypesetSTATUS& state, co
     const TxtSTATUS& current = state.Current();
     txtEndSlant(context);
     if (current.SlantAngle != 0) Slant(context, current.SlantAngle, y + font.charHeight / 2);
-    ApplyFont(context.device, font);
+    ApplyFont(context.Device, font);
 
     const bool ownEffect = role == TextRole::Annotation && current.Effect[1].code != 0;
     TextEffect effect = current.Effect[ownEffect ? 1 : 0];
@@ -175,22 +175,22 @@ void txtApplyTextState(TxtOutputCONTEXT& context, const TypesetSTATUS& state, co
 void txtApplyPlainText(TxtOutputCONTEXT& context, const TextState& font, DeviceColor color) {
     const Size size = context.plane.Turned({font.charWidth, font.charHeight});
     txtEndSlant(context);
-    context.device.ResetTextAttributes(size.width, size.height);
-    ApplyFont(context.device, font);
-    context.device.SetTextColors(PlainColors(color));
+    context.Device.ResetTextAttributes(size.width, size.height);
+    ApplyFont(context.Device, font);
+    context.Device.SetTextColors(PlainColors(color));
 }
 
 void txtEndSlant(TxtOutputCONTEXT& context) {
     if (const auto matrix = std::exchange(context.unslantedMatrix, std::nullopt)) {
         txtFlushHighlight(context);
-        context.device.SetTransform(*matrix);
+        context.Device.SetTransform(*matrix);
     }
 }
 
 void txtDrawGlyph(TxtOutputCONTEXT& context, const TextState& font, Point at, char16_t code) {
     if (!Greeks(context, font)) {
         txtFlushHighlight(context);
-        context.device.DrawChar(context.plane.CellCorner(at, font.charHeight), code);
+        context.Device.DrawChar(context.plane.CellCorner(at, font.charHeight), code);
     } else if (code != u' ' && code != kIdeographicSpace) {
         txtAddHighlight(context, Rect::At(at, {txtCharWidth(code, font), font.charHeight}),
                         font.charHeight / 8);

@@ -27,17 +27,17 @@ struct TxtOutputCONTEXT {
     // The clip, in the text plane.
     LineInterval VisibleAlongLines() const;
 
-    DeviceCONTEXT& device;
-    const CorvinDocINFO& docInfo;
+    DeviceCONTEXT& Device;
+    const CorvinDocINFO& DocInfo;
     TextPlane plane;
     Rect clip;  // On the device; lines outside it are skipped.
-    Flags<ShowFlag> showFlags;
+    Flags<ShowFlag> ShowFlags;
     bool blackInk = false;   // For masks.
-    int32_t greekLimit = 0;  // Characters up to this height are drawn as boxes.
+    int32_t GreekLimit = 0;  // Characters up to this height are drawn as boxes.
     // Draws the content of an inline drawing, under a matrix that puts it in its place.
     std::function<void(const TxtInlineGMF&)> drawInlineDrawing;
 
-    std::optional<Rect> pendingBox;               // The greeking box that is still growing.
+    std::optional<Rect> PendingBox;               // The greeking box that is still growing.
     std::optional<DeviceMatrix> unslantedMatrix;  // While the device's matrix slants characters.
 };
 

@@ -36,14 +36,13 @@ void DrawFormula(DeviceCONTEXT& device, const TypesetSTATUS& state, Point at, Co
 // At size 256 with the fixed metrics, Western characters are 128 wide and symbols 256.
 class FormulaLayout : public testing::Test {
 protected:
-    FormulaLayout() { UseFixedMetrics(); }
-
     std::vector<DrawnGlyph> Glyphs(CodeView text) {
         GlyphRecorder device{platform::Canvas(surface.bitmap)};
         DrawFormula(device, state, {}, text);
         return device.glyphs;
     }
 
+    const FixedMetrics metrics;
     Surface surface{{100, 100}};
     TypesetSTATUS state = StateOfSize(256);
 };

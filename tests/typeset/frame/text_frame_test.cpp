@@ -11,7 +11,7 @@ namespace {
 using namespace rich_text;
 
 TEST(TextFrame, TheReferenceTitleLoadsInFull) {
-    UseFixedMetrics();
+    const FixedMetrics metrics;
     InstallTypesetClasses();
     VelmoraDoc document;
     ASSERT_TRUE(document.OpenRuntimeFile(platform::SystemPath(FixturePath("titles/tour.kxr").string())));

@@ -30,6 +30,8 @@ TEST(Hyphenation, WithoutADictionaryOnlyVeryLongWordsBreak) {
         EXPECT_EQ(hyphenate(CodeString(25, u'a')), (HyphenPoints{3, 6, 9, 12, 15, 18, 21}));
         EXPECT_EQ(hyphenate(CodeString(100, u'a')), (HyphenPoints{7, 15, 22, 30, 37, 45, 52}));
     }
+    utilSetProgramFolder(utilFolderOf(platform::ProgramFile()));
+    EXPECT_EQ(txtSetHyphenLanguage(1)(u"Hyphenation"), (HyphenPoints{2, 6})) << "found again where it lies";
 }
 
 }  // namespace

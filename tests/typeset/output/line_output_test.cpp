@@ -99,11 +99,11 @@ protected:
 
 TEST_F(OwnContext, SmallTextIsGreekedAndAddedSpacingShown) {
     TypesetPage greeked("ab" + Slanted(15, " "), 96);
-    Draw(greeked, [](TxtOutputCONTEXT& context) { context.greekLimit = 16; });
+    Draw(greeked, [](TxtOutputCONTEXT& context) { context.GreekLimit = 16; });
     EXPECT_EQ(BoxOf(greeked.surface, 0xC0C0C0), (Rect{2, 4, 18, 20}));
 
     TypesetPage spread("一二三", 40);
-    Draw(spread, [](TxtOutputCONTEXT& context) { context.showFlags = ShowFlag::AddedSpacing; });
+    Draw(spread, [](TxtOutputCONTEXT& context) { context.ShowFlags = ShowFlag::AddedSpacing; });
     EXPECT_EQ(BoxOf(spread.surface, 0xE0E0E0), (Rect{18, 4, 26, 20}));
 }
 
@@ -116,7 +116,7 @@ TEST_F(OwnContext, AnInlineDrawingIsScaledIntoItsPlace) {
     page.frame.frameInfo.Text()->sections[0].paragraphs[0].SetObjectAt(1, std::move(drawing));
     Draw(page, [](TxtOutputCONTEXT& context) {
         context.drawInlineDrawing = [&context](const TxtInlineGMF& drawn) {
-            context.device.DrawLine(drawn.source.TopLeft(), drawn.source.BottomRight(), {kHairlineWidth});
+            context.Device.DrawLine(drawn.source.TopLeft(), drawn.source.BottomRight(), {kHairlineWidth});
         };
     });
     EXPECT_EQ(BoxOf(page.surface), (Rect{21, 4, 42, 15}));

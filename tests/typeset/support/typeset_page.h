@@ -12,16 +12,27 @@
 #include "rich_text/rich_text.h"
 #include "typeset/layout/glyph_metrics.h"
 
-inline void UseFixedMetrics() {
-    txtUseGlyphMetrics({[](char16_t code, const TextState& font) {
-                            const bool halfMark = font.HalfWidthPunctuation() &&
-                                                  CodeView(u"，。、：（）「」").find(code) != CodeView::npos;
-                            return code < 0x2000 || halfMark ? font.charWidth / 2 : font.charWidth;
-                        },
-                        [](char16_t first, char16_t second, const TextState&) {
-                            return first == u'A' && second == u'V' ? -2 : 0;
-                        }});
-}
+// While one lives, the typesetter measures with these metrics; afterwards with those it had before.
+class FixedMetrics {
+public:
+    FixedMetrics()
+        : before_(txtUseGlyphMetrics({[](char16_t code, const TextState& font) {
+                                          const bool halfMark =
+                                              font.HalfWidthPunctuation() &&
+                                              CodeView(u"，。、：（）「」").find(code) != CodeView::npos;
+                                          return code < 0x2000 || halfMark ? font.charWidth / 2
+                                                                           : font.charWidth;
+                                      },
+                                      [](char16_t first, char16_t second, const TextState&) {
+                                          return first == u'A' && second == u'V' ? -2 : 0;
+                                      }})) {}
+    ~FixedMetrics() { txtUseGlyphMetrics(before_); }
+    FixedMetrics(const FixedMetrics&) = delete;
+    FixedMetrics& operator=(const FixedMetrics&) = delete;
+
+private:
+    GlyphMetrics before_;
+};
 
 struct DrawnGlyph {
     char16_t code;
@@ -45,7 +56,6 @@ public:
     // `lineWidth` is what the frame leaves to its lines.
     TypesetPage(const rich_text::Story& story, int32_t lineWidth, int32_t height = 400)
         : frame({0, 0, lineWidth + 2 * kFrameInset, height}) {
-        UseFixedMetrics();
         frame.SetPenLineType(0);
         frame.SetText(story.text);
     }
@@ -88,6 +98,10 @@ public:
         return frame.Lines() && frame.frameInfo.Attached()->end.section == TextPosition::kNothingLeft;
     }
 
+private:
+    FixedMetrics metrics_;  // Before the frame, which measures with them.
+
+public:
     ShapeTxtFRAME frame;
     Surface surface{{480, 420}};
 };

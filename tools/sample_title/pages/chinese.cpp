@@ -28,8 +28,10 @@ void AddReadings(PageBuilder page) {
     const Rect room = Card(page, Cell(3, 0, 3, 4), {"Pinyin, added by the player", "自动注音"});
     Story story;
     for (const char* verse : {"床前明月光，", "疑是地上霜。", "举头望明月，", "低头思故乡。"}) {
-        story.Paragraph(Spaced(0.35, Pinyin(verse)))
+        // Wider gaps between the characters, but not between the letters of their readings.
+        story.Paragraph(Pinyin(verse))
             .Size(28)
+            .Set(LongField::Spacing, Fraction(0.45))
             .Ink(kNavy)
             .Align(LineAlignment::Centred)
             .Set(LongField::PinyinRatio, Fraction(0.47))
