@@ -59,15 +59,21 @@ double LengthOfAnimationFile(const std::string& file) {
     return frames;
 }
 
+// The file's name as it stands, or else in the title's folder for such media.
+std::string FileToMeasure(const MciNODE& media) {
+    const std::string& name = media.Sound() ? media.Sound()->soundFile : media.Animation()->fileName;
+    return utilFileExists(name) ? name : media.FilePath();
+}
+
 double GetMediaLength(BuiltinHost& host, const VALUE& object) {
     const SharedMedia media = FindMedia(host, object);
     if (!media) return 0;
     return OrZero([&]() -> double {
         if (!media->Sound())
             return media->IsOpen() ? mediaGetAnimLength(media->Anim())
-                                   : LengthOfAnimationFile(media->FilePath());
+                                   : LengthOfAnimationFile(FileToMeasure(*media));
         return (media->IsOpen() ? mediaGetSoundIdLength(media->device)
-                                : mediaGetSoundLength(media->FilePath())) /
+                                : mediaGetSoundLength(FileToMeasure(*media))) /
                kTenthsInSecond;
     });
 }

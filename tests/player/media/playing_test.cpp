@@ -162,4 +162,16 @@ TEST_F(Media, ScriptsMeasureSeekAndPause) {
               "30.5 0 2 12 0 1 5");
 }
 
+TEST_F(Media, AnUnopenedMediumIsMeasuredWhereItsNameFindsItElseInItsFolder) {
+    const std::filesystem::path elsewhere = folder.Path() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::copy(elsewhere.parent_path() / "clip.avi", elsewhere / "far.avi");
+    auto page = title.Page("A");
+    page.Sound("near", "chime.wav").ShownIn({});
+    page.Video("far", kBox, (elsewhere / "far.avi").string()).ShownIn({});
+    EXPECT_EQ(Said(page, R"(SayNumber(GetMediaLength("near"))
+                            SayNumber(GetMediaLength("far")))"),
+              "0.5 30");
+}
+
 }  // namespace
