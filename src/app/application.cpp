@@ -133,7 +133,7 @@ bool VelmoraApp::StartDevices() {
 // The time that opening takes counts towards the pause. Null also when there was no splash to show.
 SharedTitle VelmoraApp::ShowSplash(const SetupSTRUCT& setup, const std::string& titlePath) {
     if (setup.imageFile.empty() || setup.soundFile.empty()) return nullptr;
-    LogoWND splash;
+    LogoWND splash(*this);
     if (!splash.Open(utilProgramPath(setup.imageFile), utilProgramPath(setup.soundFile))) return nullptr;
     PumpMessages();
 

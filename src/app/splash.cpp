@@ -12,10 +12,6 @@ namespace {
 
 constexpr Color kEdgeColor{0xC4, 0xC4, 0xC4};
 
-// Animations advance only when asked, and no main loop runs yet that would send idle messages.
-constexpr int32_t kFrameTimer = 1;
-constexpr uint32_t kFramePeriod = 10;
-
 }  // namespace
 
 std::optional<Size> LogoWND::LoadPicture(const std::string& path) {
@@ -45,7 +41,7 @@ bool LogoWND::Open(const std::string& picturePath, const std::string& soundPath)
         OnDestroy();
         return false;
     }
-    SetTimer(kFrameTimer, kFramePeriod);
+    host_.AddIdleWindow(Handle());
     try {
         PlayFromStart(animation_.handle);
         sound_ = mediaPlaySoundFile(soundPath, {.notify = Handle()});
@@ -73,7 +69,7 @@ int32_t LogoWND::HandleMessage(const Message& message) {
             Invalidate(message.area);
             Update();
             return 0;
-        case WM_TIMER: mediaIdle(); return 0;
+        case WM_APPIDLE: mediaIdle(); return 0;
         default: return Window::OnMessage(message);
     }
 }
@@ -95,6 +91,7 @@ bool LogoWND::PlayFromStart(MediaHandle medium) {
 }
 
 void LogoWND::OnDestroy() {
+    host_.RemoveIdleWindow(Handle());
     picture_.reset();
     mediaCloseSound(std::exchange(sound_, kNoMedia));
     mediaCloseAnim(std::exchange(animation_, {}));

@@ -6,9 +6,12 @@
 #include "draw/cache/image_cache.h"
 #include "media/media.h"
 #include "platform/ui/window.h"
+#include "player/frame/play_host.h"
 
 class LogoWND final : public platform::Window {
 public:
+    // The host's idle messages let the animation advance.
+    explicit LogoWND(PlayHost& host) : host_(host) {}
     ~LogoWND() override { Destroy(); }
 
     // False when the picture cannot be read. A sound that cannot be played is left out.
@@ -23,6 +26,7 @@ private:
     bool PlayFromStart(MediaHandle medium);
     void OnDestroy();
 
+    PlayHost& host_;
     SharedImage picture_;
     OpenAnim animation_;
     MediaHandle sound_ = kNoMedia;
