@@ -69,7 +69,7 @@ int32_t LogoWND::HandleMessage(const Message& message) {
             Invalidate(message.area);
             Update();
             return 0;
-        case WM_APPIDLE: mediaIdle(); return 0;
+        case WM_APPIDLE: return OnIdleMessage();
         default: return Window::OnMessage(message);
     }
 }
@@ -79,6 +79,12 @@ void LogoWND::OnPaint() {
     if (!picture_) return mediaUpdateAnim(animation_, canvas, canvas.ClipBox());
     canvas.Blit(Rect::Of(picture_->size), picture_->bitmap);
     canvas.FrameRect(ClientRect(), kEdgeColor);
+}
+
+// Until the main loop runs, the players' own timer alone moves the animation on.
+int32_t LogoWND::OnIdleMessage() {
+    mediaIdle();
+    return 0;
 }
 
 // False for a medium that is not the window's.

@@ -23,6 +23,7 @@ private:
     std::optional<Size> LoadPicture(const std::string& path);
     int32_t HandleMessage(const platform::Message& message);
     void OnPaint();
+    int32_t OnIdleMessage();
     bool PlayFromStart(MediaHandle medium);
     void OnDestroy();
 
