@@ -23,21 +23,22 @@ std::optional<Size> LogoWND::LoadPicture(const std::string& path) {
     }
     try {
         animation_ = {mediaOpenAnim(path, kind), kind};
-        return mediaGetAnimSize(animation_);
+        // Room for the border, which a picture covers instead.
+        return Rect::Of(mediaGetAnimSize(animation_)).Inflated(kBorderWidth, kBorderWidth).Extent();
     } catch (const MciEXPECTION&) {
         return std::nullopt;
     }
 }
 
 bool LogoWND::Open(const std::string& picturePath, const std::string& soundPath) {
-    const std::optional<Size> inner = LoadPicture(picturePath);
-    const Size size = Rect::Of(inner.value_or(Size{})).Inflated(kBorderWidth, kBorderWidth).Extent();
+    const std::optional<Size> found = LoadPicture(picturePath);
+    const Size size = found.value_or(Size{});
     const Rect desktop = WorkArea();
     const Point corner =
         desktop.TopLeft() + Point{(desktop.Width() - size.width) / 2, (desktop.Height() - size.height) / 2};
     const Flags<WindowStyle> style{WindowStyle::Popup, WindowStyle::Visible, WindowStyle::ClipChildren,
                                    WindowStyle::Border};
-    if (!inner || !Create({.style = style, .rect = Rect::At(corner, size), .topMost = true})) {
+    if (!found || !Create({.style = style, .rect = Rect::At(corner, size), .topMost = true})) {
         OnDestroy();
         return false;
     }

@@ -20,6 +20,7 @@ public:
     int32_t OnMessage(const platform::Message& message) override;
 
 private:
+    // The size of the window that shows it; none when it cannot be read.
     std::optional<Size> LoadPicture(const std::string& path);
     int32_t HandleMessage(const platform::Message& message);
     void OnPaint();

@@ -56,6 +56,18 @@ TEST_F(StartUp, TableNamesTheTitleAndASplashThatLoops) {
     EXPECT_EQ(Window().Title().fallbackMediaFolder, "D:\\");
 }
 
+TEST_F(StartUp, ASplashPictureFillsItsWindow) {
+    WriteTable("media\\rgb.bmp");
+    fs::copy(FixturePath("pictures/rgb.bmp"), folder / "media");
+    std::vector<Rect> shown;
+    display.After(100, [&] {
+        for (const platform::WindowHandle window : display.ShownWindows())
+            shown.push_back(platform::Window::FromHandle(window)->WindowRect());
+    });
+    ASSERT_EQ(app.InitInstance(""), Start::Playing);
+    EXPECT_THAT(shown, testing::ElementsAre(Rect::At({512 - 15, 384 - 10}, {30, 20})));
+}
+
 TEST_F(StartUp, UnreadableSplashIsLeftOut) {
     WriteTable("missing.bmp");
     const PlayTime before = GetPlayTime();
