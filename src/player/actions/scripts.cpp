@@ -86,8 +86,9 @@ bool PlayFRAME::EvalCondition(std::shared_ptr<CodeBUFFER> code, int placeText, S
     ScriptRUNNER runner = NewRunner(std::move(code));
     const ScriptStatus status =
         scripts_->host.RunBound({*this, node->page}, [&] { return runner.GetConditionResult(holds); });
-    if (status != ScriptStatus::Ok && ShowScriptError(PlaceOf(*node, placeText), runner.Line(), status))
-        return false;
+    // A condition that has changed the page or ended the playing has not failed.
+    const bool failed = status != ScriptStatus::Ok && status != ScriptStatus::Stop;
+    if (failed && ShowScriptError(PlaceOf(*node, placeText), runner.Line(), status)) return false;
     return holds;
 }
 

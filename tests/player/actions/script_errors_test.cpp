@@ -2,6 +2,8 @@
 
 namespace {
 
+using testing::Not;
+
 class ScriptErrors : public PlayTest {
 protected:
     void AnswerYes() {
@@ -35,6 +37,22 @@ TEST_F(ScriptErrors, OneYesClosesTheWindow) {
     EXPECT_FALSE(Wait(50));
     EXPECT_EQ(display.messageBoxes.size(), 1u);
     TakeMessages();
+}
+
+// A condition is asked again at every tick; a No keeps the object answering.
+TEST_F(ScriptErrors, ConditionThatFailsStaysTrueAndOneThatChangesThePageHasNotFailed) {
+    title.GlobalScript("PUBLIC FUNCTION Fail() AS INTEGER\nDIM a(2) AS INTEGER\nFail = a(9)\nEND FUNCTION\n");
+    auto page = title.Page("A");
+    Box(page, "box", kRed).OnPress(Note("hit") + Link(LinkType::NextPage)).Script().interActCondition =
+        "Fail()";
+    Box(title.Page("B"), "door", kBlue).Script().interActCondition = "GotoNextPage(0) = 0";
+    title.Page("C");
+    Start();
+    EXPECT_THAT(TakeMessages(), HasSubstr("Global function, line 3:"));
+    Click(kInBox);
+    EXPECT_EQ(TakeNotes(), "hit");
+    EXPECT_EQ(Pages(), "C");
+    EXPECT_THAT(TakeMessages(), Not(HasSubstr("door")));
 }
 
 TEST_F(ScriptErrors, GlobalScriptRunsWithoutAWindowAndMayFail) {
