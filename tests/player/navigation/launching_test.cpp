@@ -1,6 +1,10 @@
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "player/rig/play_test.h"
 
@@ -57,6 +61,34 @@ TEST_F(Launching, WebAddressIsOneArgument) {
     Key('W');
     wait(nullptr);
     EXPECT_EQ(TakeLog(), "xdg-open\nhttp://example.com/a b\"&c\n");
+}
+
+// The processes that this one has started and not yet reaped, which ones have ended says their state Z.
+std::vector<std::string> StatesOfChildren() {
+    std::ifstream children("/proc/self/task/" + std::to_string(gettid()) + "/children");
+    std::vector<std::string> states;
+    for (pid_t child = 0; children >> child;) {
+        std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+        std::string skip, state;
+        stat >> skip >> skip >> state;
+        states.push_back(state);
+    }
+    return states;
+}
+
+TEST_F(Launching, ProgramsThatAreNotAwaitedAreReapedWhenTheyEnd) {
+    title.Page("A").OnKey('L', Program(R"(ExecuteProgram("test now", 0))"));
+    WriteProgram("bin/test");
+    Start();
+    Key('L');
+    // The program takes real time, however far the clock is moved on.
+    for (int tries = 0; tries < 1000 && StatesOfChildren() != std::vector<std::string>{"Z"}; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(StatesOfChildren(), std::vector<std::string>{"Z"});
+    Wait(1000);
+    EXPECT_TRUE(StatesOfChildren().empty());
+    EXPECT_EQ(TakeLog(), "test\nnow\n");
 }
 
 }  // namespace
