@@ -71,7 +71,13 @@ void PlayFRAME::OnMouseMove(Point point) {
 
 void PlayFRAME::Hover(Point point) {
     ForgetLostPress();
-    while (const SharedNode left = PopLeftNode(point)) RunObjectEvent(left, ObjectEvent::CursorLeaves);
+    // Those that a leaving action brings back beside the cursor are left again; the next move goes on with
+    // what remains of such a round.
+    for (size_t popped = 0; popped < kMaxEnteredNodes; ++popped) {
+        const SharedNode left = PopLeftNode(point);
+        if (!left) break;
+        RunObjectEvent(left, ObjectEvent::CursorLeaves);
+    }
 
     mouse_.cursorId.reset();
     if (const SharedNode node = HitTestNode(point); node && node->enabled) {

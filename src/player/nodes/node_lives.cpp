@@ -59,10 +59,9 @@ void PlayFRAME::StartObjectHold(PlayNODE& node, PlayTime now) {
     node.drag = DragINFO::Create(node.Script());
     AddDirtyRect(node.GetDrawRect());
 
-    // The cursor need not move to be on an object that appears under it.
-    constexpr Size kUnderCursor{2, 2};
-    if (node.Script().cursorOuter && mouse_.lastPoint &&
-        node.GetDrawOBJ().IntersectsRect(Rect::At(*mouse_.lastPoint, kUnderCursor))) {
+    // The cursor need not move to be on an object that appears under it. It is on it as the mouse handler
+    // sees it, or the handler would find it left at once, and again each time the object came back.
+    if (node.Script().cursorOuter && mouse_.lastPoint && node.Touches(*mouse_.lastPoint)) {
         AddEnteredNode(node.shared_from_this());
     }
 }

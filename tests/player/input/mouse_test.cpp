@@ -59,6 +59,20 @@ TEST_F(Mouse, EnteringAndLeavingFireOnceAndChangeTheCursor) {
     EXPECT_EQ(TakeNotes(), "leave enter");
 }
 
+// The box comes back a pixel beside the cursor, where it has just been left.
+TEST_F(Mouse, LeavingActionThatBringsTheObjectBackIsRunOnce) {
+    Box(title.Page("A"), "box", kRed)
+        .On(&ObjectSCRIPT::cursorOuter, Note("leave") + Link(LinkType::GotoPage, "A"));
+    Start();
+    MoveTo(kInBox);
+    MoveTo({kBox.left - 1, 150});
+    EXPECT_EQ(TakeNotes(), "leave");
+    MoveTo({kBox.left - 2, 150});
+    MoveTo(kInBox);
+    MoveTo({kBox.left - 1, 150});
+    EXPECT_EQ(TakeNotes(), "leave");
+}
+
 TEST_F(Mouse, PushButtonIsDownOnlyUnderTheHeldCursor) {
     title.Page("A").Button("ok", kBox, "OK").OnRelease(Note("chosen"));
     Start();
