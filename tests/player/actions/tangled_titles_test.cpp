@@ -14,6 +14,11 @@ constexpr const char* kPrograms[] = {
     "SendCommand(1, \"\\B\", \"go\")\nPrevSubPage(1)",
     "StartPlayMedia(\"sound\")\nEndPlayMedia(\"ball\")\nStartPlayMedia(\"ball\")",
     "OffsetObject(1, 1, 2147483647, 0)\nSetProp(2, \"_Right\", -5, 1)",
+    "DIM x AS INTEGER\nINPUT x\nPRINT x\nGotoNamedPage(\"\\B\\Y\", 1)",
+    "OffsetObject(0, 1, 5, 5)\nMoveObject(0, 2, 100, 2, 3, ball)\nDIM s AS INTEGER\ns = "
+    "BeginConcurrence()\nDO UNTIL IsConcurrenceEnd(s)\nConcurrenceStep()\nLOOP\nSelectSubPage(\"X\", 0)",
+    "PlayOtherTitle(\"two\", 1, \"B\", 0)\nDelay(0.3)\nEraseNamedPage(\"X\")",
+    "SetCenterPos(1, 60, 20, 0)\nUpdateChange()\nPopupNamedPage(\"Y\", 0)\nReturnFromPage()",
 };
 constexpr const char* kTargets[] = {"A", "B", "X", "Y", "\\A", "\\B\\X", "\\C\\Y"};
 
@@ -45,6 +50,7 @@ protected:
             button.On(&ObjectSCRIPT::rbDbClk, AnyAction()).On(&ObjectSCRIPT::cursorOuter, AnyAction());
             button.Script().dragDrop = std::make_unique<DragAndDROP>();
             if (Below(20) == 0) button.Script().interActCondition = "NextSubPage(0) + Delay(0.01)";
+            if (Below(40) == 0) button.Script().interActCondition = "GotoNextPage(0) + 1";
         }
         auto sound = page.Sound("sound", "chime.wav").OnPress(AnyAction());
         sound->soundStates = Below(2) * 2;
@@ -56,7 +62,8 @@ protected:
 
     std::string WriteTitle(std::string_view name) {
         TitleBuilder builder;
-        builder.Window({120, 60});
+        builder.Window({120, 60}).GlobalScript(
+            "TYPE Spot\nx AS INTEGER\ny AS INTEGER\nc AS INTEGER\nEND TYPE\nPUBLIC ball(2) AS Spot\n");
         for (const char* pageName : {"A", "B", "C"}) {
             const PageBuilder page = Fill(builder.Page(pageName));
             for (const char* subPage : {"X", "Y"}) Fill(page.SubPage(subPage));
@@ -87,10 +94,16 @@ TEST_P(TangledTitles, StayInOrder) {
     WriteTitle("two.kxr");
     StartFile(WriteTitle("one.kxr"));
     for (int step = 0; step < 150 && !HasFailure(); ++step) {
-        switch (Below(4)) {
+        switch (Below(5)) {
             case 0: Key('K'); break;
             case 1: Press({Below(120), Below(40)}); break;
             case 2:
+                MoveTo({Below(120), Below(60)});
+                Release();
+                break;
+            case 3:
+                Press({Below(120), Below(40)});
+                MoveTo({Below(120), Below(60)});
                 MoveTo({Below(120), Below(60)});
                 Release();
                 break;
