@@ -22,12 +22,9 @@ std::vector<std::string> ExampleBlocks(const char* path) {
     return blocks;
 }
 
-TEST(BuiltinsReferenceFile, HasExamples) {
-    EXPECT_GT(ExampleBlocks(PLAYER_REFERENCE).size(), 0);
-}
-
 TEST_F(BuiltinsReference, ExamplesRunToTheirEnd) {
     const std::vector<std::string> examples = ExampleBlocks(PLAYER_REFERENCE);
+    ASSERT_FALSE(examples.empty());
     auto page = title.Page("Lesson");
     Box(page, "box", kRed);
     rich_text::Story story;
