@@ -9,11 +9,14 @@ namespace {
 
 constexpr int32_t kFirstFrame = 1;
 
-struct ScopedAnim : OpenAnim {
+// Closed at the end of the scope.
+struct ScopedAnim {
     ScopedAnim(const std::string& file, AnimKind kind, ColorKey key)
-        : OpenAnim{mediaOpenAnim(file, kind, {.noAudio = true, .transparent = key}), kind} {}
+        : anim{mediaOpenAnim(file, kind, {.noAudio = true, .transparent = key}), kind} {}
     ScopedAnim(const ScopedAnim&) = delete;
-    ~ScopedAnim() { mediaCloseAnim(*this); }
+    ~ScopedAnim() { mediaCloseAnim(anim); }
+
+    OpenAnim anim;
 };
 
 void StretchInto(Bitmap& target, Size size, const ImageView& source) {
@@ -46,7 +49,8 @@ SharedImage imgLoadMediaFrame(std::string_view name, Size size, int32_t frame, C
     if (kind == AnimKind::None) return nullptr;
     ImageBuffNODE image{
         .name = std::string(name), .fileType = static_cast<int32_t>(kind), .size = size, .colorKey = key};
-    const ScopedAnim anim(image.name, kind, key);
+    const ScopedAnim opened(image.name, kind, key);
+    const OpenAnim anim = opened.anim;
     if (anim.handle == kNoMedia) return nullptr;
 
     image.naturalSize = mediaGetAnimSize(anim);

@@ -75,9 +75,9 @@ struct NativeShape {
 
 void gradDeviceFill(const FillJob& job, const GradientFrame& frame, const NativeShape& shape) {
     const auto [sine, cosine] = gradAngleToVector(frame.angle);
-    const DeviceMatrix geometry(shape.along * cosine, -shape.along * sine, shape.across * sine,
-                                shape.across * cosine, frame.corner.x + shape.center.x,
-                                frame.corner.y + shape.center.y);
+    const DeviceMatrix geometry =
+        DeviceMatrixOf(shape.along * cosine, -shape.along * sine, shape.across * sine, shape.across * cosine,
+                       frame.corner.x + shape.center.x, frame.corner.y + shape.center.y);
     job.device.NativeGradientFill(
         {shape.kind, job.color1, job.color2, geometry, Truncate32(shape.along), NativeStopsOf(job.fill)});
 }

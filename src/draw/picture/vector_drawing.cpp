@@ -44,8 +44,8 @@ DeviceMatrix ExtentOntoBox(const Box& extent, const Box& box, const MatrixRecord
     gkTransformPoints({&corner, 1}, record);
     const double a = record.matrix.a * scaleX / kFix24One, b = record.matrix.c * scaleX / kFix24One;
     const double c = record.matrix.b * scaleY / kFix24One, d = record.matrix.d * scaleY / kFix24One;
-    return DeviceMatrix(a, b, c, d, corner.x - extent.x1 * a - extent.y1 * c,
-                        corner.y - extent.x1 * b - extent.y1 * d);
+    return DeviceMatrixOf(a, b, c, d, corner.x - extent.x1 * a - extent.y1 * c,
+                          corner.y - extent.x1 * b - extent.y1 * d);
 }
 
 }  // namespace

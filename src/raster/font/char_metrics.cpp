@@ -14,6 +14,8 @@ namespace {
 constexpr char16_t kFirstSpace = 0x2000;
 constexpr char16_t kFigureSpace = 0x2007;
 constexpr char16_t kPunctuationSpace = 0x2008;
+// Superscripts and subscripts, half as wide as their ordinary forms.
+constexpr char16_t kFirstRaisedForm = 0x2070, kLastRaisedForm = 0x209F;
 
 // By how much each of the spaces from U+2000 divides the character width; 0 takes no room.
 constexpr int32_t kSpaceDivisors[16] = {2, 1, 2, 1, 3, 4, 6, 0, 0, 8, 16};
@@ -65,12 +67,13 @@ int32_t WidthInWesternFont(char16_t code, const TextState& state) {
 int32_t vctGetCharWidth(char16_t code, const TextState& state) {
     if (code == kFigureSpace) return vctGetCharWidth('0', state);
     if (code == kPunctuationSpace) return vctGetCharWidth(',', state);
-    if (Within(code, kFirstSpace, kFirstSpace + std::size(kSpaceDivisors) - 1)) {
+    if (code >= kFirstSpace && code < kFirstSpace + std::size(kSpaceDivisors)) {
         const int32_t divisor = kSpaceDivisors[code - kFirstSpace];
         return divisor == 0 ? 0 : state.charWidth / divisor;
     }
     if (state.glyphStyle.Has(GlyphStyle::QuarterTurn)) return state.charWidth;
-    if (Within(code, 0x2070, 0x209F)) return vctGetCharWidth(OrdinaryFormOf(code), state) / 2;
+    if (Within(code, kFirstRaisedForm, kLastRaisedForm))
+        return vctGetCharWidth(OrdinaryFormOf(code), state) / 2;
     if (const auto hosted = WidthInHostFace(code, state)) return *hosted;
 
     if (code < ' ' || Within(code, 0xFF60, 0xFF9F) || IsHalfWidthMark(code, state))

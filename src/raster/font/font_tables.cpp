@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 #include "raster/codes/kernel_code.h"
 #include "raster/font/face_file.h"
@@ -50,11 +51,12 @@ public:
         const FaceRecord* last = tables.lastFace;
         if (last && last->key == key && Serves(*last)) return last;
 
-        const auto same = std::ranges::equal_range(tables.faces, key, {}, &FaceRecord::key);
-        for (const FaceRecord& face : same) {
+        const auto first = std::ranges::lower_bound(tables.faces, key, {}, &FaceRecord::key);
+        const auto end = std::ranges::upper_bound(first, tables.faces.end(), key, {}, &FaceRecord::key);
+        for (const FaceRecord& face : std::span(first, end)) {
             if (Serves(face)) return &face;
         }
-        return FindNearest(key, same.begin() - tables.faces.begin() - 1, same.end() - tables.faces.begin());
+        return FindNearest(key, first - tables.faces.begin() - 1, end - tables.faces.begin());
     }
 
 private:

@@ -34,6 +34,7 @@ struct Edge {
     int64_t position = 0;
     bool forwards = false;  // The two edges of a stem run opposite ways.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the 0 of a defaulted <=> for a pointer.
     auto operator<=>(const Edge&) const = default;
 };
 
@@ -50,8 +51,7 @@ std::vector<Edge> LongEdges(const PointPath& path, Axis across, Axis along, int3
         }
     }
     std::ranges::sort(edges);
-    const auto repeats = std::ranges::unique(edges);
-    edges.erase(repeats.begin(), repeats.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     return edges;
 }
 

@@ -1,7 +1,6 @@
 #include "raster/font/western_font.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "raster/driver/last_error.h"
 #include "raster/font/face_file.h"
@@ -63,10 +62,18 @@ int16_t WesternFont::Kerning(char16_t first, char16_t second) const {
         return FontTableEntry<uint16_t>(file_, entry_.kerningTable, 2 * pair);
     };
     const auto key = static_cast<uint16_t>(second << 8 | first);
-    const auto pairs = std::views::iota(uint32_t{0}, entry_.kerningCount);
-    const auto found = std::ranges::lower_bound(pairs, key, {}, keyOf);
-    if (found == pairs.end() || keyOf(*found) != key) return 0;
-    return FontTableEntry<int16_t>(file_, entry_.kerningTable, size_t{2} * *found + 1);
+    // The pairs are sorted by key; this finds the first that is not below it.
+    uint32_t found = 0;
+    for (uint32_t end = entry_.kerningCount; found < end;) {
+        const uint32_t middle = found + (end - found) / 2;
+        if (keyOf(middle) < key) {
+            found = middle + 1;
+        } else {
+            end = middle;
+        }
+    }
+    if (found == entry_.kerningCount || keyOf(found) != key) return 0;
+    return FontTableEntry<int16_t>(file_, entry_.kerningTable, size_t{2} * found + 1);
 }
 
 bool vctOpenWestFont() {

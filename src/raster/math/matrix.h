@@ -44,6 +44,12 @@ struct DeviceMatrix {
     [[nodiscard]] DeviceMatrix Then(const DeviceMatrix& next) const;
 };
 
+// Each coefficient rounded to the nearest float.
+constexpr DeviceMatrix DeviceMatrixOf(double a, double b, double c, double d, double e, double f) {
+    const auto narrow = [](double value) { return static_cast<float>(value); };
+    return {narrow(a), narrow(b), narrow(c), narrow(d), narrow(e), narrow(f)};
+}
+
 // Rounds half away from zero.
 Point grTransformPoint(Point point, const DeviceMatrix& matrix);
 void grTransformPoints(std::span<Point> points, const DeviceMatrix& matrix);

@@ -1,5 +1,7 @@
 #include "raster/path/warp.h"
 
+#include <algorithm>
+
 namespace {
 
 // (weight * p + q) / (weight + 1)
@@ -65,12 +67,12 @@ PointPath grRefinePath(PathView path, bool closed) {
 }
 
 void grWarpPoints(const WarpStack& stack, std::span<Point> points) {
-    for (auto node = stack.rbegin(); node != stack.rend(); ++node) {
-        if (node->callback) {
-            for (Point& point : points) node->callback(point);
+    std::for_each(stack.rbegin(), stack.rend(), [&](const WarpNode& node) {
+        if (node.callback) {
+            for (Point& point : points) node.callback(point);
         }
-        if (node->hasMatrix) grTransformPoints(points, node->saved);
-    }
+        if (node.hasMatrix) grTransformPoints(points, node.saved);
+    });
 }
 
 void grWarpPath(const WarpStack& stack, PointPath& path, bool closed, bool rewrite) {

@@ -94,8 +94,9 @@ void vctPenStamp(MonoImage& image, const Edge& edge, int32_t diameter, bool on) 
 
 void TraceWithPen(MonoImage& image, Contours contours, int32_t diameter, bool on) {
     const GlyphVertex first = contours.front().front();
+    const int32_t radius = diameter / 2;
     const bool oneStampCoversAll =
-        std::hypot(std::abs(first.x) + image.Width(), std::abs(first.y) + image.Height()) < diameter / 2 - 1;
+        std::hypot(std::abs(first.x) + image.Width(), std::abs(first.y) + image.Height()) < radius - 1;
     if (oneStampCoversAll) return image.Fill(on);
     ForEachEdge(contours, [&](GlyphVertex from, GlyphVertex to) {
         vctPenStamp(image, {from, to}, diameter, on);
