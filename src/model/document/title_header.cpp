@@ -28,6 +28,6 @@ std::optional<TitleFileHEADER> TitleFileHEADER::Read(ByteSpan file) {
 void TitleFileHEADER::Write(TitleFileKind kind, ByteWriter& to) const {
     const std::string_view kindWord = kKindWords[static_cast<int>(kind)];
     to.PaddedText(std::string(kSignature).append(kindWord).append(kSignatureEnd), kSignatureField);
-    to.U32(version >> 16).U32(version & 0xFFFF);
+    to.U32(MajorOf(version)).U32(MinorOf(version));
     to.U32(pageTablePosition).U32(indexBase).U32(nodeTotal).Zeros(kReservedField);
 }
