@@ -92,7 +92,7 @@ constexpr Phrase kEffects[] = {
 
 constexpr int32_t kFadeEffect = 1;
 constexpr int32_t kDuration = 10;
-constexpr int32_t kStay = 7;
+constexpr int32_t kStay = 15;  // long enough to look at the object between its entry and its exit
 
 constexpr std::string_view kScript = R"(
 PUBLIC wholePage AS INTEGER
