@@ -128,13 +128,9 @@ public:
     Shape* operator->() const { return &**this; }
     Objects Members() const { return Objects(*node_); }
 
-    // Changes the shape or the script in the midst of a chain: With([](ShapePIE& pie) { ... }).
+    // Changes the shape in the midst of a chain: With([](ShapePIE& pie) { ... }).
     ObjectBuilder With(std::invocable<Shape&> auto change) const {
         change(**this);
-        return *this;
-    }
-    ObjectBuilder WithScript(std::invocable<ObjectSCRIPT&> auto change) const {
-        change(Script());
         return *this;
     }
 

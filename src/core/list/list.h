@@ -114,15 +114,6 @@ public:
     std::unique_ptr<Node> Detach(Node& node) { return StaticCastOwned<Node>(VirLIST::Detach(&node)); }
     std::unique_ptr<Node> DetachAt(int index) { return StaticCastOwned<Node>(VirLIST::Detach(GetAt(index))); }
 
-    template <class Predicate>
-    void DeleteIf(Predicate matches) {
-        for (Node* node = Head(); node;) {
-            Node* next = Next(*node);
-            if (matches(*node)) Detach(*node);
-            node = next;
-        }
-    }
-
     // Replaces the nodes by clones of the source's.
     void CopyFrom(const MyLIST0& source) { VirLIST::CopyFrom(source); }
 

@@ -39,8 +39,6 @@ inline constexpr Color kGray{128, 128, 128};
 // The system's colours.
 inline constexpr Color kHighlightColor{0, 0, 128};
 inline constexpr Color kButtonFaceColor = kLightGray;
-inline constexpr Color kButtonShadowColor = kGray;
-inline constexpr Color kButtonHighlightColor = kWhite;
 
 // The colours that every 256-colour screen has.
 inline constexpr std::array<Color, 20> kStandardColors{{

@@ -236,8 +236,6 @@ public:
     DrawScope(const DrawScope&) = delete;
     DrawScope& operator=(const DrawScope&) = delete;
 
-    bool Outermost() const { return outermost_; }
-
     // Whether this operation is the one to apply the device matrix and the warp stack.
     bool Transforming() const { return outermost_ && device_.TransformsPoints(); }
 

@@ -63,9 +63,9 @@ TEST(List, DeletesItsNodes) {
     {
         Letters list = Make("aabca");
         for (Letter& letter : list) letter.witness = witness;
-        list.DeleteIf([](const Letter& letter) { return letter.value == 'a'; });
-        EXPECT_EQ(Text(list), "bc");
-        EXPECT_EQ(witness.use_count(), 3);
+        list.DetachAt(1);
+        EXPECT_EQ(Text(list), "abca");
+        EXPECT_EQ(witness.use_count(), 5);
     }
     EXPECT_EQ(witness.use_count(), 1);
 }

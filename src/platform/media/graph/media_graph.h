@@ -53,7 +53,6 @@ public:
 
     // ---- Playing ----
 
-    State CurrentState() const { return state_; }
     // A graph that has reached its stop position stays running there, and says so again when run again.
     void Run();
     void Pause() { Halt(State::Paused); }
