@@ -19,7 +19,7 @@ void utilAppendPath(std::string& path, std::string_view name);
 // From the last dot on; empty when there is none, or when it is the first character.
 std::string utilFileExt(std::string_view name);
 
-// Until start-up names one, the program folder is that of the running executable.
+// The program folder is that of the running executable, until another is named here.
 void utilSetProgramFolder(std::string_view folder);
 
 // A name in the program folder, or in its "driver" or "font" folder.
