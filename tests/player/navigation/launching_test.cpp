@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -81,11 +82,15 @@ TEST_F(Launching, ProgramsThatAreNotAwaitedAreReapedWhenTheyEnd) {
     WriteProgram("bin/test");
     Start();
     Key('L');
-    // The program takes real time, however far the clock is moved on.
-    for (int tries = 0; tries < 1000 && StatesOfChildren() != std::vector<std::string>{"Z"}; ++tries) {
+    // The program takes real time, however far the clock is moved on. It may already have been reaped
+    // when it was started, if it ended that quickly.
+    const auto running = [] {
+        return std::ranges::any_of(StatesOfChildren(), [](auto& s) { return s != "Z"; });
+    };
+    for (int tries = 0; tries < 1000 && running(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_EQ(StatesOfChildren(), std::vector<std::string>{"Z"});
+    ASSERT_FALSE(running());
     Wait(1000);
     EXPECT_TRUE(StatesOfChildren().empty());
     EXPECT_EQ(TakeLog(), "test\nnow\n");
