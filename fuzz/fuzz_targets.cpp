@@ -11,8 +11,8 @@ namespace {
 
 constexpr FuzzTarget kTargets[] = {
     {"title", FuzzTitle}, {"script", FuzzScript}, {"rich_text", FuzzRichText}, {"flc", FuzzFlc},
-    {"gif", FuzzGif},     {"font", FuzzFont},     {"driver", FuzzDriver},       {"preview", FuzzPreview},
-    {"table", FuzzTable}, {"vector", FuzzVector},
+    {"gif", FuzzGif},     {"font", FuzzFont},     {"driver", FuzzDriver},       {"image", FuzzImage},
+    {"preview", FuzzPreview}, {"table", FuzzTable}, {"vector", FuzzVector},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ void FuzzFlc(ByteSpan input);
 void FuzzGif(ByteSpan input);
 void FuzzFont(ByteSpan input);
 void FuzzDriver(ByteSpan input);
+void FuzzImage(ByteSpan input);
 void FuzzPreview(ByteSpan input);
 void FuzzTable(ByteSpan input);
 void FuzzVector(ByteSpan input);

@@ -1,12 +1,14 @@
 // make_fuzz_seeds PROGRAM_FOLDER SEED_FOLDER: writes the first inputs of each fuzz target, one folder a
 // target, with the program's own writers. The larger font and driver files are taken from the program
 // folder, where the build has made them.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #include "core/object/archive.h"
+#include "draw/picture/picture_file.h"
 #include "draw/support/preview_file.h"
 #include "driver_writer/driver_writer.h"
 #include "platform/ui/keys.h"
@@ -156,6 +158,23 @@ void WritePreviews(const SeedFolder& seeds) {
     seeds.Write("preview", "outlined", outlined.Write());
 }
 
+// The small images that the ffmpeg program has made in SEED_FOLDER/images, behind the byte of their type.
+void WriteImages(const SeedFolder& seeds, const fs::path& made) {
+    constexpr std::pair<std::string_view, PictureType> kTypes[] = {
+        {".tif", PictureType::Tiff}, {".jpg", PictureType::Jpeg}, {".bmp", PictureType::Bmp},
+        {".pcx", PictureType::Pcx},  {".gif", PictureType::Gif},  {".tga", PictureType::Tga},
+        {".png", PictureType::Png},
+    };
+    for (const fs::directory_entry& image : fs::directory_iterator(made)) {
+        const std::string extension = image.path().extension().string();
+        const auto type = std::ranges::find(kTypes, extension, &std::pair<std::string_view, PictureType>::first);
+        if (type == std::end(kTypes)) continue;
+        std::ifstream file(image.path(), std::ios::binary);
+        const Bytes bytes{std::istreambuf_iterator<char>(file), {}};
+        seeds.WriteChosen("image", image.path().filename().string(), static_cast<uint8_t>(type->second), bytes);
+    }
+}
+
 void WriteTables(const SeedFolder& seeds) {
     seeds.Write("table", "kxinit.tbl",
                 "; the start-up table\nSetupTitleFile=first\n[Common]\nsetuptitlefile = show\nNeedSetupImage=true\n"
@@ -186,6 +205,7 @@ int main(int argc, char** argv) {
     }
     try {
         const SeedFolder seeds(argv[1], argv[2]);
+        WriteImages(seeds, fs::path(argv[2]) / "images");
         WriteRichTexts(seeds);
         WriteTitles(seeds);
         WriteScripts(seeds);

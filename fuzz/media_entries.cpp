@@ -37,7 +37,7 @@ void FuzzFlc(ByteSpan input) {
 
 void FuzzGif(ByteSpan input) {
     GifFILE file;
-    if (file.Open(WriteInputFile("input.gif", input), TransparentFor(input)) < 0) return;
+    if (file.Open(WriteInputFile("input.gif", input), TransparentFor(input)) != kGifOk) return;
     Rect changed{};
     GifResult result = file.FirstFrame(changed);
     for (int32_t frame = 0; frame < kMostFrames && result == kGifOk && !file.AtEnd(); ++frame)

@@ -1,4 +1,5 @@
-// Preview files and the vector importers, drawn on a small surface.
+// Image files, preview files and vector files, drawn on a small surface through the readers and
+// importers that come with the program.
 #include "draw/device/win_dc.h"
 #include "draw/picture/image_drawing.h"
 #include "draw/picture/preview_reader.h"
@@ -17,16 +18,12 @@ constexpr Box kDrawingBox{-6, 2, 44, 50};
 // The vector types with an importer, by the first byte of the input.
 constexpr PictureType kVectorTypes[] = {PictureType::Eps, PictureType::Hpgl2};
 constexpr std::string_view kVectorNames[] = {"input.eps", "input.plt"};
+// The image types, likewise: Tiff to Png.
+constexpr int32_t kImageTypes = static_cast<int32_t>(PictureType::Png) + 1;
 
-class SmallSurface {
-public:
-    SmallSurface() : bitmap_(platform::Bitmap::Create(kSurfaceSize).value()), device(platform::Canvas(bitmap_)) {}
-
-private:
-    platform::Bitmap bitmap_;
-
-public:
-    WinDC device;
+struct SmallSurface {
+    platform::Bitmap bitmap = platform::Bitmap::Create(kSurfaceSize).value();
+    WinDC device{platform::Canvas(bitmap)};
 };
 
 }  // namespace
@@ -41,9 +38,23 @@ void FuzzPreview(ByteSpan input) {
     reader.Close();
 }
 
-void FuzzVector(ByteSpan input) {
+void InstallDrivers() {
     static const bool installed = (InstallPictureDrivers(), true);
     (void)installed;
+}
+
+void FuzzImage(ByteSpan input) {
+    InstallDrivers();
+    const auto [choice, file] = SplitChoice(input);
+    SmallSurface surface;
+    imgOpenInDriver(static_cast<PictureType>(choice % kImageTypes), file, [&](IdrDRIVER& reader) {
+        reader.ReadOutline(kSurfaceSize);
+        return imgDrawStretched(surface.device, kDrawingBox, reader);
+    });
+}
+
+void FuzzVector(ByteSpan input) {
+    InstallDrivers();
     const auto [choice, file] = SplitChoice(input);
     const size_t type = choice % std::size(kVectorTypes);
     SmallSurface surface;

@@ -17,6 +17,7 @@ folder=$root/build/fuzz
 mkdir -p "$folder/corpus/$target" "$folder/findings/$target"
 
 export ASAN_OPTIONS=intercept_tls_get_addr=0:allocator_may_return_null=0
+export ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer || true)
 export LSAN_OPTIONS=suppressions=$root/tests/leaks.supp:print_suppressions=0
 # From the program folder, as the program runs, so that it finds its fonts and tables.
 cd "$folder/bin"

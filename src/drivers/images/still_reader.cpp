@@ -85,7 +85,7 @@ Bitmap AsMask(const Bitmap& blackAndWhite) {
 }  // namespace
 
 std::unique_ptr<StillReader> StillReader::Load(PictureType type) {
-    auto codecs = platform::Module::Load(kStillCodecsLibrary);
+    auto codecs = platform::Module::LoadProgramLibrary(kStillCodecsLibrary);
     return codecs ? std::make_unique<StillReader>(type, std::move(*codecs)) : nullptr;
 }
 
