@@ -44,8 +44,8 @@ void UseHyphenation(ByteSpan file) {
 void FuzzDriver(ByteSpan input) {
     const auto [choice, file] = SplitChoice(input);
     switch (static_cast<DriverChoice>(choice % 2)) {
-    case DriverChoice::CodePage: return UseCodePage(file);
-    case DriverChoice::Hyphenation: return UseHyphenation(file);
+        case DriverChoice::CodePage: return UseCodePage(file);
+        case DriverChoice::Hyphenation: return UseHyphenation(file);
     }
 }
 

@@ -10,9 +10,9 @@ namespace fuzz {
 namespace {
 
 constexpr FuzzTarget kTargets[] = {
-    {"title", FuzzTitle}, {"script", FuzzScript}, {"rich_text", FuzzRichText}, {"flc", FuzzFlc},
-    {"gif", FuzzGif},     {"font", FuzzFont},     {"driver", FuzzDriver},       {"image", FuzzImage},
-    {"preview", FuzzPreview}, {"table", FuzzTable}, {"vector", FuzzVector},
+    {"title", FuzzTitle},     {"script", FuzzScript}, {"rich_text", FuzzRichText}, {"flc", FuzzFlc},
+    {"gif", FuzzGif},         {"font", FuzzFont},     {"driver", FuzzDriver},      {"image", FuzzImage},
+    {"preview", FuzzPreview}, {"table", FuzzTable},   {"vector", FuzzVector},
 };
 
 }  // namespace

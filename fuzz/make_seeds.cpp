@@ -58,9 +58,11 @@ rich_text::Story SomeStory() {
     using namespace rich_text;
     Story story;
     story.Paragraph(Bold("Hello") + ", " + Pinyin("世界") + "。 " + Italic("slanted") + " " + Hot(7, "hot"));
-    story.Paragraph(Formula(R"(x=\frac{-b\pm\sqrt{b^2-4ac}}{2a})") + " and " + Formula(R"(\int_0^\infty e^{-x^2}dx)"));
+    story.Paragraph(Formula(R"(x=\frac{-b\pm\sqrt{b^2-4ac}}{2a})") + " and " +
+                    Formula(R"(\int_0^\infty e^{-x^2}dx)"));
     story.Columns(2, 10).Paragraph(Superscript("up") + Subscript("down") + Underlined(" lines ") + Fill());
-    story.Paragraph(DisplayFormula(R"(R=\left(\matrix{{\cos\theta}&{-\sin\theta}\cr{\sin\theta}&{\cos\theta}}\right))"));
+    story.Paragraph(
+        DisplayFormula(R"(R=\left(\matrix{{\cos\theta}&{-\sin\theta}\cr{\sin\theta}&{\cos\theta}}\right))"));
     story.Paragraph(Stacked(2, "ab cd") + Annotated("base", "above", "below") + Zhuyin("中文"));
     return story;
 }
@@ -81,17 +83,22 @@ void WriteRichTexts(const SeedFolder& seeds) {
 void WriteTitles(const SeedFolder& seeds) {
     TitleBuilder title;
     title.Window({640, 480}).Caption("Fuzz");
-    title.GlobalScript("PUBLIC FUNCTION Twice(BYVAL n AS INTEGER) AS INTEGER\n    Twice = n * 2\nEND FUNCTION\n");
+    title.GlobalScript(
+        "PUBLIC FUNCTION Twice(BYVAL n AS INTEGER) AS INTEGER\n    Twice = n * 2\nEND FUNCTION\n");
     title.MenuItem(0, "&Next", Link(LinkType::NextPage));
     PageBuilder first = title.Page("First");
     first.Rectangle("box", {20, 20, 160, 120}).Brush(kRed).OnPress(Link(LinkType::NextPage));
-    first.Ellipse("ball", {180, 20, 300, 120}).Brush(kBlue).OnPress(Program("x = Twice(3)\nSetCaption(Str(x))"));
+    first.Ellipse("ball", {180, 20, 300, 120})
+        .Brush(kBlue)
+        .OnPress(Program("x = Twice(3)\nSetCaption(Str(x))"));
     first.Button("button", {320, 20, 440, 60}, "Go").OnRelease(Offset("ball", {10, 5}));
     rich_text::AddTextFrame(first, "story", {20, 140, 400, 400}, SomeStory());
     first.OnKey(platform::VK_RIGHT, Link(LinkType::NextPage));
     first.OnTime(5, 3, Program("SetCaption(\"tick\")"));
     PageBuilder second = title.Page("Second").Enter({.mode = 3, .during = 2});
-    second.Polygon("shape", {{10, 10}, {200, 40}, {60, 300}}).Brush(kGreen).OnPress(Link(LinkType::PreviousPage));
+    second.Polygon("shape", {{10, 10}, {200, 40}, {60, 300}})
+        .Brush(kGreen)
+        .OnPress(Link(LinkType::PreviousPage));
     second.SubPage("Inner").Rectangle("inner", {300, 300, 400, 400}).Brush(kYellow).OnPress(Erase("shape"));
     second.OnKey(platform::VK_HOME, Link(LinkType::GotoPage, "First"));
 
@@ -103,14 +110,18 @@ void WriteTitles(const SeedFolder& seeds) {
 void WriteScripts(const SeedFolder& seeds) {
     using namespace std::literals;
     constexpr std::string_view kPrograms[][2] = {
-        {"loops"sv, "DIM a(10) AS INTEGER\nFOR i = 1 TO 10\n  a(i) = i * i\nNEXT i\nWHILE j < 5\n  j = j + 1\nWEND\n"
-                  "PRINT a(3); j\n"sv},
-        {"strings"sv, "s$ = \"abc\" + Mid(\"hello\", 2, 3) + Str(12.5)\nIF s$ LIKE \"a*\" THEN PRINT Len(s$)\n"
-                    "SELECT CASE Left(s$, 1)\nCASE \"a\": PRINT \"yes\"\nCASE ELSE: PRINT \"no\"\nEND SELECT\n"sv},
-        {"global"sv, "PUBLIC FUNCTION Twice(BYVAL n AS INTEGER) AS INTEGER\n  Twice = n * 2\nEND FUNCTION\n"
-                   "PUBLIC total AS DOUBLE\n"
-                   "\0total = Twice(21)\nPRINT total\nON ERROR GOTO fail\nx = 1 / 0\nfail:\nPRINT \"done\"\n"sv},
-        {"files"sv, "OPEN \"C:\\a.txt\" FOR OUTPUT AS #1\nPRINT #1, \"line\"\nCLOSE #1\nPRINT Date(); Time()\n"sv},
+        {"loops"sv,
+         "DIM a(10) AS INTEGER\nFOR i = 1 TO 10\n  a(i) = i * i\nNEXT i\nWHILE j < 5\n  j = j + 1\nWEND\n"
+         "PRINT a(3); j\n"sv},
+        {"strings"sv,
+         "s$ = \"abc\" + Mid(\"hello\", 2, 3) + Str(12.5)\nIF s$ LIKE \"a*\" THEN PRINT Len(s$)\n"
+         "SELECT CASE Left(s$, 1)\nCASE \"a\": PRINT \"yes\"\nCASE ELSE: PRINT \"no\"\nEND SELECT\n"sv},
+        {"global"sv,
+         "PUBLIC FUNCTION Twice(BYVAL n AS INTEGER) AS INTEGER\n  Twice = n * 2\nEND FUNCTION\n"
+         "PUBLIC total AS DOUBLE\n"
+         "\0total = Twice(21)\nPRINT total\nON ERROR GOTO fail\nx = 1 / 0\nfail:\nPRINT \"done\"\n"sv},
+        {"files"sv,
+         "OPEN \"C:\\a.txt\" FOR OUTPUT AS #1\nPRINT #1, \"line\"\nCLOSE #1\nPRINT Date(); Time()\n"sv},
     };
     for (const auto& [name, text] : kPrograms) seeds.Write("script", name, text);
 }
@@ -150,8 +161,12 @@ void WriteFontsAndDrivers(const SeedFolder& seeds) {
 void WritePreviews(const SeedFolder& seeds) {
     PreviewFile colour{.size = {3, 2}, .bytesPerRow = 9, .rows = Bytes(18, 0x80)};
     seeds.Write("preview", "rgb", colour.Write());
-    PreviewFile indexed{.size = {4, 2}, .format = 2, .bytesPerRow = 4, .paletteBytes = 1024,
-                        .palette = {0xFF0000, 0x00FF00, 0x0000FF}, .rows = {0, 1, 2, 1, 2, 1, 0, 0}};
+    PreviewFile indexed{.size = {4, 2},
+                        .format = 2,
+                        .bytesPerRow = 4,
+                        .paletteBytes = 1024,
+                        .palette = {0xFF0000, 0x00FF00, 0x0000FF},
+                        .rows = {0, 1, 2, 1, 2, 1, 0, 0}};
     seeds.Write("preview", "indexed", indexed.Write());
     PreviewFile outlined = colour;
     outlined.outline = {{0, 0}, {3, 0}, {3, 2}, {0, 2}};
@@ -167,19 +182,22 @@ void WriteImages(const SeedFolder& seeds, const fs::path& made) {
     };
     for (const fs::directory_entry& image : fs::directory_iterator(made)) {
         const std::string extension = image.path().extension().string();
-        const auto type = std::ranges::find(kTypes, extension, &std::pair<std::string_view, PictureType>::first);
+        const auto type =
+            std::ranges::find(kTypes, extension, &std::pair<std::string_view, PictureType>::first);
         if (type == std::end(kTypes)) continue;
         std::ifstream file(image.path(), std::ios::binary);
         const Bytes bytes{std::istreambuf_iterator<char>(file), {}};
-        seeds.WriteChosen("image", image.path().filename().string(), static_cast<uint8_t>(type->second), bytes);
+        seeds.WriteChosen("image", image.path().filename().string(), static_cast<uint8_t>(type->second),
+                          bytes);
     }
 }
 
 void WriteTables(const SeedFolder& seeds) {
-    seeds.Write("table", "kxinit.tbl",
-                "; the start-up table\nSetupTitleFile=first\n[Common]\nsetuptitlefile = show\nNeedSetupImage=true\n"
-                "SetupImageFile=logo.bmp\nSetupSoundFile=logo.wav\nSetupPauseTime=30\nSourceInstallPath=D:\\\n"
-                "[Other]\nkey without value\n\xA1\xA1 = \xB0\xA1\n");
+    seeds.Write(
+        "table", "kxinit.tbl",
+        "; the start-up table\nSetupTitleFile=first\n[Common]\nsetuptitlefile = show\nNeedSetupImage=true\n"
+        "SetupImageFile=logo.bmp\nSetupSoundFile=logo.wav\nSetupPauseTime=30\nSourceInstallPath=D:\\\n"
+        "[Other]\nkey without value\n\xA1\xA1 = \xB0\xA1\n");
 }
 
 void WriteVectors(const SeedFolder& seeds) {
@@ -188,12 +206,14 @@ void WriteVectors(const SeedFolder& seeds) {
         "\x1B%0BIN;IP0,0,2032,1016;SC0,20,0,10;SP1;PU1,6;RR3,3;SP5;PA8,5;CI3;"
         "SP3;PU12,1;PM0;PD19,1,19,9,12,9;PM1;PU14,3;PD17,3,17,7,14,7;PM2;FP;SP6;PU1,1;PD;AR1,0,-180;PR1,3;"
         "LT2;PW0.5;PD5,5,9,9;LBtext\x03;";
-    seeds.WriteChosen("vector", "plot.plt", kPlotter, {reinterpret_cast<const uint8_t*>(plotter.data()), plotter.size()});
+    seeds.WriteChosen("vector", "plot.plt", kPlotter,
+                      {reinterpret_cast<const uint8_t*>(plotter.data()), plotter.size()});
     const std::string postScript =
         "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 10 20 70 60\n%%EndComments\n"
         "newpath 10 20 moveto 70 60 lineto 10 60 lineto closepath 0.5 setgray fill\n"
         "1 0 0 setrgbcolor 2 setlinewidth 20 30 moveto 60 50 lineto stroke\nshowpage\n%%EOF\n";
-    seeds.WriteChosen("vector", "plain.eps", kEps, {reinterpret_cast<const uint8_t*>(postScript.data()), postScript.size()});
+    seeds.WriteChosen("vector", "plain.eps", kEps,
+                      {reinterpret_cast<const uint8_t*>(postScript.data()), postScript.size()});
 }
 
 }  // namespace

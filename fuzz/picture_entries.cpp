@@ -58,7 +58,8 @@ void FuzzVector(ByteSpan input) {
     const auto [choice, file] = SplitChoice(input);
     const size_t type = choice % std::size(kVectorTypes);
     SmallSurface surface;
-    ldrDrawFileInRect(surface.device, kDrawingBox, kVectorTypes[type], WriteInputFile(kVectorNames[type], file));
+    ldrDrawFileInRect(surface.device, kDrawingBox, kVectorTypes[type],
+                      WriteInputFile(kVectorNames[type], file));
 }
 
 }  // namespace fuzz

@@ -57,7 +57,8 @@ void FuzzScript(ByteSpan input) {
     const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
     const size_t end = text.find('\0');
     ScriptRun run;
-    if (end != std::string_view::npos) run.Run(text.substr(0, end), ScriptKind::PGT_GLOBAL_DEF, run.globalRunner);
+    if (end != std::string_view::npos)
+        run.Run(text.substr(0, end), ScriptKind::PGT_GLOBAL_DEF, run.globalRunner);
     run.Run(end == std::string_view::npos ? text : text.substr(end + 1), ScriptKind::Action, run.runner);
 }
 

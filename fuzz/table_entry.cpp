@@ -1,4 +1,4 @@
-// Table files, read as the start-up table and the other settings are.
+// Table files, read entry by entry and as the start-up table.
 #include "app/setup_table.h"
 #include "draw/table/table_file.h"
 #include "fuzz_targets.h"
@@ -8,12 +8,9 @@ namespace fuzz {
 
 void FuzzTable(ByteSpan input) {
     const std::string path = WriteInputFile("input.tbl", input);
-    size_t entries = 0;
-    const auto count = [&](std::string_view key, std::optional<std::string_view> value) {
-        entries += key.size() + (value ? value->size() : 0);
-        return true;
-    };
-    tblParseFile(path, [&](std::string_view) { return count; }, count);
+    const TableKeyHandler takeAll = [](std::string_view, std::optional<std::string_view>) { return true; };
+    tblParseFile(
+        path, [&](std::string_view) { return takeAll; }, takeAll);
     SetupSTRUCT::Read(path);
 }
 
