@@ -20,7 +20,8 @@ function(stagerun_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *_test.cpp)
   add_executable(${name}_tests ${sources})
   set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${STAGERUN_PROGRAM_DIR})
-  target_compile_options(${name}_tests PRIVATE -O0)
+  # Tests join long literals across lines on purpose; clang would take that for a lost comma.
+  target_compile_options(${name}_tests PRIVATE -O0 $<$<CXX_COMPILER_ID:Clang>:-Wno-string-concatenation>)
   target_link_libraries(${name}_tests PRIVATE ${arg_USES} test_main test_support)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        TEST_PREFIX ${name}.)

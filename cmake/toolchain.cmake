@@ -30,6 +30,12 @@ if(STAGERUN_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# The fuzz targets of fuzz/ need clang's libFuzzer; everything they call is instrumented for it.
+option(STAGERUN_FUZZ "Build the fuzz targets (clang, with STAGERUN_SANITIZE)" OFF)
+if(STAGERUN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

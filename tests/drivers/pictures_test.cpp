@@ -10,6 +10,7 @@
 #include "draw/support/preview_file.h"
 #include "draw/support/surface.h"
 #include "drivers/picture_drivers.h"
+#include "platform/process/confinement.h"
 #include "platform/resources/resource_library.h"
 #include "support/files.h"
 
@@ -100,6 +101,18 @@ TEST_F(Pictures, EveryFormatComesOutUprightAndInItsColours) {
                       PictureStatus::Ok);
             EXPECT_EQ(info.format, c.format);
         }
+    }
+}
+
+TEST_F(Pictures, ReadersComeWithTheProgramSoTheyLoadWhileConfined) {
+    platform::SetConfined(true);
+    // Two types, so that at least one reader is loaded anew.
+    const SharedImage bitmap = imgCreateImage(Write("confined.bmp", ReadHostFile(Fixture("rgb.bmp"))));
+    const SharedImage png = imgCreateImage(Write("confined.png", ReadHostFile(Fixture("rgb.png"))));
+    platform::SetConfined(false);
+    for (const SharedImage& image : {bitmap, png}) {
+        ASSERT_TRUE(image);
+        EXPECT_EQ(DistanceFrom(kColorQuarters, image->bitmap, {0, 0, 30, 20}), 0);
     }
 }
 

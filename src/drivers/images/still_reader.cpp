@@ -51,12 +51,21 @@ std::optional<Bitmap> Indexed(const Bitmap& trueColor) {
     std::unordered_map<uint32_t, size_t> indexOf;
     platform::Palette palette;
     for (int32_t y = 0; y < trueColor.Height(); ++y) {
+        const std::span<const uint8_t> from = trueColor.Row(y);
+        const std::span<uint8_t> to = indexed->Row(y);
+        // A run of one colour is looked up once: pictures of the largest size take seconds otherwise.
+        std::optional<uint32_t> runColor;
+        uint8_t runIndex = 0;
         for (int32_t x = 0; x < trueColor.Width(); ++x) {
-            const auto [entry, isNew] =
-                indexOf.try_emplace(Channels::InRow(trueColor.Row(y), x).Word(), palette.size());
-            if (isNew) palette.push_back(Color::FromRgb(entry->first));
-            if (palette.size() > kPaletteEntries) return std::nullopt;
-            indexed->Row(y)[x] = entry->second;
+            const uint32_t color = Channels::InRow(from, x).Word();
+            if (color != runColor) {
+                const auto [entry, isNew] = indexOf.try_emplace(color, palette.size());
+                if (isNew) palette.push_back(Color::FromRgb(entry->first));
+                if (palette.size() > kPaletteEntries) return std::nullopt;
+                runColor = color;
+                runIndex = static_cast<uint8_t>(entry->second);
+            }
+            to[x] = runIndex;
         }
     }
     indexed->SetColors(std::move(palette));
@@ -85,7 +94,7 @@ Bitmap AsMask(const Bitmap& blackAndWhite) {
 }  // namespace
 
 std::unique_ptr<StillReader> StillReader::Load(PictureType type) {
-    auto codecs = platform::Module::Load(kStillCodecsLibrary);
+    auto codecs = platform::Module::LoadProgramLibrary(kStillCodecsLibrary);
     return codecs ? std::make_unique<StillReader>(type, std::move(*codecs)) : nullptr;
 }
 

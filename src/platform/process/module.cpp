@@ -124,6 +124,12 @@ std::optional<Module> Module::Load(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Module> Module::LoadProgramLibrary(std::string_view fileName) {
+    const auto host = HostPath(ProgramFile() + "\\..\\" + std::string(fileName));
+    void* handle = host ? OpenLibrary(*host) : nullptr;
+    return handle ? std::optional(Module(handle)) : std::nullopt;
+}
+
 Procedure Module::Find(std::string_view name) const {
     return reinterpret_cast<Procedure>(dlsym(handle_.get(), std::string(name).c_str()));
 }

@@ -20,6 +20,9 @@ public:
     // A bare name is looked for in the program folder, the current folder and then wherever the host
     // keeps libraries. "name.dll" is tried as it stands, then as name.so and libname.so.
     static std::optional<Module> Load(std::string_view name);
+    // One of the program's own libraries, by its file name in the program folder. Being part of the
+    // program, it loads also while confined.
+    static std::optional<Module> LoadProgramLibrary(std::string_view fileName);
 
     // Null when the library has no such export.
     Procedure Find(std::string_view name) const;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include "platform/files/path.h"
+#include "platform/process/confinement.h"
 #include "platform/process/module.h"
 #include "platform/text/gbk.h"
 #include "platform/time/clock.h"
@@ -62,6 +63,15 @@ TEST(Modules, AreFoundByStemAndCalledWithTypedArguments) {
     EXPECT_EQ(maths->Find("no_such"), nullptr);
     const ForeignArgument arguments[] = {1.5F, int32_t{3}};
     EXPECT_EQ(CallForeign<float>(maths->Find("ldexpf"), arguments), 12.0F);
+}
+
+TEST(Modules, WhileConfinedOnlyTheProgramsOwnLoad) {
+    SetConfined(true);
+    EXPECT_FALSE(Module::Load("PLATFORM.DLL"));
+    EXPECT_FALSE(Module::Load("libm.so.6"));
+    EXPECT_TRUE(Module::LoadProgramLibrary("libplatform.so"));
+    EXPECT_FALSE(Module::LoadProgramLibrary("libm.so.6"));  // not in the program folder
+    SetConfined(false);
 }
 
 }  // namespace
