@@ -19,9 +19,20 @@ constexpr Color kRed{255, 0, 0}, kBlue{0, 0, 255};
 constexpr Duration kPatience = 30s;
 
 template <class Condition>
-bool PumpUntil(Condition done) {
-    for (const Duration deadline = Now() + kPatience; !done() && Now() < deadline;)
-        PumpMessages(Now() + 10ms);
+bool PumpUntil(Condition done, Duration patience = kPatience) {
+    for (const Duration deadline = Now() + patience; !done() && Now() < deadline;) PumpMessages(Now() + 10ms);
+    return done();
+}
+
+// Keys go to the window that the window manager has focused, which it may do a little after the click
+// that asks for it, so the input is given again until it arrives.
+template <class Condition>
+bool InputUntil(const VirtualScreen& screen, const std::string& input, Condition done) {
+    constexpr int kTries = 6;
+    for (int tries = 0; tries < kTries && !done(); ++tries) {
+        screen.Do(input);
+        PumpUntil(done, kPatience / kTries);
+    }
     return done();
 }
 
@@ -74,13 +85,12 @@ TEST(Desktop, WindowManagerKeepsTheCaptionOnScreenAndAnOwnedWindowOnTop) {
 
     screen.Do("mousemove 450 200 click 1");
     ASSERT_TRUE(PumpUntil([&] { return owned.Seen(WM_LBUTTONUP); }));
-    screen.Do("key alt+F4");
-    ASSERT_TRUE(PumpUntil([&] { return owned.Seen(WM_CLOSE); }));
+    ASSERT_TRUE(
+        InputUntil(screen, "mousemove 450 200 click 1 key alt+F4", [&] { return owned.Seen(WM_CLOSE); }));
 
     // As when the window manager has swallowed the release of Alt.
     ReportKey(owner.Handle(), VK_MENU, true);
-    screen.Do("mousemove 50 100 click 1 key b");
-    ASSERT_TRUE(PumpUntil([&] { return owner.Seen(WM_KEYDOWN); }));
+    ASSERT_TRUE(InputUntil(screen, "mousemove 50 100 click 1 key b", [&] { return owner.Seen(WM_KEYDOWN); }));
     EXPECT_EQ(owner.Seen(WM_KEYDOWN)->wParam, 'B');
 }
 
