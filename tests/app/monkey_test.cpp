@@ -82,18 +82,15 @@ struct Holdings {
     // Each count at most the other's, the heap and the bitmaps within their slack.
     bool AtMost(const Holdings& other) const {
         return heap <= other.heap + kHeapSlack &&
-               bitmaps <= other.bitmaps + other.bitmaps * kBitmapSlackPercent / 100 && windows <= other.windows &&
-               files <= other.files && graphs <= other.graphs && animations <= other.animations &&
-               voices <= other.voices;
+               bitmaps <= other.bitmaps + other.bitmaps * kBitmapSlackPercent / 100 &&
+               windows <= other.windows && files <= other.files && graphs <= other.graphs &&
+               animations <= other.animations && voices <= other.voices;
     }
 
     Holdings Max(const Holdings& other) const {
-        return {std::max(heap, other.heap),
-                std::max(bitmaps, other.bitmaps),
-                std::max(windows, other.windows),
-                std::max(files, other.files),
-                std::max(graphs, other.graphs),
-                std::max(animations, other.animations),
+        return {std::max(heap, other.heap),       std::max(bitmaps, other.bitmaps),
+                std::max(windows, other.windows), std::max(files, other.files),
+                std::max(graphs, other.graphs),   std::max(animations, other.animations),
                 std::max(voices, other.voices)};
     }
 };
@@ -105,13 +102,36 @@ std::ostream& operator<<(std::ostream& out, const Holdings& held) {
 }
 
 // Whatever a visitor may press. Escape and the menu's Exit end the play, which is not what is tried here.
-constexpr int kKeys[] = {
-    platform::VK_LEFT,  platform::VK_RIGHT, platform::VK_UP,     platform::VK_DOWN,  platform::VK_HOME,
-    platform::VK_END,   platform::VK_PRIOR, platform::VK_NEXT,   platform::VK_RETURN, platform::VK_SPACE,
-    platform::VK_TAB,   platform::VK_BACK,  platform::VK_DELETE, platform::VK_F1,    platform::VK_F1 + 1,
-    platform::VK_F1 + 4,    platform::VK_F10,   '0',                 '1',                '2',
-    '3',                '4',                '5',                 '6',                '7',
-    '8',                '9',                'A',                 'M',                'Z'};
+constexpr int kKeys[] = {platform::VK_LEFT,
+                         platform::VK_RIGHT,
+                         platform::VK_UP,
+                         platform::VK_DOWN,
+                         platform::VK_HOME,
+                         platform::VK_END,
+                         platform::VK_PRIOR,
+                         platform::VK_NEXT,
+                         platform::VK_RETURN,
+                         platform::VK_SPACE,
+                         platform::VK_TAB,
+                         platform::VK_BACK,
+                         platform::VK_DELETE,
+                         platform::VK_F1,
+                         platform::VK_F1 + 1,
+                         platform::VK_F1 + 4,
+                         platform::VK_F10,
+                         '0',
+                         '1',
+                         '2',
+                         '3',
+                         '4',
+                         '5',
+                         '6',
+                         '7',
+                         '8',
+                         '9',
+                         'A',
+                         'M',
+                         'Z'};
 
 class Monkey : public PlayTest {
 protected:
@@ -134,6 +154,16 @@ protected:
         return {Pick(client.left, client.right - 1), Pick(client.top, client.bottom - 1)};
     }
 
+    // The whole gesture at once: a shape that can be dragged follows the mouse in a loop of its own until
+    // the button is released.
+    void Drag(Point from, Point to) {
+        display.MoveMouse(Window().ClientToScreen(from));
+        display.PressButton();
+        display.MoveMouse(Window().ClientToScreen(to));
+        display.ReleaseButton();
+        MoveTo(to);
+    }
+
     // One thing that a visitor does.
     void Act() {
         const int choice = Pick(0, 99);
@@ -144,9 +174,7 @@ protected:
         } else if (choice < 38) {
             DoubleClick(AnyPlace());
         } else if (choice < 44) {
-            Press(AnyPlace());
-            MoveTo(AnyPlace());
-            Release();
+            Drag(AnyPlace(), AnyPlace());
         } else if (choice < 54) {
             MoveTo(AnyPlace());
         } else if (choice < 79) {
@@ -177,7 +205,7 @@ TEST_F(Monkey, PlaysOnWithoutAMessageOrGrowth) {
             inPlay = inPlay.Max(Holdings::Now());
         }
         const Holdings held = AtRest();
-        std::cout << done << " actions, at rest: " << held << '\n';
+        std::cout << done << " actions, at rest: " << held << std::endl;
         if (round <= warmRounds) {
             warm = warm.Max(held);
         } else {
