@@ -8,8 +8,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-[ -f build/build.ninja ] || cmake --preset release >/dev/null || exit 1
-cmake --build build -j3 --target benchmarks || exit 1
+[ -f build/build.ninja ] || cmake --preset release >&2 || exit 1
+cmake --build build -j3 --target benchmarks >&2 || exit 1
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then

@@ -36,9 +36,10 @@ constexpr int kRound = 250;
 constexpr int kWarmRounds = 4;
 // Long enough for any page change, effect or medium of the title to end.
 constexpr uint32_t kRestTime = 12000;
-// What a warm player may still take for its own: lists of past pages, script values, a fuller cache,
-// and the bitmaps that shapes keep of their fills, which depend on the pages seen lately.
-constexpr int64_t kHeapSlack = 2 << 20;
+// What a warm player may still take for its own: lists of past pages, script values, the picture cache,
+// which may keep the title's largest picture (800 x 600 in 32 bits, 1.9 MB) until it is purged, and the
+// bitmaps that shapes keep of their fills, which depend on the pages seen lately.
+constexpr int64_t kHeapSlack = 3 << 20;
 constexpr int64_t kBitmapSlackPercent = 5;
 
 int EnvironmentNumber(const char* name, int otherwise) {
