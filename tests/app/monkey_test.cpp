@@ -17,6 +17,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/window_tree.h"
 #include "player/rig/play_test.h"
+#include "support/png.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Of the sanitizer's run-time library: what the program holds, not counting what waits in quarantine.
@@ -214,6 +215,7 @@ TEST_F(Monkey, PlaysOnWithoutAMessageOrGrowth) {
         }
     }
     std::cout << "most at once in play: " << inPlay << '\n';
+    SaveSheet("monkey_at_rest", Picture());
     // It has seen the media chapter.
     EXPECT_GT(inPlay.graphs, 0);
     EXPECT_GT(inPlay.animations, 0);
