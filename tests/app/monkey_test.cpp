@@ -216,9 +216,11 @@ TEST_F(Monkey, PlaysOnWithoutAMessageOrGrowth) {
     }
     std::cout << "most at once in play: " << inPlay << '\n';
     SaveSheet("monkey_at_rest", Picture());
-    // It has seen the media chapter.
-    EXPECT_GT(inPlay.graphs, 0);
-    EXPECT_GT(inPlay.animations, 0);
+    // The tests' own game plays a film or a sound and an animation; another may never hit their buttons.
+    if (actions == kShortGame && !std::getenv("STAGERUN_MONKEY_SEED")) {
+        EXPECT_GT(inPlay.graphs, 0);
+        EXPECT_GT(inPlay.animations, 0);
+    }
 }
 
 }  // namespace
