@@ -8,6 +8,7 @@
 
 #include "media/frames/indexed_frame.h"
 #include "media/messages.h"
+#include "platform/base/live_count.h"
 #include "platform/media/media_window.h"
 
 class AnimationPlayer {
@@ -86,4 +87,5 @@ private:
     platform::WindowHandle display_ = platform::WindowHandle::None;
     platform::WindowHandle notify_ = platform::WindowHandle::None;
     bool playing_ = false;
+    platform::LiveCount<AnimationPlayer> counted_;
 };

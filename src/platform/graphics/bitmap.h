@@ -16,6 +16,7 @@
 
 #include "platform/base/bytes.h"
 #include "platform/base/geometry.h"
+#include "platform/base/live_count.h"
 #include "platform/graphics/color.h"
 
 namespace platform {
@@ -118,6 +119,7 @@ private:
     size_t wordsPerRow_ = 0;
     std::vector<uint32_t> words_;
     Palette palette_;
+    LiveCount<Bitmap> counted_;
 };
 
 // The depth that CreateForScreen uses. The display sets it.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/live_count.h"
 #include "platform/media/graph/filters.h"
 #include "platform/time/clock.h"
 #include "platform/ui/message.h"
@@ -113,6 +114,7 @@ private:
     std::optional<Message> notification_;
     uint64_t completions_ = 0;
     Alarm alarm_{[this] { Advance(); }};
+    LiveCount<MediaGraph> counted_;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/live_count.h"
 #include "platform/media/sources.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ public:
 private:
     std::shared_ptr<SoundSource> source_;
     std::unique_ptr<Playback> playback_;
+    LiveCount<Voice> counted_;
 };
 
 // For as long as it lives, voices that start are mixed into it in place of the sound device.
