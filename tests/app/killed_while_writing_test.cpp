@@ -34,11 +34,15 @@ std::string ReadText(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Of the lines that were written whole.
+// Of the lines that were written whole. While the program runs, the end of a file that is being written
+// may still read as zeros.
 std::vector<std::string> WholeLines(const std::string& text) {
     std::vector<std::string> lines;
-    for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
+    for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        std::string line = text.substr(start, end - start);
+        if (line.empty() || line.find('\0') != std::string::npos) break;
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 
