@@ -71,12 +71,7 @@ Variants ReadVariants(const std::string& unicodeFolder) {
 
 class Charset {
 public:
-    explicit Charset(const char* name) : converter_(iconv_open(name, "UTF-16LE"), iconv_close) {
-        if (converter_.get() == reinterpret_cast<iconv_t>(-1)) {
-            converter_.release();
-            throw std::runtime_error(std::string("iconv does not know ") + name);
-        }
-    }
+    explicit Charset(const char* name) : converter_(Open(name), iconv_close) {}
 
     bool Has(char16_t code) const {
         char bytes[8];
@@ -87,6 +82,13 @@ public:
     }
 
 private:
+    static iconv_t Open(const char* name) {
+        const iconv_t converter = iconv_open(name, "UTF-16LE");
+        if (reinterpret_cast<intptr_t>(converter) == -1)
+            throw std::runtime_error(std::string("iconv does not know ") + name);
+        return converter;
+    }
+
     std::unique_ptr<void, decltype(&iconv_close)> converter_;
 };
 
