@@ -103,7 +103,7 @@ std::u16string FormsOf(char16_t code, const Variants& variants, const TableRecip
         if (found == variants.end()) continue;
         std::u16string forms = found->second;
         if (!exactField) std::erase_if(forms, std::not_fn(standard));
-        std::ranges::stable_partition(forms, standard);
+        std::stable_partition(forms.begin(), forms.end(), standard);
         if (!forms.empty()) return forms;
     }
     return {code};

@@ -177,9 +177,9 @@ void PlayFRAME::JumpToPage(PageNODE& target, int32_t gotoState) {
 
     std::vector<PageNODE*> parents;
     for (PageNODE* each = target.ParentPage(); each; each = each->ParentPage()) parents.push_back(each);
+    std::reverse(parents.begin(), parents.end());  // the outermost first
     SharedPage below;
-    for (auto parent = parents.rbegin(); parent != parents.rend(); ++parent)
-        below = RestoreSubPage({*parent}, below);
+    for (PageNODE* parent : parents) below = RestoreSubPage({parent}, below);
 
     if (EnterPage({target, gotoState, Place::Inside, below, false}) == Pace::AtOnce)
         FinishEnterPage(StartMedia::No);

@@ -1,6 +1,8 @@
 // A page that leaves, with the pages shown over it: its start, its steps and its end.
 #include "player/frame/play_frame.h"
 
+// Holds its own share, since finishing the pages that move may drop the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 PlayFRAME::Pace PlayFRAME::SwitchPage(SharedPage page) {
     if (pages_.leaving) {
         FinishLeavePage();

@@ -15,8 +15,8 @@ auto PlaceOf(const std::vector<SharedPage>& pages, const PlayPAGE& page) {
 }  // namespace
 
 SharedPage PlayPageLIST::Find(const std::function<bool(PlayPAGE&)>& matches) const {
-    for (auto each = pages_.rbegin(); each != pages_.rend(); ++each) {
-        const SharedPage& page = *each;
+    for (size_t index = pages_.size(); index-- > 0;) {  // the newest first
+        const SharedPage& page = pages_[index];
         if (SharedPage found = page->children.Find(matches)) return found;
         if (matches(*page)) return page;
     }
