@@ -71,12 +71,7 @@ Variants ReadVariants(const std::string& unicodeFolder) {
 
 class Charset {
 public:
-    explicit Charset(const char* name) : converter_(iconv_open(name, "UTF-16LE"), iconv_close) {
-        if (converter_.get() == reinterpret_cast<iconv_t>(-1)) {
-            converter_.release();
-            throw std::runtime_error(std::string("iconv does not know ") + name);
-        }
-    }
+    explicit Charset(const char* name) : converter_(Open(name), iconv_close) {}
 
     bool Has(char16_t code) const {
         char bytes[8];
@@ -87,6 +82,13 @@ public:
     }
 
 private:
+    static iconv_t Open(const char* name) {
+        const iconv_t converter = iconv_open(name, "UTF-16LE");
+        if (reinterpret_cast<intptr_t>(converter) == -1)
+            throw std::runtime_error(std::string("iconv does not know ") + name);
+        return converter;
+    }
+
     std::unique_ptr<void, decltype(&iconv_close)> converter_;
 };
 
@@ -101,7 +103,7 @@ std::u16string FormsOf(char16_t code, const Variants& variants, const TableRecip
         if (found == variants.end()) continue;
         std::u16string forms = found->second;
         if (!exactField) std::erase_if(forms, std::not_fn(standard));
-        std::ranges::stable_partition(forms, standard);
+        std::stable_partition(forms.begin(), forms.end(), standard);
         if (!forms.empty()) return forms;
     }
     return {code};

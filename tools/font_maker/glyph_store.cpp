@@ -13,7 +13,7 @@ using namespace packed_point;
 Contour StartingOnCurve(Contour contour) {
     const auto onCurve = std::ranges::find(contour, false, &ShapePoint::control);
     if (onCurve != contour.end()) {
-        std::ranges::rotate(contour, onCurve);
+        std::rotate(contour.begin(), onCurve, contour.end());
     } else {
         const ShapePoint between{(contour.front().x + contour.back().x) / 2,
                                  (contour.front().y + contour.back().y) / 2};

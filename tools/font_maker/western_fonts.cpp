@@ -1,7 +1,7 @@
 // westfont.vct: three families in four styles each, under the keys that titles know them by.
 
 #include <cmath>
-#include <cstring>
+#include <string_view>
 
 #include "font_maker/formula_glyphs.h"
 #include "font_maker/glyph_store.h"
@@ -117,7 +117,7 @@ uint32_t WriteKerning(ByteWriter& file, const SourceFont& font) {
 
 VctFONTENTRY WriteFont(ByteWriter& file, const std::string& folder, const FontRecipe& recipe) {
     VctFONTENTRY entry{.matchKey = recipe.key, .firstCode = ' '};
-    std::strcpy(entry.name.data(), recipe.name);
+    std::string_view(recipe.name).copy(entry.name.data(), entry.name.size() - 1);
     entry.baselines.fill(kUsualBaseline);
 
     const FontGlyphs glyphs(folder, recipe);

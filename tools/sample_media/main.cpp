@@ -25,9 +25,10 @@ Bytes BouncingBall() {
     for (int frame = 0; frame < kFrames; ++frame) {
         const double height = std::sin(std::numbers::pi * frame / kFrames) * (kSize.height - 2 * kRadius);
         Bytes& picture = pictures.emplace_back();
+        const int middle = kSize.width / 2;  // in whole pixels, as the pictures were drawn
         for (int y = 0; y < kSize.height; ++y) {
             for (int x = 0; x < kSize.width; ++x) {
-                const double dx = (x - kSize.width / 2) / kRadius;
+                const double dx = (x - middle) / kRadius;
                 const double dy = (y - (kSize.height - kRadius - height)) / kRadius;
                 const double fromLight = std::min(std::hypot(dx + 0.4, dy + 0.4) / 1.6, 1.0);
                 picture.push_back(std::hypot(dx, dy) < 1 ? 1 + std::lround(fromLight * (kShades - 1)) : 0);

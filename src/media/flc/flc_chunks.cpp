@@ -160,7 +160,7 @@ Rect FlcPicture::ReadWordDelta(ByteReader& data) {
         Line line = LineAt(y);
         for (int packets = word; packets > 0; --packets) {
             line.Skip(data.U8());
-            const int count = data.I8();
+            const int count = int{data.I8()};
             count >= 0 ? line.Copy(data.Bytes(2 * count)) : line.RepeatPair(data.Bytes(2), -count);
         }
         touched = touched.United(line.Touched(y));
@@ -182,7 +182,7 @@ Rect FlcPicture::ReadByteDelta(ByteReader& data) {
         Line line = LineAt(y);
         for (int packets = data.U8(); packets > 0; --packets) {
             line.Skip(data.U8());
-            const int count = data.I8();
+            const int count = int{data.I8()};
             count >= 0 ? line.Copy(data.Bytes(count)) : line.Repeat(data.U8(), -count);
         }
         touched = touched.United(line.Touched(y));
@@ -196,7 +196,7 @@ void FlcPicture::ReadByteRuns(ByteReader& data) {
     for (int32_t y = 0; y < frame_.pixels.Height(); ++y) {
         Line line = LineAt(y);
         for (int packets = data.U8(); packets > 0 || !line.Full(); packets = std::max(packets - 1, 0)) {
-            const int count = data.I8();
+            const int count = int{data.I8()};
             count < 0 ? line.Copy(data.Bytes(-count)) : line.Repeat(data.U8(), count);
         }
     }

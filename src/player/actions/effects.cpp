@@ -4,7 +4,7 @@
 using Progress = ActionSTATE::Progress;
 
 SharedEffect PlayFRAME::StartEffectNode(SharedPage page, SharedFeedback feedback) {
-    const auto effect = std::make_shared<EffectNODE>(std::move(page), std::move(feedback));
+    auto effect = std::make_shared<EffectNODE>(std::move(page), std::move(feedback));
     if (effect->IsConcurrent()) {
         const PlayTime now = GetPlayTime();
         for (ActionSTATE& state : effect->actions) StartSimpleAction(state, effect->page, now);

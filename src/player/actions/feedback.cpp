@@ -9,6 +9,8 @@ constexpr int kMostCommandsInOneTick = 1000;
 }  // namespace
 
 // The feedback is part of the node's object if there is a node, else of the page's title.
+// Holds its own share, since what it runs may drop the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void PlayFRAME::RunFeedback(FeedbackSCRIPT* feedback, SharedPage page, SharedNode node) {
     if (!feedback || !page || guards_.pagesFrozen) return;
     if (pages_.leaving && pages_.leaving->page == page) return;
@@ -23,6 +25,8 @@ void PlayFRAME::RunFeedback(FeedbackSCRIPT* feedback, SharedPage page, SharedNod
 }
 
 // False when the object does not answer the event.
+// Holds its own share, since what it runs may drop the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool PlayFRAME::RunObjectEvent(SharedNode node, ObjectEvent event) {
     FeedbackSCRIPT* feedback = node ? node->GetScriptForEvent(event) : nullptr;
     if (feedback) RunFeedback(feedback, node->page, node);
@@ -30,6 +34,8 @@ bool PlayFRAME::RunObjectEvent(SharedNode node, ObjectEvent event) {
 }
 
 // True when there are simple actions, whose end then runs the link.
+// Holds its own share, since what it runs may drop the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool PlayFRAME::RunEffectScript(SharedFeedback feedback, const SharedPage& page) {
     const EffectSCRIPT* effect = feedback->effectScript.get();
     if (!effect || page->title != title_) return false;

@@ -80,6 +80,8 @@ std::shared_ptr<CodeBUFFER> PlayFRAME::CompileCondition(const std::string& text,
     return code;
 }
 
+// Holds its own share, since what it runs may drop the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool PlayFRAME::EvalCondition(std::shared_ptr<CodeBUFFER> code, int placeText, SharedNode node) {
     if (!code) return true;
     bool holds = true;

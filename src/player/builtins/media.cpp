@@ -61,6 +61,7 @@ double LengthOfAnimationFile(const std::string& file) {
 
 // The file's name as it stands, or else in the title's folder for such media.
 std::string FileToMeasure(const MciNODE& media) {
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): a medium is either a sound or an animation.
     const std::string& name = media.Sound() ? media.Sound()->soundFile : media.Animation()->fileName;
     return utilFileExists(name) ? name : media.FilePath();
 }

@@ -167,7 +167,7 @@ void sysEraseAndWait(BuiltinHost& host, const VALUE& object) {
 
 SharedEffect sysEndConcurrence(PlayerBinding& binding) {
     if (!binding.pendingGroup) return nullptr;
-    const SharedEffect effect = binding.window.StartEffectNode(binding.page, std::move(binding.pendingGroup));
+    SharedEffect effect = binding.window.StartEffectNode(binding.page, std::move(binding.pendingGroup));
     binding.window.RedrawDirtyRects();
     return effect;
 }

@@ -56,7 +56,7 @@ CodeString CodesOfText(std::string_view text) {
             codes += u' ';
             text.remove_prefix(1);
         }
-        codes += kTagLineBreak;
+        codes += static_cast<char16_t>(kTagLineBreak);
     }
 }
 

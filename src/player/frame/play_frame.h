@@ -210,9 +210,9 @@ private:
     // ---- navigation/commands.cpp
     bool CanLeadFrom(const PlayPAGE& page) const;
     void ChangePage(const PageEntry& entry);
-    void ReplacePage(SharedPage page, PageNODE* target, int32_t gotoState);
-    void ShowOver(SharedPage page, PageNODE* target, int32_t gotoState);
-    void ShowSubPage(SharedPage page, PageNODE* target, int32_t gotoState);
+    void ReplacePage(const SharedPage& page, PageNODE* target, int32_t gotoState);
+    void ShowOver(const SharedPage& page, PageNODE* target, int32_t gotoState);
+    void ShowSubPage(const SharedPage& page, PageNODE* target, int32_t gotoState);
     void JumpToPage(PageNODE& target, int32_t gotoState);
     void LeaveAllAtOnce();
     SharedPage RestoreSubPage(const PageSTATE& state, SharedPage parent);

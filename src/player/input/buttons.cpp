@@ -16,6 +16,8 @@ bool AreOfOneRadioGroup(const PlayNODE& radio, const PlayNODE& other) {
 }  // namespace
 
 // True when the press is over; else it goes on as a click on the object.
+// Holds its own share, since what it runs may drop the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool PlayFRAME::PressButton(SharedNode node) {
     if (!node->enabled) return false;
     const ShapeBUTTON& button = ButtonOf(*node);

@@ -120,6 +120,8 @@ HotTXT* HotTextAt(const PlayNODE& node, Point point) {
 }  // namespace
 
 // True when the scroll bar or a hot text has taken the press.
+// Holds its own share, since what it runs may drop the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool PlayFRAME::TrackDrag(SharedNode node, Point point) {
     if (!node->enabled) return false;
     const ScopedValue eventsOff(guards_.eventsOff, true);

@@ -13,7 +13,7 @@ constexpr int32_t kOutlastsPage = 2;  // of a sound's SoundStates
 }  // namespace
 
 SharedMedia PlayFRAME::NewMciNode(SharedPage page, const ObjectNODE& source) {
-    const auto node = std::make_shared<MciNODE>(Handle(), std::move(page), source);
+    auto node = std::make_shared<MciNODE>(Handle(), std::move(page), source);
     if (node->Sound()) PrepareSoundCondition(node);
     return node;
 }
@@ -49,6 +49,8 @@ bool PlayFRAME::StartSoundChannel(SharedMedia node) {
 }
 
 // The video joins those that run in their own windows, and opens in the next tick.
+// Holds its own share, since what it runs may drop the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool PlayFRAME::StartMediaNode(SharedMedia node, PlayTime now) {
     if (!nodes_.running.Contains(*node)) {
         if (nodes_.running.Count() == kMaxRunningVideos) return false;
@@ -63,6 +65,8 @@ bool PlayFRAME::StartMediaNode(SharedMedia node, PlayTime now) {
     return true;
 }
 
+// Holds its own share, since what it runs may drop the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool PlayFRAME::StartNodeMedia(SharedMedia node, PlayTime now) {
     if (node->state != NodeState::Holding || node->IsOpen() || now < node->stateStart) return false;
     try {
@@ -81,6 +85,8 @@ bool PlayFRAME::StartNodeMedia(SharedMedia node, PlayTime now) {
     return true;
 }
 
+// Holds its own share, since what it runs may drop the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool PlayFRAME::StartAtOnce(SharedMedia node, PlayTime now) {
     if (node->Sound()) return StartSoundChannel(node) && node->playStartDueMedia(now);
     return StartMediaNode(node, now) && StartNodeMedia(node, now);

@@ -1,6 +1,6 @@
 // The commands of links. A page change is three steps: the target enters, the page that it replaces starts
 // to leave, and whichever of the two takes no time is finished.
-#include <ranges>
+#include <algorithm>
 
 #include "model/document/document.h"
 #include "player/frame/play_frame.h"
@@ -44,10 +44,10 @@ PageNODE* FindSibling(PageNODE& page, std::string_view name) {
 
 template <class Predicate>
 SharedPage NewestChild(const PlayPAGE& page, Predicate matches) {
-    for (const SharedPage& child : page.children.Pages() | std::views::reverse) {
-        if (matches(child->node)) return child;
-    }
-    return nullptr;
+    const std::vector<SharedPage>& children = page.children.Pages();
+    const auto newest = std::find_if(children.rbegin(), children.rend(),
+                                     [&](const SharedPage& child) { return matches(child->node); });
+    return newest != children.rend() ? *newest : nullptr;
 }
 
 // Pop-ups from elsewhere in the title do not count.
@@ -66,6 +66,8 @@ PageNODE* StepAmongSubPages(const PlayPAGE& page, Neighbour neighbour) {
 
 }  // namespace
 
+// Each command holds its own share of the page: the caller's may be let go of as the page leaves.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void PlayFRAME::RunLinkScript(SharedPage page, const LinkSCRIPT* link) {
     if (!link || page->title != title_) return;
     switch (link->type) {
@@ -98,16 +100,16 @@ void PlayFRAME::ChangePage(const PageEntry& entry) {
     FinishNavigation(entered, SwitchPage(entry.relative));
 }
 
-void PlayFRAME::ReplacePage(SharedPage page, PageNODE* target, int32_t gotoState) {
+void PlayFRAME::ReplacePage(const SharedPage& page, PageNODE* target, int32_t gotoState) {
     if (target && CanLeadFrom(*page)) ChangePage({*target, gotoState, Place::After, page});
 }
 
-void PlayFRAME::ShowOver(SharedPage page, PageNODE* target, int32_t gotoState) {
+void PlayFRAME::ShowOver(const SharedPage& page, PageNODE* target, int32_t gotoState) {
     if (!target || !CanLeadFrom(*page)) return;
     FinishNavigation(EnterPage({*target, gotoState, Place::Inside, page}), Pace::Nothing);
 }
 
-void PlayFRAME::ShowSubPage(SharedPage page, PageNODE* target, int32_t gotoState) {
+void PlayFRAME::ShowSubPage(const SharedPage& page, PageNODE* target, int32_t gotoState) {
     const SharedPage current = CurrentSubPage(*page);
     if (!current) return ShowOver(page, target, gotoState);
     if (target && CanLeadFrom(*page)) ChangePage({*target, gotoState, Place::After, current});
@@ -164,6 +166,7 @@ void PlayFRAME::ReturnFromPage(SharedPage page) {
             RedrawDirtyRects();
     }
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 // Shows the target over each of its parents in turn, in place of all that is shown.
 void PlayFRAME::JumpToPage(PageNODE& target, int32_t gotoState) {
@@ -174,8 +177,9 @@ void PlayFRAME::JumpToPage(PageNODE& target, int32_t gotoState) {
 
     std::vector<PageNODE*> parents;
     for (PageNODE* each = target.ParentPage(); each; each = each->ParentPage()) parents.push_back(each);
+    std::reverse(parents.begin(), parents.end());  // the outermost first
     SharedPage below;
-    for (PageNODE* parent : parents | std::views::reverse) below = RestoreSubPage({parent}, below);
+    for (PageNODE* parent : parents) below = RestoreSubPage({parent}, below);
 
     if (EnterPage({target, gotoState, Place::Inside, below, false}) == Pace::AtOnce)
         FinishEnterPage(StartMedia::No);
@@ -191,7 +195,7 @@ void PlayFRAME::LeaveAllAtOnce() {
 // Without transitions, and without a trace in the history.
 SharedPage PlayFRAME::RestoreSubPage(const PageSTATE& state, SharedPage parent) {
     EnterPage({*state.node, state.gotoState, Place::Inside, std::move(parent), false});
-    const SharedPage page = pages_.entering->page;
+    SharedPage page = pages_.entering->page;
     FinishEnterPage(StartMedia::No);
     for (const PageSTATE& child : state.children) RestoreSubPage(child, page);
     return page;

@@ -129,6 +129,7 @@ void PlayFRAME::OffsetNode(PlayNODE& node, Point by) {
     AddDirtyRect(before.United(node.GetDrawRect()));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the node may be one of the members that it resets.
 void PlayFRAME::StopNode(SharedNode node) {
     if (mouse_.pressed == node) mouse_.pressed.reset();
     if (mouse_.dragged == node) mouse_.dragged.reset();

@@ -45,8 +45,8 @@ PlayFRAME::Pace PlayFRAME::EnterPage(PageEntry entry) {
     pages_.shown.InsertShownPage(page, entry.place, entry.relative.get());
 
     const PageSCRIPT& script = page->Script();
-    const auto entering =
-        std::make_shared<EnterPAGE>(page, PageOptionOf(script.enterOption), script.enterScript);
+    const auto entering = std::make_shared<EnterPAGE>(
+        EnterPAGE{.page = page, .option = PageOptionOf(script.enterOption), .script = script.enterScript});
     MakePageNodes(*entering);
     entering->duration = entering->TotalLength(&ObjectSCRIPT::enterScript);
     pages_.entering = entering;
@@ -111,7 +111,7 @@ void PlayFRAME::MakePageNodes(EnterPAGE& entering) {
 
 // Null for an animation that cannot be read.
 SharedNode PlayFRAME::MakeNode(const SharedPage& page, const ObjectNODE& source) {
-    const SharedNode node =
+    SharedNode node =
         IsMediaClass(source.Kind()) ? NewMciNode(page, source) : std::make_shared<PlayNODE>(page, source);
     node->condition = CompileCondition(source.script.interActCondition, player_text::kObjectCondition, *node);
     if (source.Kind() == ClassCode::Animation &&

@@ -1,6 +1,8 @@
 // A page that leaves, with the pages shown over it: its start, its steps and its end.
 #include "player/frame/play_frame.h"
 
+// Holds its own share, since finishing the pages that move may drop the caller's.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 PlayFRAME::Pace PlayFRAME::SwitchPage(SharedPage page) {
     if (pages_.leaving) {
         FinishLeavePage();
@@ -10,8 +12,10 @@ PlayFRAME::Pace PlayFRAME::SwitchPage(SharedPage page) {
     if (pages_.entering && page->Includes(*pages_.entering->page)) FinishEnterPage(StartMedia::No);
 
     const PageSCRIPT& script = page->Script();
-    const auto leaving = std::make_shared<EnterPAGE>(page, PageOptionOf(script.exitOption), script.exitScript,
-                                                     CollectPageNodes(*page));
+    const auto leaving = std::make_shared<EnterPAGE>(EnterPAGE{.page = page,
+                                                               .option = PageOptionOf(script.exitOption),
+                                                               .script = script.exitScript,
+                                                               .nodes = CollectPageNodes(*page)});
     for (const SharedNode& node : leaving->nodes) leaving->area = leaving->area.United(node->GetDrawRect());
     leaving->duration = leaving->TotalLength(&ObjectSCRIPT::exitScript);
 

@@ -1,7 +1,6 @@
 #include "player/pages/play_page.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "model/document/document.h"
 
@@ -16,7 +15,8 @@ auto PlaceOf(const std::vector<SharedPage>& pages, const PlayPAGE& page) {
 }  // namespace
 
 SharedPage PlayPageLIST::Find(const std::function<bool(PlayPAGE&)>& matches) const {
-    for (const SharedPage& page : pages_ | std::views::reverse) {
+    for (size_t index = pages_.size(); index-- > 0;) {  // the newest first
+        const SharedPage& page = pages_[index];
         if (SharedPage found = page->children.Find(matches)) return found;
         if (matches(*page)) return page;
     }

@@ -44,7 +44,9 @@ Decoded txtDecodeByteAttr(CodeView words) {
             attribute.slot = byte - kInheritedColorByte;
             attribute.color = kInheritedColor;
             return attribute;
-        case AttrKind::LetterSpacing: attribute.value = static_cast<int8_t>(byte); return attribute;
+        case AttrKind::LetterSpacing:
+            attribute.value = static_cast<uint32_t>(int32_t{static_cast<int8_t>(byte)});
+            return attribute;
         case AttrKind::SetStyle:
         case AttrKind::ClearStyle: attribute.slot = byte % 32; return attribute;
         default: return attribute;

@@ -6,7 +6,7 @@
 #include "core/util/texts.h"
 #include "raster/font/font_tables.h"
 
-using platform::FaceFamily, platform::HostFace;
+using platform::HostFace;
 
 namespace {
 

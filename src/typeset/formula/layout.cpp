@@ -2,6 +2,8 @@
 
 #include "typeset/formula/layout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kSpaceUnits = 18;
@@ -13,12 +15,12 @@ int32_t fmlOperandExtent(const FmlBOX& operand) {
 FmlBOX fmlMeasureRow(const std::vector<FmlNode>& terms, const FmlStyle& style, bool tight) {
     // From the right, since an integral sign takes its size from the term after it.
     std::vector<FmlBOX> boxes;
-    for (auto term = terms.rbegin(); term != terms.rend(); ++term) {
-        boxes.push_back(
-            fmlMeasure(*term, style, {tight, boxes.empty() ? 0 : fmlOperandExtent(boxes.back())}));
-    }
+    std::for_each(terms.rbegin(), terms.rend(), [&](const FmlNode& term) {
+        boxes.push_back(fmlMeasure(term, style, {tight, boxes.empty() ? 0 : fmlOperandExtent(boxes.back())}));
+    });
     FmlBOX row(style);
-    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) fmlAppendBox(row, std::move(*box), style);
+    std::for_each(boxes.rbegin(), boxes.rend(),
+                  [&](FmlBOX& box) { fmlAppendBox(row, std::move(box), style); });
     row.width = std::max(row.width, 1);
     return row;
 }

@@ -144,7 +144,7 @@ private:
         while (words_.Accept(FmlKind::Separator)) matrix.columns.push_back(Column());
         if (!words_.Accept(FmlKind::GroupOpen)) return;
         while (!words_.Accept(FmlKind::GroupClose)) {
-            FmlNode& row = matrix.parts.emplace_back(FmlToken{.kind = FmlKind::LineBreak});
+            FmlNode& row = matrix.parts.emplace_back(FmlNode{.token = {.kind = FmlKind::LineBreak}});
             RowOfTerms(row);
             const bool withGap = words_.Peek().variant == FmlVariant::WithNumber;
             if (words_.Accept(FmlKind::LineBreak) && withGap) row.numbers = ListOf(words_.BracedNumber());

@@ -273,9 +273,9 @@ private:
 
     // The last one that can be cut gives the line its break.
     void CutSavedWord() {
-        for (auto word = words_.rbegin(); word != words_.rend(); ++word) {
-            if (word->element.code == kTagGroup ? CutGroup(*word) : Hyphenate(*word)) return;
-        }
+        std::any_of(words_.rbegin(), words_.rend(), [this](const SavedWord& word) {
+            return word.element.code == kTagGroup ? CutGroup(word) : Hyphenate(word);
+        });
     }
 
     bool CutGroup(const SavedWord& saved) {

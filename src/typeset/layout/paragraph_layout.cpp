@@ -124,12 +124,11 @@ private:
     }
 
     void EndRun() {
-        for (auto record = progress_.records.rbegin(); record != progress_.records.rend(); ++record) {
-            if (auto* line = std::get_if<TxtLINE>(&*record)) {
-                line->flags.Set(LineFlag::EndsRun);
-                break;
-            }
-        }
+        auto& records = progress_.records;
+        const auto lastLine = std::find_if(records.rbegin(), records.rend(), [](const auto& record) {
+            return std::holds_alternative<TxtLINE>(record);
+        });
+        if (lastLine != records.rend()) std::get<TxtLINE>(*lastLine).flags.Set(LineFlag::EndsRun);
         region_.flowNextRun();
     }
 

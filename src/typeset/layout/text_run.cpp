@@ -41,7 +41,7 @@ MeasuredRun txtMeasureRun(CodeView codes, const RunMetrics& metrics) {
             if (metrics.kerning) x += txtKerning(run.glyphs.back().code, code, font);
             x += txtPairSpacing(font.charWidth, metrics.spacings, previous, current, font.punctStyle);
             const auto kind = txtPairKind(previous, current);
-            if (kind == kSpacingCjk || kind == kSpacingCjkToLetter)
+            if (kind && (*kind == kSpacingCjk || *kind == kSpacingCjkToLetter))
                 run.stretchPoints.push_back(run.glyphs.size());
         }
         run.glyphs.push_back({code, txtClampLength(x)});

@@ -1,5 +1,6 @@
 #include "platform/media/sound/playback.h"
 
+#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -22,7 +23,7 @@ Playback::Playback(SoundSource& source, MediaTime from, MediaTime to, double rat
       rate_(rate),
       inputLeft_(std::max<int64_t>(kSampleCadence.IndexAt(to) - kSampleCadence.IndexAt(from), 0)),
       phase_(2 * kWholeStep),  // the first output reads both of its neighbours
-      step_(static_cast<uint32_t>(rate * kWholeStep + 0.5)) {
+      step_(static_cast<uint32_t>(std::lround(rate * kWholeStep))) {
     source_.Seek(kSampleCadence.IndexAt(from));
     lastDeliveryTime_ = HostClock::now();
 }
