@@ -43,6 +43,10 @@ public:
         chosen.insert(chosen.end(), bytes.begin(), bytes.end());
         Write(target, name, chosen);
     }
+    void WriteChosen(std::string_view target, std::string_view name, uint8_t choice,
+                     std::string_view text) const {
+        WriteChosen(target, name, choice, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    }
     Bytes ProgramFile(std::string_view name) const {
         std::ifstream file(programFolder_ / name, std::ios::binary);
         if (!file) throw std::runtime_error("cannot read " + (programFolder_ / name).string());
@@ -206,14 +210,12 @@ void WriteVectors(const SeedFolder& seeds) {
         "\x1B%0BIN;IP0,0,2032,1016;SC0,20,0,10;SP1;PU1,6;RR3,3;SP5;PA8,5;CI3;"
         "SP3;PU12,1;PM0;PD19,1,19,9,12,9;PM1;PU14,3;PD17,3,17,7,14,7;PM2;FP;SP6;PU1,1;PD;AR1,0,-180;PR1,3;"
         "LT2;PW0.5;PD5,5,9,9;LBtext\x03;";
-    seeds.WriteChosen("vector", "plot.plt", kPlotter,
-                      {reinterpret_cast<const uint8_t*>(plotter.data()), plotter.size()});
+    seeds.WriteChosen("vector", "plot.plt", kPlotter, plotter);
     const std::string postScript =
         "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 10 20 70 60\n%%EndComments\n"
         "newpath 10 20 moveto 70 60 lineto 10 60 lineto closepath 0.5 setgray fill\n"
         "1 0 0 setrgbcolor 2 setlinewidth 20 30 moveto 60 50 lineto stroke\nshowpage\n%%EOF\n";
-    seeds.WriteChosen("vector", "plain.eps", kEps,
-                      {reinterpret_cast<const uint8_t*>(postScript.data()), postScript.size()});
+    seeds.WriteChosen("vector", "plain.eps", kEps, postScript);
 }
 
 }  // namespace
