@@ -8,7 +8,7 @@ namespace fuzz {
 
 void FuzzTable(ByteSpan input) {
     const std::string path = WriteInputFile("input.tbl", input);
-    const TableKeyHandler takeAll = [](std::string_view, std::optional<std::string_view>) { return true; };
+    TableKeyHandler takeAll = [](std::string_view, std::optional<std::string_view>) { return true; };
     tblParseFile(
         path, [&](std::string_view) { return takeAll; }, takeAll);
     SetupSTRUCT::Read(path);
