@@ -9,8 +9,6 @@
 namespace fuzz {
 namespace {
 
-enum class DriverChoice : uint8_t { CodePage, Hyphenation };
-
 // GBK text with single bytes, pairs and the escapes, and words to hyphenate.
 constexpr std::string_view kSomeText = "A\xB0\xA1z\x81\x30\x81\x30\xFE\xFE\x80\x7F\xA1";
 constexpr std::u16string_view kSomeWords[] = {u"hyphenation", u"x", u"extraordinarily", u"\u00e9t\u00e9s"};
@@ -42,11 +40,9 @@ void UseHyphenation(ByteSpan file) {
 }  // namespace
 
 void FuzzDriver(ByteSpan input) {
-    const auto [choice, file] = SplitChoice(input);
-    switch (static_cast<DriverChoice>(choice % 2)) {
-        case DriverChoice::CodePage: return UseCodePage(file);
-        case DriverChoice::Hyphenation: return UseHyphenation(file);
-    }
+    // In the order of the choosing bytes that the seeds are written with.
+    static constexpr FileUse kUses[] = {UseCodePage, UseHyphenation};
+    UseChosen(input, kUses);
 }
 
 }  // namespace fuzz

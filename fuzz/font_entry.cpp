@@ -8,8 +8,6 @@
 namespace fuzz {
 namespace {
 
-enum class FontChoice : uint8_t { Face, DotFonts };
-
 // Ideographs, symbols, Latin, the private range and the ends of the code space.
 constexpr char16_t kSomeCodes[] = {0x0000, 0x0041, 0x00E9, 0x2460, 0x3000, 0x4E00, 0x6C49,
                                    0x9FA5, 0xA1A1, 0xE000, 0xE5E5, 0xFF01, 0xFFFF};
@@ -48,11 +46,9 @@ void UseDotFonts(ByteSpan file) {
 }  // namespace
 
 void FuzzFont(ByteSpan input) {
-    const auto [choice, file] = SplitChoice(input);
-    switch (static_cast<FontChoice>(choice % 2)) {
-        case FontChoice::Face: return UseFace(file);
-        case FontChoice::DotFonts: return UseDotFonts(file);
-    }
+    // In the order of the choosing bytes that the seeds are written with.
+    static constexpr FileUse kUses[] = {UseFace, UseDotFonts};
+    UseChosen(input, kUses);
 }
 
 }  // namespace fuzz

@@ -31,4 +31,9 @@ ChosenInput SplitChoice(ByteSpan input) {
     return {input[0], input.subspan(1)};
 }
 
+void UseChosen(ByteSpan input, std::span<const FileUse> uses) {
+    const auto [choice, file] = SplitChoice(input);
+    uses[choice % uses.size()](file);
+}
+
 }  // namespace fuzz

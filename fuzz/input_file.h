@@ -1,6 +1,7 @@
 // The readers under test open files by name, so each input is written to a file of its own first.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ struct ChosenInput {
     ByteSpan file;
 };
 ChosenInput SplitChoice(ByteSpan input);
+
+// Hands the file to the use that the first byte chooses, counted round the table.
+using FileUse = void (*)(ByteSpan file);
+void UseChosen(ByteSpan input, std::span<const FileUse> uses);
 
 }  // namespace fuzz
