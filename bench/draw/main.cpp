@@ -27,7 +27,8 @@ Shape Star() {
     Shape star;
     for (int i = 0; i < kCorners; ++i) {
         const double angle = 2 * std::numbers::pi * i / kCorners, reach = i % 2 ? 0.5 : 1;
-        const Point corner(300 + 200 * reach * std::cos(angle), 250 + 150 * reach * std::sin(angle));
+        const Point corner{static_cast<int32_t>(300 + 200 * reach * std::cos(angle)),
+                           static_cast<int32_t>(250 + 150 * reach * std::sin(angle))};
         star.ours.Add(corner, i == 0 ? kPathMove : kPathLine);
         i == 0 ? star.theirs.moveTo(corner.x, corner.y) : star.theirs.lineTo(corner.x, corner.y);
     }
@@ -39,7 +40,8 @@ Shape Ellipse() {
     ellipse.theirs.addEllipse(kArea.x1, kArea.y1, kArea.Width(), kArea.Height());
     for (int i = 0; i < ellipse.theirs.elementCount(); ++i) {
         const QPainterPath::Element element = ellipse.theirs.elementAt(i);
-        ellipse.ours.Add(Point(element.x, element.y), i == 0 ? kPathMove : kPathCubic);
+        ellipse.ours.Add(Point{static_cast<int32_t>(element.x), static_cast<int32_t>(element.y)},
+                         i == 0 ? kPathMove : kPathCubic);
     }
     return ellipse;
 }

@@ -49,6 +49,7 @@ int main() {
     // Each makes as many pages in all and keeps them, so that neither gains from reusing warm memory.
     const auto openTimes = [](const std::string& path, int times) {
         std::vector<std::unique_ptr<VelmoraDoc>> documents;
+        documents.reserve(times);
         for (int i = 0; i < times; ++i) documents.push_back(Open(path));
     };
     // By turns, since a machine that others share is slower for a while now and then.

@@ -112,7 +112,7 @@ void MeasureSampleTitle(const VirtualScreen& screen) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc > 1 && argv[1] == kEmptyWindowOption) return ShowEmptyWindow(argc, argv);
 
     // By turns, since a machine that others share is slower for a while now and then.
@@ -126,4 +126,6 @@ int main(int argc, char** argv) {
     const VirtualScreen screen;
     MeasureStillPage(screen, std::filesystem::read_symlink("/proc/self/exe"));
     MeasureSampleTitle(screen);
+} catch (const std::exception& error) {
+    return ReportFailure(error);
 }

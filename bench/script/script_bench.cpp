@@ -125,7 +125,7 @@ void* operator new(size_t size) {
     std::free(memory);
 }
 
-int main() {
+int main() try {
     double startUp = HUGE_VAL;
     for (int run = 0; run < kRounds; ++run) startUp = std::min(startUp, SecondsOfYabasic("print 1", 1));
     for (const Program& program : kPrograms) {
@@ -136,4 +136,6 @@ int main() {
         // The stacks and argument lists are allocated once, at their first use.
         if (program.numbersOnly) ReportFigure(what + ", allocations in the whole run", allocated, 20, "");
     }
+} catch (const std::exception& error) {
+    return ReportFailure(error);
 }

@@ -52,3 +52,8 @@ void ReportFigure(std::string_view what, double figure, double atMost, std::stri
 void ReportRatio(std::string_view what, const Work& ours, const Work& reference, double atMost) {
     ReportFigure(what, SecondsOf(ours) / SecondsOf(reference), atMost);
 }
+
+int ReportFailure(const std::exception& error) {
+    std::fprintf(stderr, "benchmark failed: %s\n", error.what());
+    return 1;
+}

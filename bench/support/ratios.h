@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <functional>
 #include <string_view>
 
@@ -18,3 +19,6 @@ void ReportFigure(std::string_view what, double figure, double atMost, std::stri
 
 // Times both and prints ours / reference.
 void ReportRatio(std::string_view what, const Work& ours, const Work& reference, double atMost);
+
+// Prints why a benchmark program could not go on, for its main's catch; answers its exit status.
+int ReportFailure(const std::exception& error);

@@ -32,7 +32,7 @@ std::vector<std::u16string> PageOfText() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     const std::vector<std::u16string> lines = PageOfText();
@@ -76,4 +76,6 @@ int main(int argc, char** argv) {
     const DefaultFontKeys keys = txtDefaultFonts();
     ReportRatio(
         "page of text, host faces / QPainter", [&] { ours(keys.cjk, keys.western); }, theirs, 1.5);
+} catch (const std::exception& error) {
+    return ReportFailure(error);
 }

@@ -1,6 +1,8 @@
 // Real files through the readers and importers, the hosts that drive them, and the image cache.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "draw/cache/image_cache.h"
 #include "draw/fill/fill.h"
 #include "draw/paint/fill_area.h"
@@ -247,7 +249,7 @@ TEST_F(Pictures, APlotterFileIsDrawnUprightAtItsSizeOnPaper) {
                              "SP6;PU1,1;PD;AR1,0,-180;PR1,3;"));
     ASSERT_EQ(image->size, (Size{193, 97}));
     const auto at = [&](double x, double y) {
-        return image->bitmap.Pixel({int(x * 9.6 + 0.5), int((10 - y) * 9.5 + 0.5)}).Rgb();
+        return image->bitmap.Pixel({int(std::lround(x * 9.6)), int(std::lround((10 - y) * 9.5))}).Rgb();
     };
     const struct {
         double x, y;

@@ -85,7 +85,9 @@ TEST_F(Files, DrivesAndTheCurrentFolder) {
     const std::string before = CurrentFolder();
     ASSERT_TRUE(SetCurrentFolder(SystemFolder()));
     EXPECT_EQ(FullPath("..\\..\\..\\a.ini"), "C:\\a.ini");
-    EXPECT_EQ(HostPath("\\WINDOWS"), std::string(getenv("XDG_DATA_HOME")) + "/stagerun/drive_c/windows");
+    const char* dataHome = getenv("XDG_DATA_HOME");
+    ASSERT_NE(dataHome, nullptr);
+    EXPECT_EQ(HostPath("\\WINDOWS"), std::string(dataHome) + "/stagerun/drive_c/windows");
     EXPECT_EQ(HostPath("z:/"), "/");
     EXPECT_EQ(HostPath("D:\\cd"), std::nullopt);
     EXPECT_FALSE(SetCurrentFolder("C:\\nowhere"));

@@ -16,7 +16,9 @@ namespace {
 // Puts a stand-in for the open command first in PATH; it notes each argument on a line.
 class Launching : public testing::Test {
 protected:
-    Launching() : path_(getenv("PATH")) {
+    Launching() {
+        const char* path = getenv("PATH");
+        path_ = path ? path : "";
         const std::string log = folder_ / "log";
         WriteHostFile(folder_ / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + log + "\n");
         std::filesystem::permissions(folder_ / "xdg-open", std::filesystem::perms::owner_all);

@@ -8,7 +8,7 @@ Action Pause(int32_t tenths) {
     return Effect<SimpleDELAY>([=](auto& delay) { delay.delayTime = tenths; });
 }
 
-Action Flash(std::string object, FlashMode mode) {
+Action Flash(const std::string& object, FlashMode mode) {
     return Effect<SimpleFLASH>([=](auto& flash) {
         flash.objectName = object;
         flash.mode = static_cast<int32_t>(mode);

@@ -15,8 +15,8 @@ constexpr const char* kPrograms[] = {
     "StartPlayMedia(\"sound\")\nEndPlayMedia(\"ball\")\nStartPlayMedia(\"ball\")",
     "OffsetObject(1, 1, 2147483647, 0)\nSetProp(2, \"_Right\", -5, 1)",
     "DIM x AS INTEGER\nINPUT x\nPRINT x\nGotoNamedPage(\"\\B\\Y\", 1)",
-    "OffsetObject(0, 1, 5, 5)\nMoveObject(0, 2, 100, 2, 3, ball)\nDIM s AS INTEGER\ns = "
-    "BeginConcurrence()\nDO UNTIL IsConcurrenceEnd(s)\nConcurrenceStep()\nLOOP\nSelectSubPage(\"X\", 0)",
+    ("OffsetObject(0, 1, 5, 5)\nMoveObject(0, 2, 100, 2, 3, ball)\nDIM s AS INTEGER\ns = "
+     "BeginConcurrence()\nDO UNTIL IsConcurrenceEnd(s)\nConcurrenceStep()\nLOOP\nSelectSubPage(\"X\", 0)"),
     "PlayOtherTitle(\"two\", 1, \"B\", 0)\nDelay(0.3)\nEraseNamedPage(\"X\")",
     "SetCenterPos(1, 60, 20, 0)\nUpdateChange()\nPopupNamedPage(\"Y\", 0)\nReturnFromPage()",
 };

@@ -36,7 +36,7 @@ void PlayRig::Start() {
 
 std::string PlayRig::Write(title_builder::TitleBuilder& other, std::string_view fileName) const {
     other.Document().globalScript += kNoteFunctions;
-    const std::string path = folder / fileName;
+    std::string path = folder / fileName;
     fileName.ends_with(".kxl") ? other.WriteContentFile(path) : other.WriteRuntimeFile(path);
     return path;
 }

@@ -24,6 +24,7 @@ bool Eventually(const std::function<bool()>& condition) {
 
 RunningProgram::RunningProgram(std::vector<std::string> words, const std::string& workingFolder) {
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     id_ = fork();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 
 #include "platform/fonts/plain_text.h"
@@ -222,7 +223,9 @@ TEST_F(Effects, UniformCellOrdersAreSingleCyclesAndBiasedDrawsFavourSmallValues)
             const std::span<const uint16_t> shuffled = cell_orders::OfDissolve(order, rate);
             std::vector<uint16_t> sorted(shuffled.begin(), shuffled.end());
             std::ranges::sort(sorted);
-            EXPECT_TRUE(std::ranges::equal(sorted, std::views::iota(size_t{0}, size * size))) << rate;
+            std::vector<uint16_t> every(size * size);
+            std::iota(every.begin(), every.end(), uint16_t{0});
+            EXPECT_EQ(sorted, every) << rate;
         }
     }
     EXPECT_EQ(effBiasedRandom(0), 0);

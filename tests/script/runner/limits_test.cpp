@@ -85,7 +85,7 @@ TEST(Limits, ShuffledProgramsEndWithAStatus) {
         {"", ""}};
     std::mt19937 random(7);
     const auto any = [&](const auto& list) { return list[random() % list.size()]; };
-    const auto body = [&](std::string label) {
+    const auto body = [&](const std::string& label) {
         const auto [open, close] = any(blocks);
         return any(statements) + '\n' + open + '\n' + any(statements) + '\n' + label + any(statements) +
                '\n' + close + '\n';

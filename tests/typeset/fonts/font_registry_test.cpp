@@ -12,7 +12,7 @@
 #include "typeset/fonts/face_keys.h"
 #include "typeset/format/para_format.h"
 
-using platform::Bitmap, platform::Canvas, platform::HostFace;
+using platform::Bitmap, platform::Canvas;
 
 namespace {
 

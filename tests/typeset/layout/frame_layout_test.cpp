@@ -151,7 +151,7 @@ CodeString RandomCodes(std::mt19937& random, size_t count) {
         const auto tag = static_cast<char16_t>(random() % 40);
         codes += tag < 32 ? tag : u'一';
         for (size_t left = random() % 8; left > 0; --left) codes += words[random() % words.size()];
-        if (random() % 3 == 0) codes += kTagBlockEnd;
+        if (random() % 3 == 0) codes += static_cast<char16_t>(kTagBlockEnd);
     }
     return codes;
 }
