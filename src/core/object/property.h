@@ -1,10 +1,10 @@
 // A class of title objects lists its stored members in a table, one row each, in the order of the
 // file. Loading, storing, copying and access by name all follow from that table.
 //
-//     const PropertyTable& EnterSCRIPT::GetPropTable() const {
-//         static const PropertyTable table = MotionSCRIPT::GetPropTable().With({
-//             {"StartTime", &EnterSCRIPT::startTime},
-//             {"During", &EnterSCRIPT::during, Since(1, 3)},
+//     const PropertyTable& KeyboardSCRIPT::GetPropTable() const {
+//         static const PropertyTable table = FeedbackSCRIPT::GetPropTable().With({
+//             {"Key", &KeyboardSCRIPT::key},
+//             {"OnlyOnce", &KeyboardSCRIPT::onlyOnce, Since(1, 11)},
 //         });
 //         return table;
 //     }

@@ -54,6 +54,7 @@ void LayoutOBJECT::SerializeIndexRecord(ScriptARCHIVE& archive) {
 }
 
 void LayoutOBJECT::CopyBaseFrom(const LayoutOBJECT& source) {
+    kind_ = source.kind_;
     name = source.name;
     flags = source.flags | LayoutFlag::Changed;
     flags.Clear(LayoutFlag::Selected);

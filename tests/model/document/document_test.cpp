@@ -452,6 +452,11 @@ TEST_F(Document, AClonedPageIsIndependent) {
     EXPECT_EQ(copy.FindChild("group")->GetDrawOBJ()->GetBoundRect(), (Rect{0, 0, 5, 5}));
     EXPECT_EQ(copy.GetChild(0)->stateMask, 5u);
     EXPECT_EQ(copy.GetChild(0)->script.lbDown->effectScript->effects[0].action.As<SimpleOFFSET>()->offDy, 2);
+
+    // Also a node that has no drawing object yet keeps its kind.
+    ObjectNODE bare;
+    bare.SetItem(ClassCode::Rectangle, nullptr);
+    EXPECT_EQ(bare.CloneObject()->Kind(), ClassCode::Rectangle);
 }
 
 }  // namespace
