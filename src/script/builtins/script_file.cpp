@@ -174,12 +174,10 @@ bool ScriptFILE::ReadLine(VALUE& variable) {
     return true;
 }
 
+// Data that end within a value leave the position after the last of its parts that was read whole.
 bool ScriptFILE::ReadValue(VALUE& variable) {
     const uint64_t start = file_.Position();
-    if (!sysReadValue(file_, variable)) {
-        file_.Seek(start);
-        return false;
-    }
+    if (!sysReadValue(file_, variable)) return false;
     Advance(file_, PaddingAfter(file_.Position() - start));
     return true;
 }

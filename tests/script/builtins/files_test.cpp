@@ -118,6 +118,17 @@ TEST_F(Files, BinaryValuesRoundTrip) {
               "1\t1\t65535\t4\t1.5\t2\thi\tk\t0");
 }
 
+TEST_F(Files, DataEndingWithinAValueLeaveWhatWasReadWhole) {
+    Given("\1\0\0\0\2\0"s);
+    EXPECT_EQ(With("OM_BINARY, 1, 0", R"(TYPE t
+        a AS INTEGER
+        b AS INTEGER
+        END TYPE
+        DIM v AS t, h AS SHORT
+        PRINT FileGet(f, v), v.a, FileLoc(f), FileGet(f, h), h)"),
+              "0\t1\t4\t1\t2");
+}
+
 TEST_F(Files, RandomFilesGoByRecords) {
     EXPECT_EQ(With("OM_RANDOM, 3, 6", R"(FilePut(f, 7)
         FilePut(f, "abc")
