@@ -6,6 +6,7 @@
 namespace {
 
 constexpr double kTenthsInSecond = 10;
+constexpr double kSecondsInTenth = 0.1;
 
 SharedMedia FindMedia(BuiltinHost& host, const VALUE& object) {
     const SharedNode node = sysFindObject(host, object);
@@ -34,7 +35,9 @@ int32_t ChangeMediaFile(BuiltinHost& host, const VALUE& object, std::string_view
         media->GetDrawOBJ().SetPropString(media->Sound() ? "SoundFile" : "FileName", file));
 }
 
+// Here an object goes by its name or by an INTEGER number only.
 bool StartPlayMedia(BuiltinHost& host, const VALUE& object) {
+    if (!object.IsString() && !object.IsInteger()) return false;
     const SharedMedia media = FindMedia(host, object);
     if (!media) return false;
     PlayFRAME& window = BindingOf(host)->window;
@@ -74,8 +77,8 @@ double GetMediaLength(BuiltinHost& host, const VALUE& object) {
             return media->IsOpen() ? mediaGetAnimLength(media->Anim())
                                    : LengthOfAnimationFile(FileToMeasure(*media));
         return (media->IsOpen() ? mediaGetSoundIdLength(media->device)
-                                : mediaGetSoundLength(FileToMeasure(*media))) /
-               kTenthsInSecond;
+                                : mediaGetSoundLength(FileToMeasure(*media))) *
+               kSecondsInTenth;
     });
 }
 
@@ -83,7 +86,7 @@ double GetMediaPos(BuiltinHost& host, const VALUE& object) {
     const SharedMedia media = FindOpenMedia(host, object);
     if (!media) return 0;
     return OrZero([&]() -> double {
-        return media->Sound() ? mediaGetSoundPos(media->device) / kTenthsInSecond
+        return media->Sound() ? mediaGetSoundPos(media->device) * kSecondsInTenth
                               : mediaGetAnimCurPos(media->Anim());
     });
 }

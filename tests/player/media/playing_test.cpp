@@ -1,5 +1,7 @@
+#include "platform/base/bytes.h"
 #include "platform/media/sound/mixer.h"
 #include "player/rig/play_test.h"
+#include "support/files.h"
 
 namespace {
 
@@ -149,7 +151,7 @@ TEST_F(Media, ScriptsMeasureSeekAndPause) {
     page.Video("clip", kBox, "clip.avi").ShownIn({});
     EXPECT_EQ(Said(page, R"(DIM start AS DOUBLE
                             SayNumber(GetMediaLength("chime") + GetMediaLength("clip"))
-                            SayNumber(PauseMedia("clip"))
+                            SayNumber(PauseMedia("clip") + StartPlayMedia(2.5))
                             StartPlayMedia("clip")
                             SayNumber(PauseMedia("clip") + SeekMedia("clip", 12.7))
                             Delay(1)
@@ -160,6 +162,19 @@ TEST_F(Media, ScriptsMeasureSeekAndPause) {
                             SayNumber(PlaySimpleSound("chime.wav") + PlaySimpleSound("missing.wav"))
                             SayNumber(Int((GetPlaySecond() - start) * 10 + 0.1)))"),
               "30.5 0 2 12 0 1 5");
+}
+
+TEST_F(Media, SoundsAreMeasuredInTenthsTimesATenth) {
+    // Three tenths of a second of silence, at 8000 bytes a second.
+    constexpr uint32_t kBytes = 2400;
+    ByteWriter wave;
+    wave.Text("RIFF").U32(36 + kBytes).Text("WAVEfmt ").U32(16).U16(1).U16(1).U32(8000).U32(8000).U16(1).U16(8);
+    wave.Text("data").U32(kBytes).Zeros(kBytes);
+    WriteHostFile(folder / "short.wav", wave.View());
+    auto page = title.Page("A");
+    page.Sound("short", "short.wav").ShownIn({});
+    // 3 x 0.1 is a little more than 0.3, and 3 / 10 is 0.3.
+    EXPECT_EQ(Said(page, R"(SayNumber(GetMediaLength("short") > 0.3))"), "1");
 }
 
 TEST_F(Media, AnUnopenedMediumIsMeasuredWhereItsNameFindsItElseInItsFolder) {
