@@ -165,10 +165,12 @@ TEST_F(Media, ScriptsMeasureSeekAndPause) {
 }
 
 TEST_F(Media, SoundsAreMeasuredInTenthsTimesATenth) {
-    // Three tenths of a second of silence, at 8000 bytes a second.
-    constexpr uint32_t kBytes = 2400;
+    // Three tenths of a second of silence: 8-bit samples of one channel, 8000 a second.
+    constexpr uint32_t kRate = 8000, kBytes = kRate * 3 / 10, kFormatSize = 16, kHeaderSize = 36;
+    constexpr uint16_t kPcm = 1, kChannels = 1, kBits = 8;
     ByteWriter wave;
-    wave.Text("RIFF").U32(36 + kBytes).Text("WAVEfmt ").U32(16).U16(1).U16(1).U32(8000).U32(8000).U16(1).U16(8);
+    wave.Text("RIFF").U32(kHeaderSize + kBytes).Text("WAVE").Text("fmt ").U32(kFormatSize);
+    wave.U16(kPcm).U16(kChannels).U32(kRate).U32(kRate).U16(kChannels).U16(kBits);
     wave.Text("data").U32(kBytes).Zeros(kBytes);
     WriteHostFile(folder / "short.wav", wave.View());
     auto page = title.Page("A");
