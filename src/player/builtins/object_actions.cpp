@@ -8,6 +8,10 @@ namespace {
 // A loop that queues without end must not take all the memory.
 constexpr size_t kMostPendingActions = 100000;
 
+// Scripts give times in seconds; actions take tenths, and the play clock counts milliseconds.
+constexpr double kTenthsInSecond = 10;
+constexpr double kMillisecondsInSecond = 1000;
+
 // A window that is to close ends the script instead of letting it wait.
 void AwaitNextStep(PlayFRAME& window, PlayTime longest = kForever) {
     if (!window.WaitForNextStep(longest)) StopScript();
@@ -57,7 +61,7 @@ void FlashObject(BuiltinHost& host, bool wait, const VALUE& object, int32_t mode
                  int32_t times, int32_t color) {
     SimpleFLASH flash;
     flash.mode = std::clamp(mode, 0, static_cast<int32_t>(FlashMode::Sparkle));
-    flash.during = Truncate32(seconds * 10);
+    flash.during = Truncate32(seconds * kTenthsInSecond);
     flash.times = times;
     flash.flashColor = color;
     QueueForObject(host, wait, object, std::move(flash));
@@ -120,7 +124,7 @@ void SendCommand(BuiltinHost& host, bool wait, const std::string& pageName, cons
 void Delay(BuiltinHost& host, double seconds) {
     const PlayerBinding* binding = BindingOf(host);
     if (!binding) return;
-    const PlayTime end = GetPlayTime() + Truncate32(seconds * 1000);
+    const PlayTime end = GetPlayTime() + Truncate32(seconds * kMillisecondsInSecond);
     while (GetPlayTime() < end) {
         binding->window.StepAndRedraw();
         AwaitNextStep(binding->window, end - GetPlayTime());

@@ -47,7 +47,8 @@ double Randomize(double x) {
 double Rnd(double x) {
     if (!lastDraw) {
         const platform::DateTime now = platform::LocalTime();
-        sysSeedRand((now.hour * 60 + now.minute) * 60 + now.second);
+        constexpr int kMinutesInHour = 60, kSecondsInMinute = 60;
+        sysSeedRand((now.hour * kMinutesInHour + now.minute) * kSecondsInMinute + now.second);
         Draw();
     }
     if (x == 0) return *lastDraw;
