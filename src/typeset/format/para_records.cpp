@@ -90,10 +90,11 @@ void StoreField(const FieldRow<Field> (&rows)[Count], ParaFORMAT& format, uint16
 // The spacings come in threes: natural, least, most.
 int32_t* FindSpacing(ParaFORMAT& format, int id) {
     const std::array tables = {&format.SpaceNatural, &format.SpaceMin, &format.SpaceMax};
+    constexpr int kParts = std::tuple_size_v<decltype(tables)>;
     const int first = id - static_cast<int>(LongField::Spacing);
     const int last = id - static_cast<int>(LongField::DigitSpacing);
-    if (first >= 0 && first / 3 < kSpacingCjkToDigit) return &(*tables[first % 3])[first / 3];
-    if (last >= 0 && last < 3) return &(*tables[last])[kSpacingCjkToDigit];
+    if (first >= 0 && first / kParts < kSpacingCjkToDigit) return &(*tables[first % kParts])[first / kParts];
+    if (last >= 0 && last < kParts) return &(*tables[last])[kSpacingCjkToDigit];
     return nullptr;
 }
 

@@ -12,13 +12,14 @@ struct InkBand {
 };
 constexpr InkBand kInkBands[] = {{192, 1344, 64}, {128, 320, 16}, {64, 64, 4}, {0, 0, 1}};
 constexpr uint8_t kUnboundedInk = 255;
+constexpr int32_t kInkUnitsPerLine = 32;
 
 int32_t DivideUp(int32_t value, int32_t divisor) {
     return static_cast<int32_t>(-FloorDiv(-int64_t{value}, divisor));
 }
 
 int32_t InkUnit(int32_t lineHeight) {
-    return DivideUp(lineHeight, 32);
+    return DivideUp(lineHeight, kInkUnitsPerLine);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int32_t kParts = 128;
+// Lines and the strokes of marks are this many 1024ths of the character height thick.
+constexpr double kStrokeIn1024ths = 29;
 
 enum class Stroke { Plain, Wavy, Compound };
 
@@ -64,7 +66,7 @@ int32_t Part(int32_t size, int32_t parts) {
 Pen PenFor(const TxtOutputCONTEXT& context, int32_t size, DeviceColor color) {
     constexpr int32_t kLeastSizeWithLines = 6;
     const double scale = std::sqrt(std::abs(context.Device.GetTransform().Determinant()));
-    const int32_t width = txtClampLength(Truncate32(size * 29 / 1024.0 * scale));
+    const int32_t width = txtClampLength(Truncate32(size * kStrokeIn1024ths / 1024 * scale));
     return {.width = std::max(width, size >= kLeastSizeWithLines ? 1 : 0), .ink = {WriteMode::Copy, color}};
 }
 

@@ -56,9 +56,12 @@ TypeOutSTATE txtWalkLine(const LineText& text, const std::function<bool(const Ty
     return walk;
 }
 
-int32_t txtCodeOffsetToX(const LineText& text, size_t offset) {
+int32_t txtCodeOffsetToX(const CorvinDocINFO& formats, const ParaGRAPH& paragraph, const TxtLINE& line,
+                         size_t offset, bool vertical) {
+    TypesetSTATUS state(paragraph, formats, vertical);
+    state.ApplyCodesInRange(txtSlice(paragraph.Text(), 0, line.codeStart));
     const auto before = [offset](const TypeOutSTATE& walk) { return walk.element.start < offset; };
-    return txtWalkLine(text, before).x - text.line.x0;
+    return txtWalkLine({paragraph, line, state}, before).x - line.x0;
 }
 
 void txtWalkRecords(std::span<const LineRecord> records, const StringINFO& text, const CorvinDocINFO& formats,

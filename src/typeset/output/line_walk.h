@@ -35,8 +35,9 @@ struct TypeOutSTATE {
 TypeOutSTATE txtWalkLine(const LineText& text, const std::function<bool(const TypeOutSTATE&)>& visit,
                          bool allReadings = false);
 
-// The x of the element at or after a code offset, counted from the line's left.
-int32_t txtCodeOffsetToX(const LineText& text, size_t offset);
+// The x of the element at or after a code offset, counted from the line's left edge.
+int32_t txtCodeOffsetToX(const CorvinDocINFO& formats, const ParaGRAPH& paragraph, const TxtLINE& line,
+                         size_t offset, bool vertical);
 
 // Calls `visit` for each text line and object line, with its paragraph and the state at its first code,
 // or at the object.

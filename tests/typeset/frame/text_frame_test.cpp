@@ -2,7 +2,9 @@
 
 #include "platform/files/path.h"
 #include "support/files.h"
+#include "typeset/format/doc_info.h"
 #include "typeset/frame/text_edit.h"
+#include "typeset/output/line_walk.h"
 #include "typeset/support/typeset_page.h"
 #include "typeset/typesetter.h"
 
@@ -137,6 +139,11 @@ TEST(HotText, TheNearestPositionIsFoundOnRequest) {
     EXPECT_EQ(page.frame.HitTestHotText({13, 8})->position, (TextPosition{1, 0, 1}));
     EXPECT_EQ(page.frame.HitTestHotText({14, 8})->position, (TextPosition{1, 0, 2}));
     EXPECT_EQ(page.frame.HitTestHotText({90, 300}, true)->position, (TextPosition{1, 0, 6}));
+
+    const ParaGRAPH& paragraph = page.frame.frameInfo.Text()->sections.at(0).paragraphs.at(0);
+    const auto lines = page.Records();
+    for (const auto& [line, offset, x] : {std::tuple{0, 0, 0}, {0, 2, 16}, {1, 5, 8}, {1, 9, 16}})
+        EXPECT_EQ(txtCodeOffsetToX(txtDocumentFormats(), paragraph, lines.at(line), offset, false), x);
 }
 
 TEST(ScrollBar, HasItsPartsWhereTheFrameIsLargeEnough) {
