@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 #include "raster/device/ink.h"
@@ -17,28 +18,40 @@ struct PenStyle {
     uint32_t bits = 0;
 
     // A compound pen draws several parallel strokes, and is never drawn as a one-pixel line.
-    constexpr bool IsCompound() const { return (bits & 0xFF) != 0; }
-    constexpr uint32_t CompoundKind() const { return bits & 0x0F; }
+    constexpr bool IsCompound() const { return (bits & kCompoundField) != 0; }
+    constexpr uint32_t CompoundKind() const { return bits & kCompoundKindField; }
     // Single lines and upright rectangles know only the first eight kinds.
-    constexpr uint32_t BasicCompoundKind() const { return bits & 0x07; }
+    constexpr uint32_t BasicCompoundKind() const { return bits & kBasicCompoundKindField; }
 
-    constexpr bool HasLineEnds() const { return (bits & 0xFF00) != 0; }
-    constexpr LineEndKind StartMark() const { return static_cast<LineEndKind>(bits >> 8 & 0x0F); }
-    constexpr LineEndKind EndMark() const { return static_cast<LineEndKind>(bits >> 12 & 0x0F); }
+    constexpr bool HasLineEnds() const { return (bits & kLineEndsField) != 0; }
+    constexpr LineEndKind StartMark() const { return static_cast<LineEndKind>(Field(kStartMarkShift)); }
+    constexpr LineEndKind EndMark() const { return static_cast<LineEndKind>(Field(kEndMarkShift)); }
 
+    // Codes 0 and 2 are both miters; codes beyond the table join as bevels.
     constexpr JoinKind Join() const {
-        switch (bits >> 16 & 0x0F) {
-            case 0:
-            case 2: return JoinKind::Miter;
-            case 3: return JoinKind::Round;
-            default: return JoinKind::Bevel;
-        }
+        constexpr JoinKind kJoinCodes[] = {JoinKind::Miter, JoinKind::Bevel, JoinKind::Miter,
+                                           JoinKind::Round};
+        const uint32_t code = Field(kJoinShift);
+        return code < std::size(kJoinCodes) ? kJoinCodes[code] : JoinKind::Bevel;
     }
 
     // For a transformed rectangle that is both outlined and filled.
-    constexpr bool FillsLast() const { return (bits & 0x1000000) != 0; }
+    constexpr bool FillsLast() const { return (bits & kFillsLastBit) != 0; }
 
-    constexpr PenStyle CompoundOnly() const { return {bits & 0xFF}; }
+    constexpr PenStyle CompoundOnly() const { return {bits & kCompoundField}; }
+
+private:
+    static constexpr uint32_t kCompoundField = 0xFF;
+    static constexpr uint32_t kCompoundKindField = 0x0F;
+    static constexpr uint32_t kBasicCompoundKindField = 0x07;
+    static constexpr uint32_t kLineEndsField = 0xFF00;
+    static constexpr uint32_t kNibble = 0x0F;
+    static constexpr int kStartMarkShift = 8;
+    static constexpr int kEndMarkShift = 12;
+    static constexpr int kJoinShift = 16;
+    static constexpr uint32_t kFillsLastBit = 0x1000000;
+
+    constexpr uint32_t Field(int shift) const { return bits >> shift & kNibble; }
 };
 
 // In 1/1024 of the pen's width; 1/512 for a compound pen.
