@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kHighlightStep = 128;
+constexpr int kFullChannel = 255;
 
 template <class Change>
 uint32_t WithEachChannel(uint32_t titleColor, Change change) {
@@ -74,7 +75,7 @@ void ObjectFRAME::Draw(WinDC& device, DrawPass pass, EditMarks) {
     };
 
     DeviceColor light = DrawnColor(
-        WithEachChannel(brushColor2, [](int c) { return std::min(c + kHighlightStep, 255); }), pass);
+        WithEachChannel(brushColor2, [](int c) { return std::min(c + kHighlightStep, kFullChannel); }), pass);
     DeviceColor dark = DrawnColor(WithEachChannel(brushColor2, [](int c) { return c / 2; }), pass);
     if (style != 0) std::swap(light, dark);
 
