@@ -5,6 +5,7 @@
 
 #include "core/object/archive.h"
 #include "model/shapes/line_geometry.h"
+#include "model/shapes/pie.h"
 #include "platform/graphics/region.h"
 #include "title_builder/title_builder.h"
 
@@ -160,6 +161,12 @@ TEST_F(Geometry, CornerAndAngleHandlesFollowTheMouse) {
     pie->MoveHandle(10, {-100, -3});  // onto the box's corner
     EXPECT_EQ(pie->startAng, 0);
     EXPECT_DOUBLE_EQ(pie->endAng, 3 * pi / 4);
+}
+
+TEST_F(Geometry, AnglesReachTheDeviceInTruncatedTenThousandthsOfADegree) {
+    const std::pair<double, int32_t> angles[] = {
+        {1.0, 572957}, {-1.0, -572957}, {1.7e-6, 0}, {-1.7e-6, 0}, {pi, 1800000}};
+    for (const auto& [radians, units] : angles) EXPECT_EQ(geoRadiansToAngle(radians), units) << radians;
 }
 
 TEST_F(Geometry, ArrowheadsRoundTowardsZero) {
