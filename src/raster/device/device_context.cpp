@@ -21,7 +21,7 @@ void DeviceCONTEXT::ResetState() {
     wideLineCaps = wideLineMode = WideLines::ByKernel;
     clipRegion.reset();
     clip_ = {};
-    text = {.textMatrix = {.d = dpiX == 0 ? kFix16One : gkShlDiv(dpiY, 16, dpiX)}};
+    text = {.textMatrix = TextMatrix::Upright(dpiX, dpiY)};
     textHook = nullptr;
 }
 

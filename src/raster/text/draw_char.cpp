@@ -29,15 +29,19 @@ Rect GlyphBoxOf(const TextState& text) {
     const TextMatrix& m = text.textMatrix;
     std::array<Point, 4> corners;
     for (int corner = 0; corner < 4; ++corner) {
-        const double x = text.charWidth * ((corner & 1 ? 2.0 : -1.0) - fromRight) / TextMatrix::kOne;
-        const double y = text.charHeight * ((corner & 2 ? 2.0 : -1.0) - fromBottom) / TextMatrix::kOne;
-        corners[corner] = TruncatedPoint(x * m.a + y * m.c, x * m.b + y * m.d);
+        const int64_t x = int64_t{text.charWidth} * ((corner & 1 ? 2 : -1) - fromRight);
+        const int64_t y = int64_t{text.charHeight} * ((corner & 2 ? 2 : -1) - fromBottom);
+        corners[corner] = SaturatedPoint((x * m.a + y * m.c) >> 16, (x * m.b + y * m.d) >> 16);
     }
+    // The effects' reach, rounded outwards to whole pixels.
+    const auto pixels = [](int32_t x, int32_t y, int64_t roundUp) {
+        return SaturatedPoint((x + roundUp) >> kSubpixelBits, (y + roundUp) >> kSubpixelBits);
+    };
+    const Rect& extent = text.effectExtent;
+    const Point before = pixels(extent.left, extent.top, 0);
+    const Point after = pixels(extent.right, extent.bottom, kOnePixel - 1);
     const Box cells = grPointsBoundingBox(corners).Inflated(1, 1).Moved(text.refOffset);
-    const Point slack{kHalfPixel, kHalfPixel};
-    return Box::Between(cells.First() + PixelOf(text.effectExtent.TopLeft() - slack),
-                        cells.Last() + PixelOf(text.effectExtent.BottomRight() + slack))
-        .AsRect();
+    return Box::Between(cells.First() + before, cells.Last() + after).AsRect();
 }
 
 void Refresh(DeviceCONTEXT& device) {

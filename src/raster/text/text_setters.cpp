@@ -27,6 +27,22 @@ Axes Rotation(int32_t angle) {
     return {std::cos(radians), -std::sin(radians), std::sin(radians), std::cos(radians)};
 }
 
+// Turned and slanted, and then through the device's transform.
+TextMatrix TurnedMatrix(const DeviceCONTEXT& device, int32_t angle, int32_t slant, Flags<TextMirror> mirror) {
+    Axes m = Rotation(angle);
+    const double lean = std::tan(AngleToRadians(slant));
+    m.c -= lean * m.a;
+    m.d -= lean * m.b;
+    if (mirror.Has(TextMirror::Horizontal)) m.a = -m.a, m.b = -m.b;
+    if (mirror.Has(TextMirror::Vertical)) m.c = -m.c, m.d = -m.d;
+
+    const DeviceMatrix t = device.GetTransform();
+    const double aspect = device.dpiX == 0 ? 1 : 1.0 * device.dpiY / device.dpiX;
+    const auto fixed = [](double value) { return Rounded(value * kFix16One); };
+    return {fixed(m.a * t.a + m.b * t.c), fixed((m.a * t.b + m.b * t.d) * aspect),
+            fixed(m.c * t.a + m.d * t.c), fixed((m.c * t.b + m.d * t.d) * aspect)};
+}
+
 void Classify(TextState& text) {
     const auto [a, b, c, d] = text.textMatrix;
     const bool mirrored = gkCompareProducts(a, d, b, c) < 0;
@@ -85,18 +101,9 @@ void DeviceCONTEXT::SetCharSize(int32_t width, int32_t height) {
 }
 
 void DeviceCONTEXT::SetTextMatrix(int32_t angle, int32_t slant, Flags<TextMirror> mirror) {
-    Axes m = Rotation(angle);
-    const double lean = std::tan(AngleToRadians(slant));
-    m.c -= lean * m.a;
-    m.d -= lean * m.b;
-    if (mirror.Has(TextMirror::Horizontal)) m.a = -m.a, m.b = -m.b;
-    if (mirror.Has(TextMirror::Vertical)) m.c = -m.c, m.d = -m.d;
-
-    const DeviceMatrix t = GetTransform();
-    const double aspect = dpiX == 0 ? 1 : 1.0 * dpiY / dpiX;
-    const auto fixed = [](double value) { return Rounded(value * kFix16One); };
-    text.textMatrix = {fixed(m.a * t.a + m.b * t.c), fixed((m.a * t.b + m.b * t.d) * aspect),
-                       fixed(m.c * t.a + m.d * t.c), fixed((m.c * t.b + m.d * t.d) * aspect)};
+    const bool plain = angle == 0 && slant == 0 && mirror.Empty() && !HasTransform();
+    // Plain text keeps the device's aspect exactly, as its defaults have it.
+    text.textMatrix = plain ? TextMatrix::Upright(dpiX, dpiY) : TurnedMatrix(*this, angle, slant, mirror);
     Classify(text);
     text.textFlags.Set(kAllStale);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/base/flags.h"
 #include "platform/base/geometry.h"
+#include "raster/math/fixed.h"
 
 // As a font key: the default Western font, or the letters of the CJK face when that is a host face.
 inline constexpr uint32_t kDefaultFontKey = 0xFFFFFFFF;
@@ -42,6 +43,11 @@ struct TextMatrix {
     int32_t d = kOne;
 
     bool operator==(const TextMatrix&) const = default;
+
+    // Upright, with y scaled as the device's pixels are taller or shorter than wide.
+    static constexpr TextMatrix Upright(int32_t dpiX, int32_t dpiY) {
+        return {.d = dpiX == 0 ? kOne : gkShlDiv(dpiY, 16, dpiX)};
+    }
 };
 
 // Which corner of a character's cell lands on the drawing point.

@@ -71,6 +71,21 @@ TEST_F(DrawChar, TheMatrixIsExactAtQuarterTurnsAndFollowsTheDevice) {
     device_.SetTextEffect(5, 2, {1, -1}, 0);
     EXPECT_EQ(device_.text.effectSize1, (Size{6, 4}));
     EXPECT_EQ(device_.text.effectOffset, (Point{768, -512}));
+
+    // Upright text keeps the aspect truncated, as the device's defaults do: 100 * 65536 / 96 = 68266.7.
+    device_.SetTransform({});
+    device_.dpiY = 100;
+    device_.SetTextMatrix(0, 0);
+    EXPECT_EQ(device_.text.textMatrix, (TextMatrix{0x10000, 0, 0, 68266}));
+}
+
+TEST_F(DrawChar, NoGlyphReachesBeyondItsCellWithNeighboursAndItsEffects) {
+    device_.SetCharSize(16, 16);
+    // An outline one pixel wide reaches exactly one pixel, 256 in 24.8, beyond each side of the glyph.
+    device_.SetTextEffect(2, 1, {}, 0);
+    device_.DrawChar(kMiddle, 'x');
+    // From -16 to 32 each way, a pixel more for rounding and one for the outline.
+    EXPECT_EQ(device_.text.glyphBox, Rect::Between({-18, -18}, {35, 35}));
 }
 
 TEST_F(DrawChar, LettersStandOnABaselineThatTheirClassMayShift) {
