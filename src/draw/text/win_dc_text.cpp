@@ -7,6 +7,7 @@
 #include "draw/device/win_dc.h"
 #include "draw/text/font_face.h"
 #include "raster/codes/kernel_code.h"
+#include "raster/codes/unicode_blocks.h"
 #include "raster/font/font_hooks.h"
 #include "raster/font/vector_fonts.h"
 
@@ -29,14 +30,14 @@ int32_t MulFix16(int64_t value, int64_t fraction) {
 
 // Null when the character is for one of the kernel's own fonts.
 FontFACE* HostFaceFor(char16_t code, const TextState& state) {
-    constexpr char16_t kFirstLatin1 = 0x80, kFirstBeyondLatin1 = 0x100, kFirstCjkSymbol = 0x2010;
+    constexpr char16_t kFirstLatin1 = 0x80, kFirstBeyondLatin1 = 0x100;
     if (code < kFirstBeyondLatin1) {
         return vctFindFontForCode(state.fontKey, state.faceKey,
                                   code < kFirstLatin1 ? kScriptAscii : kScriptLatin1)
             .hostFace;
     }
     // Greek, Cyrillic and the like are measured in the Western fonts. A CJK face's glyphs are wider.
-    if (code < kFirstCjkSymbol) return nullptr;
+    if (code < kFirstDash) return nullptr;
     const FaceRecord* face = fontFindFaceForChar(state.faceKey, code);
     return face ? face->hostFace : nullptr;
 }

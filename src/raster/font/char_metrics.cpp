@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "raster/codes/kernel_code.h"
+#include "raster/codes/unicode_blocks.h"
 #include "raster/font/font_hooks.h"
 #include "raster/font/font_settings.h"
 #include "raster/font/vector_fonts.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr char16_t kFirstSpace = 0x2000;
+constexpr char16_t kFirstSpace = kGeneralPunctuation;
 constexpr char16_t kFigureSpace = 0x2007;
 constexpr char16_t kPunctuationSpace = 0x2008;
 // Superscripts and subscripts, half as wide as their ordinary forms.
@@ -39,17 +40,19 @@ bool IsHalfWidthMark(char16_t code, const TextState& state) {
 std::optional<int32_t> WidthInHostFace(char16_t code, const TextState& state) {
     constexpr char16_t kSampleIdeograph = 0x4F69;
     HostFontHooks* hooks = fontHostHooks();
-    const bool ofCjkFace =
-        code >= 0x2400 || Within(code, 0x2010, 0x218F) || (code >= 0x2000 && state.faceKey != 0);
+    const bool ofCjkFace = code >= kControlPictures || Within(code, kFirstDash, kArrows - 1) ||
+                           (code >= kGeneralPunctuation && state.faceKey != 0);
     if (!hooks || !ofCjkFace) return std::nullopt;
 
-    const FaceRecord* face =
-        fontFindFaceForChar(state.faceKey, Within(code, kFirstIdeograph, 0xDFFF) ? kFirstIdeograph : code);
+    const FaceRecord* face = fontFindFaceForChar(
+        state.faceKey, Within(code, kFirstIdeograph, kPrivateUseArea - 1) ? kFirstIdeograph : code);
     if (!face || !face->hostFace) return std::nullopt;
     if (IsHalfWidthMark(code, state))
         return hooks->fontMeasureChar(*face->hostFace, kSampleIdeograph, state) / 2;
-    const bool fullWidth = Within(code, kFirstIdeograph, 0xEFFF) ||
-                           (Within(code, 0xFF00, 0xFF5F) && (state.punctStyle == 1 || state.punctStyle == 2));
+    // Ideographs, and the symbols that faces keep after them, up to here fill their cells.
+    constexpr char16_t kLastCellWide = 0xEFFF;
+    const bool fullWidth = Within(code, kFirstIdeograph, kLastCellWide) ||
+                           (IsFullWidthForm(code) && (state.punctStyle == 1 || state.punctStyle == 2));
     return hooks->fontMeasureChar(*face->hostFace, fullWidth ? kFirstIdeograph : code, state);
 }
 
@@ -76,9 +79,8 @@ int32_t vctGetCharWidth(char16_t code, const TextState& state) {
         return vctGetCharWidth(OrdinaryFormOf(code), state) / 2;
     if (const auto hosted = WidthInHostFace(code, state)) return *hosted;
 
-    if (code < ' ' || Within(code, 0xFF60, 0xFF9F) || IsHalfWidthMark(code, state))
-        return state.charWidth / 2;
-    if (code < 0x2000 || Within(code, 0x2100, 0x27FF))
+    if (code < ' ' || IsHalfWidthForm(code) || IsHalfWidthMark(code, state)) return state.charWidth / 2;
+    if (code < kGeneralPunctuation || Within(code, kLetterlikeSymbols, kBraillePatterns - 1))
         return WidthInWesternFont(WithYenForBackslash(code), state);
     return state.charWidth;
 }

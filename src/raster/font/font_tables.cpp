@@ -5,6 +5,7 @@
 #include <span>
 
 #include "raster/codes/kernel_code.h"
+#include "raster/codes/unicode_blocks.h"
 #include "raster/font/face_file.h"
 #include "raster/font/font_hooks.h"
 #include "raster/font/font_index.h"
@@ -64,7 +65,8 @@ private:
         if (face.IsHostFace())
             return tables.hooks && tables.hooks->fontWinFaceForChar(face, code_, givenKey_);
         // The Western fonts draw these for every face.
-        return code_ < 0x2000 || (code_ >= 0x2100 && code_ < 0x2800) || InRange(face, code_);
+        return code_ < kGeneralPunctuation || (code_ >= kLetterlikeSymbols && code_ < kBraillePatterns) ||
+               InRange(face, code_);
     }
     bool Accepts(const FaceRecord& face) const { return !accept_ || accept_(face); }
     bool Serves(const FaceRecord& face) const { return Covers(face) && Accepts(face); }

@@ -1,6 +1,7 @@
 #include "raster/font/vector_fonts.h"
 
 #include "raster/codes/kernel_code.h"
+#include "raster/codes/unicode_blocks.h"
 #include "raster/font/char_metrics.h"
 #include "raster/font/face_file.h"
 #include "raster/font/font_hooks.h"
@@ -57,8 +58,8 @@ Outline FromFaces(char16_t code, const TextState& state) {
 // Symbols match the CJK face best. Arrows and operators are taken from it only when the key is that of a
 // host face, so that formulas get the program's own.
 bool PrefersCjkFace(char16_t code, uint32_t faceKey) {
-    const bool arrowOrOperator = code >= 0x2190 && code < 0x2400;
-    return code >= 0x2100 && (!arrowOrOperator || (faceKey & 0xFF) != 0);
+    const bool arrowOrOperator = code >= kArrows && code < kControlPictures;
+    return code >= kLetterlikeSymbols && (!arrowOrOperator || (faceKey & 0xFF) != 0);
 }
 
 Outline FromWesternFonts(char16_t code, const TextState& state) {
@@ -96,6 +97,7 @@ WesternFontChoice vctFindFontForCode(uint32_t fontKey, uint32_t faceKey, uint32_
 
 std::optional<GlyphOutline> vctDrawGlyph(char16_t code, const TextState& state) {
     if (code <= ' ' || code == kIdeographicSpace) return std::nullopt;
-    const bool western = code < 0x2000 || IsScriptForm(code) || (code >= 0x2100 && code < 0x3000);
+    const bool western = code < kGeneralPunctuation || IsScriptForm(code) ||
+                         (code >= kLetterlikeSymbols && code < kCjkSymbolsAndPunctuation);
     return western ? FromWesternFonts(code, state) : FromFaces(code, state);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "raster/codes/unicode_blocks.h"
 #include "raster/device/device_context.h"
 #include "raster/text/glyph_source.h"
 #include "raster/text/outline_effects.h"
@@ -34,7 +35,7 @@ int32_t AdvanceOf(KernelCode code, DotTextStyle style) {
     if (code.Length() == 1) return fontWesternGlyph(style.Font(), code.Trail()).advance;
     if (code == kDegreeSign) return kNarrowestDegreeSign + static_cast<int32_t>(style.SizeClass());
     const char16_t wide = code.Length() == 2 ? codeMbToWide(code) : 0;
-    const bool halfWidth = IsScriptForm(wide) || (wide >= 0xFF60 && wide <= 0xFF9F);
+    const bool halfWidth = IsScriptForm(wide) || IsHalfWidthForm(wide);
     return halfWidth ? style.Height() / 2 : style.Height();
 }
 
@@ -63,8 +64,12 @@ std::vector<DotLine> LayOut(const KernelText& text, DotTextStyle style, TabStops
 // Letters and symbols beyond Latin look better from outlines; general punctuation does not.
 bool IsDrawnFromOutline(KernelCode code) {
     const char16_t wide = codeMbToWide(code);
-    if (wide >= 0x2000 && wide < 0x2100)
-        return (wide > 0x2070 && wide < 0x2074) || (wide >= 0x2080 && wide < 0x2090);
+    if (wide >= kGeneralPunctuation && wide < kLetterlikeSymbols) {
+        // The dot fonts have the superscripts 0 and 4 to n, but no subscripts.
+        constexpr char16_t kSuperscriptFour = 0x2074, kSubscriptZero = 0x2080;
+        return IsScriptForm(wide) && wide != kSuperscriptsAndSubscripts &&
+               (wide < kSuperscriptFour || wide >= kSubscriptZero);
+    }
     return code.Length() == 3 || (code.Lead() >= 0x82 && code.Lead() <= 0x8F);
 }
 

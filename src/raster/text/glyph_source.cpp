@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "raster/codes/unicode_blocks.h"
 #include "raster/font/vector_fonts.h"
 #include "raster/text/punctuation.h"
 
@@ -9,8 +10,9 @@ namespace {
 
 // The dot fonts are better at these; letters and symbols always come from outlines.
 bool IsCjkCode(char16_t code) {
-    return (code >= 0x2000 && code < 0x2070) || (code >= 0x20A0 && code < 0x2100) ||
-           (code >= 0x3000 && code < 0xE000) || code >= 0xF900;
+    return (code >= kGeneralPunctuation && code < kSuperscriptsAndSubscripts) ||
+           (code >= kCurrencySymbols && code < kLetterlikeSymbols) ||
+           (code >= kCjkSymbolsAndPunctuation && code < kPrivateUseArea) || code >= kCompatibilityIdeographs;
 }
 
 std::optional<PlacedGlyph> FindOutline(char16_t code, const TextState& state) {

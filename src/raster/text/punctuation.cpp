@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include "raster/codes/unicode_blocks.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ const Point* MoveOf(char16_t code, std::span<const MoveRow> rows) {
 
 // Such characters lie on their side in vertical writing.
 bool IsWestern(char16_t code) {
-    return code < 0x2000 || (code >= 0x2100 && code <= 0x2400) || (code >= 0xFF60 && code <= 0xFF9F);
+    return code < kGeneralPunctuation || (code >= kLetterlikeSymbols && code <= kControlPictures) ||
+           IsHalfWidthForm(code);
 }
 
 int32_t HalfWidthShift(char16_t code, Flags<PunctClass> kind) {
