@@ -29,7 +29,7 @@ public:
     Stretch(int32_t margin, int32_t grid, double natural)
         : half_(std::abs(static_cast<double>(margin)) * grid / kWidthUnits),
           middle_(natural / 2),
-          keptWhole_(natural / (margin < 0 ? 6 : 64)) {}
+          keptWhole_(natural / (margin < 0 ? kBraceMiddleParts : kPlainMiddleParts)) {}
 
     double Added() const { return 2 * half_; }
     double Apply(double position) const {
@@ -39,6 +39,10 @@ public:
     }
 
 private:
+    // What stays whole to either side of the middle, as a part of the glyph: a brace keeps its point.
+    static constexpr double kBraceMiddleParts = 6;
+    static constexpr double kPlainMiddleParts = 64;
+
     double half_;
     double middle_;
     double keptWhole_;  // To either side of the middle.

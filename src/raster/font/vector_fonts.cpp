@@ -33,7 +33,7 @@ Outline FromNearestFaceIfHost(char16_t code, const TextState& state) {
 }
 
 std::optional<DesignGlyph> GlyphOfFile(const FaceFile* file, char16_t code, const TextState& state) {
-    return file ? file->Glyph(code, state.codeStyle & 15) : std::nullopt;
+    return file ? file->Glyph(code, state.FaceVariant()) : std::nullopt;
 }
 
 Outline FromFaces(char16_t code, const TextState& state) {

@@ -70,7 +70,9 @@ bool IsDrawnFromOutline(KernelCode code) {
         return IsScriptForm(wide) && wide != kSuperscriptsAndSubscripts &&
                (wide < kSuperscriptFour || wide >= kSubscriptZero);
     }
-    return code.Length() == 3 || (code.Lead() >= 0x82 && code.Lead() <= 0x8F);
+    // From the middle of Latin Extended-B: phonetic letters, Greek, Cyrillic, punctuation, symbols, dingbats.
+    constexpr uint8_t kFirstLetterLead = 0x82, kLastSymbolLead = 0x8F;
+    return code.Length() == 3 || (code.Lead() >= kFirstLetterLead && code.Lead() <= kLastSymbolLead);
 }
 
 // A plain glyph at the line's height, in the device's fonts.

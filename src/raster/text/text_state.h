@@ -87,4 +87,5 @@ struct TextState {
     int AxisQuarterTurns() const { return textFlags.Bits() >> 6; }
 
     bool HalfWidthPunctuation() const { return punctStyle >= 3; }
+    uint32_t FaceVariant() const { return codeStyle & 15; }
 };
