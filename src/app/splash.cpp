@@ -12,6 +12,16 @@ namespace {
 
 constexpr Color kEdgeColor{0xC4, 0xC4, 0xC4};
 
+// The splash is only decoration: the sound and the animation each play if they can.
+template <class Start>
+void IfItPlays(Start start) {
+    try {
+        start();
+    } catch (const MciEXPECTION&) {
+        return;
+    }
+}
+
 }  // namespace
 
 std::optional<Size> LogoWND::LoadPicture(const std::string& path) {
@@ -43,12 +53,8 @@ bool LogoWND::Open(const std::string& picturePath, const std::string& soundPath)
         return false;
     }
     host_.AddIdleWindow(Handle());
-    try {
-        PlayFromStart(animation_.handle);
-        sound_ = mediaPlaySoundFile(soundPath, {.notify = Handle()});
-    } catch (const MciEXPECTION&) {
-        // The splash is only decoration, and makes do with what has started.
-    }
+    IfItPlays([&] { sound_ = mediaPlaySoundFile(soundPath, {.notify = Handle()}); });
+    IfItPlays([&] { PlayFromStart(animation_.handle); });
     return true;
 }
 

@@ -56,6 +56,17 @@ TEST_F(StartUp, TableNamesTheTitleAndASplashThatLoops) {
     EXPECT_EQ(Window().Title().fallbackMediaFolder, "D:\\");
 }
 
+TEST_F(StartUp, ASplashSoundPlaysBesideAnAnimationThatCannot) {
+    WriteTable("media\\cut.flc");
+    fs::copy_file(folder / "media/ball.flc", folder / "media/cut.flc");
+    fs::resize_file(folder / "media/cut.flc", 400);
+    platform::SoundRecording recording;
+    ASSERT_EQ(app.InitInstance(""), Start::Playing);
+    const auto& samples = recording.Samples();
+    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](auto sample) { return sample.left != 0; }));
+    EXPECT_THAT(TakeMessages(), HasSubstr("CurFrame = 0"));  // the damage, reported once
+}
+
 TEST_F(StartUp, ASplashPictureFillsItsWindow) {
     WriteTable("media\\rgb.bmp");
     fs::copy(FixturePath("pictures/rgb.bmp"), folder / "media");

@@ -183,11 +183,16 @@ bool MciNODE::OpenAnimation() {
     return playStartAnimNode();
 }
 
+// On the page the title's own numbers say whether there is an end, so a start of 0 with an end of 1 plays
+// the first frame alone; in a window, an end that does not lie after the start plays to the last frame.
 PlayRequest MciNODE::FramesToPlay() const {
     const ObjectANIMATE& animation = *Animation();
     const int32_t lastOfMedium = mediaGetAnimLength(Anim()) - 1;
     const int32_t first = std::max(std::min(animation.startFrame, lastOfMedium), 1);
-    return Stretch(first, std::min(animation.endFrame, lastOfMedium), window_);
+    const int32_t last = std::min(animation.endFrame, lastOfMedium);
+    const bool hasEnd =
+        IsWindowed() ? first < last : first <= last && animation.startFrame < animation.endFrame;
+    return {first, hasEnd ? std::optional(last) : std::nullopt, window_};
 }
 
 bool MciNODE::playStartAnimNode() {

@@ -105,6 +105,27 @@ TEST_F(Media, AnimationPlaysThroughItsKeyColourAndHoldsOrGoes) {
     EXPECT_EQ(Pixel({201, 1}), Color(255, 0, 255));
 }
 
+// The ball has 24 frames of 50 ms. An end counts only when it lies after the start as the title gives it.
+TEST_F(Media, AnimationOnThePagePlaysToItsEndFrameWhenThatLiesAfterItsStart) {
+    auto page = title.Page("A");
+    const std::pair<int32_t, int32_t> kFrames[] = {{0, 1}, {1, 1}, {0, 0}};
+    for (size_t index = 0; index < std::size(kFrames); ++index) {
+        const std::string name =
+            std::to_string(kFrames[index].first) + "-" + std::to_string(kFrames[index].second);
+        auto ball =
+            page.Animation(name, Rect::At({100 * static_cast<int32_t>(index), 0}, {96, 120}), "ball.flc");
+        ball.On(&ObjectSCRIPT::rbUp, Note(name));
+        ball->startFrame = kFrames[index].first;
+        ball->endFrame = kFrames[index].second;
+        ball->times = 1;
+    }
+    Start();
+    Wait(400);
+    EXPECT_EQ(TakeNotes(), "0-1");
+    Wait(1500);
+    EXPECT_THAT(TakeNotes(), testing::AllOf(HasSubstr("1-1"), HasSubstr("0-0")));
+}
+
 TEST_F(Media, VideosPlayOnThePageOrInAWindowThatLetsClicksThrough) {
     auto page = title.Page("A").OnKey('E', Erase("overlay"));
     for (const int32_t overlay : {0, 1}) {
