@@ -61,6 +61,48 @@ TEST_F(PlayWindow, TakesItsPlaceOnTheScreen) {
     }
 }
 
+// Every full tick evaluates the box's condition once, which counts the ticks and notes the longest time
+// between two.
+TEST_F(PlayWindow, CallsSoonerThanATickApartBringTheNextTickNearer) {
+    title.GlobalScript(R"(PUBLIC last AS DOUBLE, longest AS DOUBLE, ticks AS INTEGER
+PUBLIC FUNCTION Tick() AS INTEGER
+DIM now AS DOUBLE
+ticks = ticks + 1
+now = GetPlaySecond() * 1000
+IF now - last > longest THEN longest = now - last
+last = now
+Tick = 1
+END FUNCTION
+)");
+    auto page = title.Page("A")
+                    .OnKey('L', Program("SayNumber(longest)"))
+                    .OnKey('C', Program("SayNumber(ticks)"))
+                    .OnKey('R', Program("longest = 0\nticks = 0"));
+    Box(page, "counter", kRed).Script().interActCondition = "Tick() = 1";
+    Start();
+    Key('R');
+    Wait(200);
+    Key('L');
+    EXPECT_NEAR(std::stod(TakeNotes()), 20, 0.01);  // on the timer alone
+
+    // A call at least each millisecond (a move, and the idle time after it): those 1, 3, 7 and 15 ms after a
+    // tick move the time of the last tick back, so that 5 ms after a tick at the latest comes the next; but
+    // most calls do no work.
+    const auto moveEachMillisecond = [&](int moves) {
+        for (int move = 0; move < moves; ++move) {
+            MoveTo({10 + move % 2, 10});
+            Wait(1);
+        }
+    };
+    moveEachMillisecond(10);
+    Key('R');
+    moveEachMillisecond(200);
+    Key('L');
+    EXPECT_LE(std::stod(TakeNotes()), 5.01);
+    Key('C');
+    EXPECT_LT(std::stoi(TakeNotes()), 200);
+}
+
 TEST(DirtyRects, FifthJoinsTheNearestAndThoseOutsideAreDropped) {
     const Rect client{0, 0, 100, 100};
     DirtyRects dirty;
