@@ -3,6 +3,7 @@
 #include "core/util/texts.h"
 #include "model/document/document.h"
 #include "platform/process/process.h"
+#include "platform/text/gbk.h"
 #include "player/frame/play_frame.h"
 
 using platform::WaitForEnd;
@@ -31,6 +32,14 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
     return words;
 }
 
+// At most that many bytes of the text, and no half of a double-byte character.
+std::string_view WholeCharactersWithin(std::string_view text, size_t bytes) {
+    size_t end = 0;
+    while (end < text.size() && end + platform::CharLength(text, end) <= bytes)
+        end += platform::CharLength(text, end);
+    return text.substr(0, end);
+}
+
 std::string InFolder(std::string_view folder, std::string_view name) {
     return folder.empty() ? std::string(name) : utilJoinPath(folder, name);
 }
@@ -56,7 +65,7 @@ bool OpenWithAssociation(std::string_view name, std::string_view folder, WaitFor
 
 // No message is handled while a program is awaited.
 void PlayFRAME::ExecuteProgram(std::string_view commandLine, bool wait) {
-    const std::string line = utilTrim(commandLine.substr(0, kLongestCommandLine), Trim::Leading);
+    const std::string line = utilTrim(WholeCharactersWithin(commandLine, kLongestCommandLine), Trim::Leading);
     const std::string_view folders[] = {"", title_->titleScript.mainDir};
 
     // The name of a file is one word, or "test results.txt" would start the host's program "test".

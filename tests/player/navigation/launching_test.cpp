@@ -53,6 +53,11 @@ TEST_F(Launching, FindsProgramsAndDocumentsBesideTheTitleAndUsesNoShell) {
     EXPECT_EQ(Launched(R"(my tools\show it now)"), "show it\nnow\n");
     EXPECT_EQ(Launched("-read 'me'.txt"), "xdg-open\n" + (folder / "-read 'me'.txt").string() + "\n");
     EXPECT_EQ(Launched("no such thing"), "nothing");
+    // Cut to 255 bytes, a double-byte character goes whole.
+    const std::string longName(252, 'a');
+    WriteHostFile(folder / "d" / longName, "text");
+    EXPECT_EQ(Launched("d\\" + longName + "\xB0\xA1"),
+              "xdg-open\n" + (folder / "d" / longName).string() + "\n");
     EXPECT_EQ(Launched("  "), "nothing");
 }
 
