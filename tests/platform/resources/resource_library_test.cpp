@@ -32,6 +32,40 @@ TEST(Resources, BothLibrariesHoldWhatThePlayerLoads) {
     }
 }
 
+// Every id that the player loads, whichever language it speaks. The texts of script statuses go by the
+// statuses that exist, which this layer does not know.
+TEST(Resources, BothLibrariesHoldEveryIdThatThePlayerNames) {
+    struct Range {
+        int32_t first, last;
+    };
+    const Range strings[] = {{142, 142},   {9025, 9025}, {9072, 9076}, {8576, 8576},  {16129, 16132},
+                             {4104, 4104}, {5408, 5408}, {4147, 4147}, {1300, 1301},  {5120, 5121},
+                             {5392, 5400}, {2061, 2061}, {8288, 8288}, {62027, 62027}};
+    const int32_t stringLists[] = {8192, 8224, 8272, 8352, 8368};
+    const Range bitmaps[] = {{10, 14}, {5000, 5006}};
+    const Range cursors[] = {{1000, 1009}};
+    for (const char* file : {"run_eng.dll", "run_chn.dll"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(UseResourceLibrary(file));
+        for (const auto [first, last] : strings) {
+            for (int32_t id = first; id <= last; ++id) EXPECT_NE(LoadString(id), "") << "string " << id;
+        }
+        for (const int32_t id : stringLists) {
+            const int count = std::atoi(LoadString(id).c_str());
+            EXPECT_GT(count, 0) << "list " << id;
+            EXPECT_LE(LoadString(id).size(), 5u) << "list " << id;
+            for (int entry = 1; entry <= count; ++entry) EXPECT_NE(LoadString(id + entry), "") << id + entry;
+        }
+        for (const auto [first, last] : bitmaps) {
+            for (int32_t id = first; id <= last; ++id) EXPECT_TRUE(LoadBitmap(id)) << "bitmap " << id;
+        }
+        for (const auto [first, last] : cursors) {
+            for (int32_t id = first; id <= last; ++id) EXPECT_NE(LoadCursor(id), nullptr) << "cursor " << id;
+        }
+        for (const int32_t id : {100, 600}) EXPECT_TRUE(LoadDialog(id)) << "dialog " << id;
+    }
+}
+
 // The first of LC_ALL, LC_MESSAGES and LANG that is set decides, as for any program's messages.
 TEST(Resources, ChineseLibraryIsForAChineseLocale) {
     const struct {
