@@ -192,6 +192,30 @@ TEST_F(Players, AGifPlaysWholeWhateverIsAskedAndCatchesUpFourFramesAtATime) {
     EXPECT_EQ(steps, 6);
 }
 
+// Stopping is only exported; it rewinds, and the players' steps pass the animation by from then on.
+TEST_F(Players, StoppingGoesBackToTheFirstFrameAndStays) {
+    const OpenAnim flc = OpenFlc(), gif = Open(SampleMedia("life.gif"), AnimKind::Gif);
+    mediaPlayAnim(flc, {.notify = window.Handle()});
+    mediaPlayAnim(gif, {.notify = window.Handle()});
+    const Bytes firstImage = IndicesOf(mediaGetAnimDIBs(gif).frame);
+    RunFor(250);
+    ASSERT_EQ(DotOf(flc), 2);
+    ASSERT_NE(IndicesOf(mediaGetAnimDIBs(gif).frame), firstImage);
+    EXPECT_EQ(mciFlcStop(flc.handle - kFirstFlcHandle), 0);
+    EXPECT_EQ(mciGifStop(gif.handle - kFirstGifHandle), 0);
+    RunFor(1000);
+    EXPECT_EQ(DotOf(flc), 0);
+    EXPECT_EQ(mediaGetAnimCurPos(flc), 1);
+    EXPECT_EQ(IndicesOf(mediaGetAnimDIBs(gif).frame), firstImage);
+    int32_t mode = 0;
+    for (const auto status : {mciFlcStatus, mciGifStatus}) {
+        EXPECT_EQ(status(0, MCI_STATUS_MODE, &mode), 0);
+        EXPECT_EQ(mode, MCI_MODE_STOP);
+    }
+    EXPECT_TRUE(window.ends.empty());
+    EXPECT_EQ(mciFlcStop(19), 257);
+}
+
 TEST_F(Players, FailuresHaveTheirNumbers) {
     const OpenAnim anim = OpenFlc();
     EXPECT_EQ(ErrorOf([&] { Open("missing.flc", AnimKind::Flc); }), 275);
