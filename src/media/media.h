@@ -49,9 +49,9 @@ int32_t mediaGetSoundLength(const std::string& file);
 int32_t mediaGetSoundIdLength(MediaHandle sound);
 int32_t mediaGetSoundPos(MediaHandle sound);
 
-// ---- CD audio, in tracks; `to` is the last track played. The sound functions above serve the handle too
-// ----
+// ---- CD audio, in tracks ----
 
+// `to` is the last track played. The sound functions above serve the handle too.
 MediaHandle mediaOpenCD();
 void mediaPlayCD(MediaHandle cd, const PlayRequest& request);
 MediaHandle mediaOpenPlayCD(const PlayRequest& request);
