@@ -33,16 +33,17 @@ TEST(Resources, BothLibrariesHoldWhatThePlayerLoads) {
 }
 
 // Every id that the player loads, whichever language it speaks. The texts of script statuses go by the
-// statuses that exist, which this layer does not know.
+// statuses that exist, which this layer does not know; the class and property names by their tables.
 TEST(Resources, BothLibrariesHoldEveryIdThatThePlayerNames) {
     struct Range {
         int32_t first, last;
     };
-    const Range strings[] = {{142, 142},   {9025, 9025}, {9072, 9076}, {8576, 8576},  {16129, 16132},
-                             {4104, 4104}, {5408, 5408}, {4147, 4147}, {1300, 1301},  {5120, 5121},
-                             {5392, 5400}, {2061, 2061}, {8288, 8288}, {62027, 62027}};
+    const Range strings[] = {{142, 142},   {9025, 9025}, {9072, 9076}, {8576, 8576},   {16129, 16132},
+                             {4104, 4104}, {5408, 5408}, {4147, 4147}, {1300, 1301},   {5120, 5121},
+                             {5392, 5400}, {2061, 2061}, {8288, 8288}, {62027, 62027}, {4095, 4095},
+                             {4105, 4108}, {4176, 4176}, {8752, 8752}, {8883, 8883},   {61697, 61697}};
     const int32_t stringLists[] = {8192, 8224, 8272, 8352, 8368};
-    const Range bitmaps[] = {{10, 14}, {5000, 5006}};
+    const Range bitmaps[] = {{10, 14}, {450, 450}, {5000, 5006}};
     const Range cursors[] = {{1000, 1009}};
     for (const char* file : {"run_eng.dll", "run_chn.dll"}) {
         SCOPED_TRACE(file);
