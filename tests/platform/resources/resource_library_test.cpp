@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/files/path.h"
 #include "platform/text/gbk.h"
 #include "support/files.h"
@@ -32,8 +34,8 @@ TEST(Resources, BothLibrariesHoldWhatThePlayerLoads) {
     }
 }
 
-// Every id that the player loads, whichever language it speaks. The texts of script statuses go by the
-// statuses that exist, which this layer does not know; the class and property names by their tables.
+// Every id that the player loads, whichever language it speaks; the class and property names go by their
+// tables. A script status's text has the status's number, and a few numbers of that range are no status.
 TEST(Resources, BothLibrariesHoldEveryIdThatThePlayerNames) {
     struct Range {
         int32_t first, last;
@@ -42,6 +44,9 @@ TEST(Resources, BothLibrariesHoldEveryIdThatThePlayerNames) {
                              {4104, 4104}, {5408, 5408}, {4147, 4147}, {1300, 1301},   {5120, 5121},
                              {5392, 5400}, {2061, 2061}, {8288, 8288}, {62027, 62027}, {4095, 4095},
                              {4105, 4108}, {4176, 4176}, {8752, 8752}, {8883, 8883},   {61697, 61697}};
+    const Range statuses[] = {{0x4002, 0x4061}, {0x4500, 0x4502}};
+    const std::set<int32_t> notStatuses = {0x400b, 0x4015, 0x4022, 0x403b, 0x4040, 0x4052,
+                                           0x4055, 0x405c, 0x405d, 0x405e, 0x405f};
     const int32_t stringLists[] = {8192, 8224, 8272, 8352, 8368};
     const Range bitmaps[] = {{10, 14}, {450, 450}, {5000, 5006}};
     const Range cursors[] = {{1000, 1009}};
@@ -50,6 +55,12 @@ TEST(Resources, BothLibrariesHoldEveryIdThatThePlayerNames) {
         ASSERT_TRUE(UseResourceLibrary(file));
         for (const auto [first, last] : strings) {
             for (int32_t id = first; id <= last; ++id) EXPECT_NE(LoadString(id), "") << "string " << id;
+        }
+        for (const auto [first, last] : statuses) {
+            for (int32_t id = first; id <= last; ++id) {
+                if (notStatuses.contains(id)) continue;
+                EXPECT_NE(LoadString(id), "") << "status " << id;
+            }
         }
         for (const int32_t id : stringLists) {
             const int count = std::atoi(LoadString(id).c_str());
