@@ -75,7 +75,6 @@ bool StartTitleServices() {
 
 void StopTitleServices() {
     pictureCache.Clear();
-    mediaFrameCache.Clear();
     buttonGlyphStrip = {};
     txtStopTypesetter();
     fontExit();

@@ -15,7 +15,6 @@
 using platform::Bitmap, platform::Canvas;
 
 ImageBuffLIST pictureCache;
-ImageBuffLIST mediaFrameCache;
 
 namespace {
 

@@ -77,5 +77,5 @@ private:
     std::list<SharedImage> entries_;  // Newest first.
 };
 
-extern ImageBuffLIST pictureCache;     // Pictures and button images.
-extern ImageBuffLIST mediaFrameCache;  // First frames of animations and videos.
+// Pictures and button images. The first frames of animations and videos are held by their objects alone.
+extern ImageBuffLIST pictureCache;
