@@ -30,8 +30,11 @@ struct MonoScreen {
     static constexpr size_t kBits = 1;
     static constexpr size_t kPeriod = kCellSide;
 
+    // A luminance of 0..65407 becomes one of the cell's 65 levels, rounded.
+    static constexpr int kLevelShift = 10;
+
     static uint8_t Pixel(Channels color, size_t x, size_t y) {
-        const int level = (color.Luminance() + 512) >> 10;
+        const int level = (color.Luminance() + (1 << (kLevelShift - 1))) >> kLevelShift;
         return level >= ThresholdAt(x, y);
     }
 };

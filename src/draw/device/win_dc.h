@@ -1,5 +1,6 @@
 // The device that the player draws with: the kernel's primitives on a canvas of a window or a bitmap.
-// It lives for one paint or one rendering, and leaves the canvas's brush and colours as they are.
+// It lives for one paint or one rendering. It sets the canvas's text and background colours to black and
+// white, and leaves the canvas's brush as it found it.
 #pragma once
 
 #include <memory>
