@@ -83,6 +83,8 @@ TEST_F(Pictures, EveryFormatComesOutUprightAndInItsColours) {
         // Further layouts of the same formats.
         {"lzw.tif", Rgb24},
         {"planar.tif", Rgb24},
+        {"jpeg.tif", Rgb24, kColorQuarters, 6},
+        {"jpegmsb.tif", Rgb24, kColorQuarters, 6},
         {"progressive.jpg", Rgb24, kColorQuarters, 6},
         {"rle8.bmp", Indexed4},
         {"palette8.pcx", Indexed4},
