@@ -27,11 +27,15 @@ Rect GlyphBoxOf(const TextState& text) {
         text.textDirection == TextDirection::TopRight || text.textDirection == TextDirection::BottomRight;
     const bool fromBottom = text.textDirection >= TextDirection::BottomRight;
     const TextMatrix& m = text.textMatrix;
+    // A huge size under a huge matrix passes 64 bits before the shift.
+    const auto turned = [](int32_t p, int64_t x, int32_t q, int64_t y) {
+        return static_cast<int64_t>((Int128{p} * x + Int128{q} * y) >> 16);
+    };
     std::array<Point, 4> corners;
     for (int corner = 0; corner < 4; ++corner) {
         const int64_t x = int64_t{text.charWidth} * ((corner & 1 ? 2 : -1) - fromRight);
         const int64_t y = int64_t{text.charHeight} * ((corner & 2 ? 2 : -1) - fromBottom);
-        corners[corner] = SaturatedPoint((x * m.a + y * m.c) >> 16, (x * m.b + y * m.d) >> 16);
+        corners[corner] = SaturatedPoint(turned(m.a, x, m.c, y), turned(m.b, x, m.d, y));
     }
     // The effects' reach, rounded outwards to whole pixels.
     const auto pixels = [](int32_t x, int32_t y, int64_t roundUp) {
