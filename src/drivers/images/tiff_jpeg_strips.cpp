@@ -130,7 +130,7 @@ std::optional<TiffJpegStrips> ReadTiffJpegStrips(ByteSpan file) try {
         return std::nullopt;
     if (const auto tables = fields.find(kJpegTables); tables != fields.end())
         strips.sharedTables = ByteReader(tables->second.values).Bytes(tables->second.count);
-    // Strips of a sound file do not overlap, so together they are no larger than the file.
+    // The strips of an undamaged file do not overlap, so together they are no larger than the file.
     uint64_t total = 0;
     for (int64_t i = 0; i < needed; ++i) {
         strips.strips.push_back(ByteReader(file).At(offsets[i]).Bytes(lengths[i]));

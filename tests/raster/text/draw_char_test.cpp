@@ -88,6 +88,14 @@ TEST_F(DrawChar, NoGlyphReachesBeyondItsCellWithNeighboursAndItsEffects) {
     EXPECT_EQ(device_.text.glyphBox, Rect::Between({-18, -18}, {35, 35}));
 }
 
+TEST_F(DrawChar, TheBoxOfAHugeGlyphUnderAHugeTransformIsTheWholePlane) {
+    device_.SetTransform({1e6F, 0, 0, 1e6F, 0, 0});
+    device_.SetCharSize(INT32_MAX, INT32_MAX);
+    device_.SetTextMatrix(450000, 0);
+    device_.DrawChar(kMiddle, 'x');
+    EXPECT_EQ(device_.text.glyphBox, Rect::Between({INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}));
+}
+
 TEST_F(DrawChar, LettersStandOnABaselineThatTheirClassMayShift) {
     EXPECT_EQ(InkOf('H').y2, 31);
     device_.text.classAdjust = {0, 20, 0, 0};
