@@ -35,9 +35,9 @@ int32_t ChangeMediaFile(BuiltinHost& host, const VALUE& object, std::string_view
         media->GetDrawOBJ().SetPropString(media->Sound() ? "SoundFile" : "FileName", file));
 }
 
-// Here an object goes by its name or by an INTEGER number only.
+// Here an object goes by its name or by an INTEGER number only; a BYTE, SHORT or DOUBLE finds nothing.
 bool StartPlayMedia(BuiltinHost& host, const VALUE& object) {
-    if (!object.IsString() && !object.IsInteger()) return false;
+    if (!object.IsString() && object.Type() != ScriptType::Integer) return false;
     const SharedMedia media = FindMedia(host, object);
     if (!media) return false;
     PlayFRAME& window = BindingOf(host)->window;

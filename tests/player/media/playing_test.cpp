@@ -170,9 +170,11 @@ TEST_F(Media, ScriptsMeasureSeekAndPause) {
     auto page = title.Page("A");
     page.Sound("chime", "chime.wav").ShownIn({});
     page.Video("clip", kBox, "clip.avi").ShownIn({});
-    EXPECT_EQ(Said(page, R"(DIM start AS DOUBLE
+    // StartPlayMedia takes the number of an object as an INTEGER only.
+    EXPECT_EQ(Said(page, R"(DIM start AS DOUBLE, two AS SHORT
+                            two = 2
                             SayNumber(GetMediaLength("chime") + GetMediaLength("clip"))
-                            SayNumber(PauseMedia("clip") + StartPlayMedia(2.5))
+                            SayNumber(PauseMedia("clip") + StartPlayMedia(2.5) + StartPlayMedia(two))
                             StartPlayMedia("clip")
                             SayNumber(PauseMedia("clip") + SeekMedia("clip", 12.7))
                             Delay(1)
