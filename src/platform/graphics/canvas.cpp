@@ -17,6 +17,11 @@ namespace {
 // Rows are combined in runs of at most this many pixels, which fit the stack and the first-level cache.
 constexpr int32_t kRunLength = 2048;
 constexpr int kDotLength = 3;
+// The operands of a part narrower than this are fetched into the cache this many rows ahead. A narrow
+// row alone asks too little of memory at a time to keep it busy, and the processor's own prefetcher
+// does not follow a column of them; it does follow wider rows.
+constexpr int32_t kNarrowPart = 256;
+constexpr int32_t kRowsAhead = 8;
 
 // Applies one raster operation to runs of a bitmap.
 class Combiner {
@@ -32,6 +37,11 @@ public:
         UnpackValues(target_.Row(at.y), target_.Depth(), at.x, values);
         Combine(at, values);
         PackValues(values, target_.Row(at.y), target_.Depth(), at.x);
+    }
+
+    void Prefetch(Point at, size_t count) const {
+        PrefetchPixels(target_.Row(at.y), target_.Depth(), at.x, count);
+        if (source_) source_->Prefetch(at, count);
     }
 
 private:
@@ -127,7 +137,10 @@ void Canvas::Combine(const Rect& area, const Brush& with, SourceRows* source, Ra
     if (!bitmap_) return;
     Combiner combiner(*this, with, source, TruthTable(op));
     ForEachVisiblePart(area, [&combiner](const Rect& part) {
+        const int32_t width = part.right - part.left;
+        const int32_t fetchedUpTo = width < kNarrowPart ? part.bottom - kRowsAhead : part.top;
         for (int32_t y = part.top; y < part.bottom; ++y) {
+            if (y < fetchedUpTo) combiner.Prefetch({part.left, y + kRowsAhead}, static_cast<size_t>(width));
             for (int32_t x = part.left; x < part.right; x += kRunLength) {
                 combiner.Run({x, y}, std::min(kRunLength, part.right - x));
             }

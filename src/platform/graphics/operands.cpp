@@ -83,14 +83,25 @@ ConstValues SourceRows::Read(Point at, Values scratch) {
     return last_;
 }
 
+void SourceRows::Prefetch(Point at, size_t count) const {
+    const Columns columns = columns_.IsShift() ? Columns{columns_[at.x], count} : ColumnsOf(at.x, count);
+    reader_.Prefetch(columns.first, rows_[at.y], columns.count);
+}
+
+SourceRows::Columns SourceRows::ColumnsOf(int32_t x, size_t count) const {
+    const std::span<const int32_t> columns = columns_.Run(x, count);
+    return {std::min(columns.front(), columns.back()),
+            static_cast<size_t>(std::abs(columns.back() - columns.front())) + 1};
+}
+
 ConstValues SourceRows::Gather(int32_t x, int32_t sourceY, Values into) {
     const std::span<const int32_t> columns = columns_.Run(x, into.size());
-    const int32_t lowest = std::min(columns.front(), columns.back());
-    sourceRun_.resize(std::abs(columns.back() - columns.front()) + 1);
-    const uint32_t* run = reader_.Read(lowest, sourceY, sourceRun_).data();
+    const Columns read = ColumnsOf(x, into.size());
+    sourceRun_.resize(read.count);
+    const uint32_t* run = reader_.Read(read.first, sourceY, sourceRun_).data();
     uint32_t* __restrict out = into.data();
 #pragma GCC unroll 4
-    for (size_t i = 0; i < columns.size(); ++i) out[i] = run[columns[i] - int64_t{lowest}];
+    for (size_t i = 0; i < columns.size(); ++i) out[i] = run[columns[i] - int64_t{read.first}];
     return into;
 }
 

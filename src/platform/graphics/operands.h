@@ -34,6 +34,8 @@ public:
 
     // Gives `scratch`, the image's memory, or the run that it gave last, which must still be intact.
     ConstValues Read(Point at, Values scratch);
+    // Of the run that Read will give at the same place.
+    void Prefetch(Point at, size_t count) const;
 
 private:
     // For each target position along one axis, the source position.
@@ -59,6 +61,12 @@ private:
         std::vector<int32_t> table_;
     };
 
+    struct Columns {
+        int32_t first;
+        size_t count;
+    };
+    // The columns of the image that a run of a stretch reads.
+    Columns ColumnsOf(int32_t x, size_t count) const;
     ConstValues Gather(int32_t x, int32_t sourceY, Values into);
 
     ValueReader reader_;

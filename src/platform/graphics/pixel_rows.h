@@ -19,6 +19,15 @@ constexpr uint32_t kRgbBits = 0xFFFFFF;
 void UnpackValues(ByteSpan row, int depth, int32_t x, Values values);
 void PackValues(ConstValues values, std::span<uint8_t> row, int depth, int32_t x);
 
+// Starts loading the bytes of pixels x .. x + count - 1 into the cache, to be read soon. Clipped as above.
+inline void PrefetchPixels(ByteSpan row, int depth, int32_t x, size_t count) {
+    constexpr size_t kCacheLine = 64;
+    const size_t first = static_cast<size_t>(x) * depth / 8;
+    const size_t end = ((static_cast<size_t>(x) + count) * depth + 7) / 8;
+    for (size_t offset = first; offset < end; offset += kCacheLine) __builtin_prefetch(&row[offset]);
+    if (end > first) __builtin_prefetch(&row[end - 1]);
+}
+
 // The value that stands for a colour on a bitmap.
 uint32_t ValueOf(Color color, const Bitmap& target);
 
@@ -30,6 +39,10 @@ public:
 
     // Gives the image's own memory where that needs no conversion, else `scratch` filled.
     ConstValues Read(int32_t x, int32_t y, Values scratch) const;
+    // Of the pixels that Read will give.
+    void Prefetch(int32_t x, int32_t y, size_t count) const {
+        PrefetchPixels(image_.Row(y), image_.Depth(), x, count);
+    }
 
 private:
     enum class Conversion { None, FromMask, ByTable, ToMask, ToNearest };

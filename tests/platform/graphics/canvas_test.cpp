@@ -136,6 +136,44 @@ TEST(Canvas, BlitsBottomUpRowsThroughARegionAndOntoItself) {
     EXPECT_TRUE(ImageView(indexes, {3, 3}, 8, 4).Empty());
 }
 
+// Parts many rows tall and few pixels wide are read ahead; what they give is what single rows give.
+TEST(Canvas, TallNarrowPartsCombineAsTheirRowsDoOneByOne) {
+    std::mt19937 random(1);
+    const auto noise = [&](Size size, int depth) {
+        Bitmap bitmap = Bitmap::Create(size, depth).value();
+        for (uint8_t& byte : bitmap.Bytes()) byte = random();
+        return bitmap;
+    };
+    const auto near = [&](int32_t length) { return static_cast<int32_t>(random() % (length + 8)) - 4; };
+    for (const int depth : {1, 4, 8, 24, 32}) {
+        for (const int sourceDepth : {1, 8, 32}) {
+            const Bitmap source = noise({13, 40}, sourceDepth), brush = noise({8, 8}, sourceDepth);
+            for (uint32_t table = 0; table < 256; ++table) {
+                const Rect area{near(17), near(30), near(17), near(30)};
+                const Rect from{near(13), near(40), near(13), near(40)};
+                const RasterOp op{table << 16};
+                const Point origin{near(8), near(8)};
+                Bitmap whole = noise({17, 30}, depth), byRows = whole;
+                const auto draw = [&](Canvas& canvas) {
+                    canvas.brush = Brush::Pattern(brush);
+                    canvas.brushOrigin = origin;
+                    canvas.Stretch(area, source, from, op);
+                    canvas.Blit(area, source, from.TopLeft(), op);
+                };
+                Canvas canvas(whole);
+                draw(canvas);
+                for (int32_t y = 0; y < byRows.Height(); ++y) {
+                    Canvas row(byRows);
+                    row.SetClip(Rect{0, y, byRows.Width(), y + 1});
+                    draw(row);
+                }
+                ASSERT_TRUE(std::ranges::equal(whole.Bytes(), byRows.Bytes()))
+                    << "depth " << depth << " from " << sourceDepth << " table " << table;
+            }
+        }
+    }
+}
+
 TEST(Canvas, LinesLeaveOutTheirLastPixel) {
     Bitmap target = Picture("......../......../........");
     Canvas canvas(target);
