@@ -17,10 +17,10 @@ namespace {
 // Rows are combined in runs of at most this many pixels, which fit the stack and the first-level cache.
 constexpr int32_t kRunLength = 2048;
 constexpr int kDotLength = 3;
-// The operands of a part narrower than this are fetched into the cache this many rows ahead. A narrow
-// row alone asks too little of memory at a time to keep it busy, and the processor's own prefetcher
-// does not follow a column of them; it does follow wider rows.
-constexpr int32_t kNarrowPart = 256;
+// The operands of a part narrower than this are fetched into the cache this many rows ahead, the first
+// rows all at once. A narrow row alone asks too little of memory at a time to keep it busy, and the
+// processor's own prefetcher does not follow a column of them; it does follow wider rows.
+constexpr size_t kNarrowPart = 256;
 constexpr int32_t kRowsAhead = 8;
 
 // Applies one raster operation to runs of a bitmap.
@@ -137,10 +137,13 @@ void Canvas::Combine(const Rect& area, const Brush& with, SourceRows* source, Ra
     if (!bitmap_) return;
     Combiner combiner(*this, with, source, TruthTable(op));
     ForEachVisiblePart(area, [&combiner](const Rect& part) {
-        const int32_t width = part.right - part.left;
-        const int32_t fetchedUpTo = width < kNarrowPart ? part.bottom - kRowsAhead : part.top;
+        const auto width = static_cast<size_t>(part.right - part.left);
+        const bool narrow = width < kNarrowPart;
+        for (int32_t y = part.top; narrow && y < std::min(part.top + kRowsAhead, part.bottom); ++y) {
+            combiner.Prefetch({part.left, y}, width);
+        }
         for (int32_t y = part.top; y < part.bottom; ++y) {
-            if (y < fetchedUpTo) combiner.Prefetch({part.left, y + kRowsAhead}, static_cast<size_t>(width));
+            if (narrow && y + kRowsAhead < part.bottom) combiner.Prefetch({part.left, y + kRowsAhead}, width);
             for (int32_t x = part.left; x < part.right; x += kRunLength) {
                 combiner.Run({x, y}, std::min(kRunLength, part.right - x));
             }
