@@ -15,6 +15,7 @@
 #include "rich_text/rich_text.h"
 #include "sample_media/flc_writer.h"
 #include "title_builder/title_builder.h"
+#include "tool_main.h"
 
 namespace {
 
@@ -221,23 +222,17 @@ void WriteVectors(const SeedFolder& seeds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: make_fuzz_seeds PROGRAM_FOLDER SEED_FOLDER\n", stderr);
-        return 2;
-    }
-    try {
-        const SeedFolder seeds(argv[1], argv[2]);
-        WriteImages(seeds, fs::path(argv[2]) / "images");
-        WriteRichTexts(seeds);
-        WriteTitles(seeds);
-        WriteScripts(seeds);
-        WriteAnimations(seeds);
-        WriteFontsAndDrivers(seeds);
-        WritePreviews(seeds);
-        WriteTables(seeds);
-        WriteVectors(seeds);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "make_fuzz_seeds: %s\n", error.what());
-        return 1;
-    }
+    return RunTool("make_fuzz_seeds", "PROGRAM_FOLDER SEED_FOLDER", 2, argc, argv,
+                   [](std::span<char*> folders) {
+                       const SeedFolder seeds(folders[0], folders[1]);
+                       WriteImages(seeds, fs::path(folders[1]) / "images");
+                       WriteRichTexts(seeds);
+                       WriteTitles(seeds);
+                       WriteScripts(seeds);
+                       WriteAnimations(seeds);
+                       WriteFontsAndDrivers(seeds);
+                       WritePreviews(seeds);
+                       WriteTables(seeds);
+                       WriteVectors(seeds);
+                   });
 }

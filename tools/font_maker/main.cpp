@@ -7,6 +7,7 @@
 
 #include "font_maker/makers.h"
 #include "raster/font/dot_format.h"
+#include "tool_main.h"
 
 namespace {
 
@@ -40,14 +41,6 @@ void MakeAll(const std::string& fonts, const std::string& unicode, const std::st
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fputs("usage: font_maker SOURCE_FONTS UNICODE_DATA PROGRAM_FOLDER\n", stderr);
-        return 2;
-    }
-    try {
-        MakeAll(argv[1], argv[2], argv[3]);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "font_maker: %s\n", error.what());
-        return 1;
-    }
+    return RunTool("font_maker", "SOURCE_FONTS UNICODE_DATA PROGRAM_FOLDER", 3, argc, argv,
+                   [](std::span<char*> paths) { MakeAll(paths[0], paths[1], paths[2]); });
 }
