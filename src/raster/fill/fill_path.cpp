@@ -1,6 +1,7 @@
 // Plain fills of paths and ellipses.
 #include <cmath>
 
+#include "raster/device/drawing.h"
 #include "raster/device/mapping.h"
 #include "raster/scan/scan_converter.h"
 #include "raster/scan/span_batch.h"
@@ -10,11 +11,14 @@ void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule) {
     PointPath mapped = PointPath::CopyOf(path);
     if (scope.Transforming()) TransformPath(mapped, /*closed=*/true);
     gkLPtoDPFixed(*this, mapped.points);
+    gkFillDevicePath(*this, mapped, ink, rule);
+}
 
-    const Box bounds = grPointsBoundingBox(mapped.points);
+void gkFillDevicePath(DeviceCONTEXT& device, PathView path, Ink ink, FillRule rule) {
+    const Box bounds = grPointsBoundingBox(path.points);
     const Box visible =
-        Box::Between(PixelOf(bounds.First()), PixelOf(bounds.Last())).Intersected(VisibleBox());
-    if (!visible.Empty()) gkDrawSpans(*this, visible.y1, visible.y2, mapped, rule, ink);
+        Box::Between(PixelOf(bounds.First()), PixelOf(bounds.Last())).Intersected(device.VisibleBox());
+    if (!visible.Empty()) gkDrawSpans(device, visible.y1, visible.y2, path, rule, ink);
 }
 
 void DeviceCONTEXT::FillEllipse(const Box& box, Ink ink) {

@@ -1,4 +1,5 @@
-// Where the strokes of a wide pen start and end at the corners of a path, and what joins them there.
+// Where the strokes of a wide pen start and end at the corners of a path, and what joins them there. All
+// points here are 24.8 device points.
 #pragma once
 
 #include <optional>
@@ -27,8 +28,8 @@ struct StrokeCorners {
     Point outer;
     Point inner;
 
-    static StrokeCorners Across(Vector2D centre, Vector2D normal, double outerOffset, double innerOffset) {
-        return {(centre + normal * outerOffset).HalfUp(), (centre + normal * innerOffset).HalfUp()};
+    static StrokeCorners Across(Vector2D centre, Vector2D normal, DeviceStroke stroke) {
+        return {(centre + normal * stroke.outer).HalfUp(), (centre + normal * stroke.inner).HalfUp()};
     }
 };
 
@@ -45,6 +46,13 @@ struct SegmentEnd {
     bool curved = false;
 };
 
-// Returns where the segment's stroke ends, and draws that segment's share of the join.
+// Whether the straight segments on either side of the corner end on one miter line, at the same corners.
+bool MeetOnMiterLine(const PathCorner& corner, const Pen& pen);
+
+// Returns where the segment's stroke ends, narrowed for the fill, and draws that segment's share of the
+// join.
 StrokeCorners grJoinCorners(DeviceCONTEXT& device, const PathCorner& corner, SegmentEnd end,
-                            StrokeOffsets stroke, const Pen& pen);
+                            DeviceStroke stroke, const Pen& pen);
+
+// Fills a shape of 24.8 device points that may have curves.
+void FillOnDevice(DeviceCONTEXT& device, PathView path, Ink ink);

@@ -7,6 +7,7 @@
 #include "raster/scan/edge_walker.h"
 #include "raster/stroke/line_ends.h"
 #include "raster/stroke/pen_geometry.h"
+#include "raster/stroke/segment_quad.h"
 
 namespace {
 
@@ -35,36 +36,65 @@ struct Segment {
     }
 };
 
+// A box of whole pixels around the line, centred as the upright segments of paths are.
 void FillUprightSegment(DeviceCONTEXT& device, const Segment& segment, int32_t width, Ink ink) {
     const bool vertical = segment.from.x == segment.to.x;
     const int32_t scaled = vertical ? gkScaleWidth(device, width) : gkScaleHeight(device, width);
-    const int32_t pixels = Saturate32(std::abs(int64_t{scaled}));
-    const auto across = [&](int32_t distance) { return vertical ? Point{distance, 0} : Point{0, distance}; };
+    const int64_t pixels = std::max<int64_t>(std::abs(int64_t{scaled}), 1);
+    const Point middle = gkLPtoDPFixed(device, segment.from);
+    const int32_t first =
+        PixelOf(NearestRunMiddle(vertical ? middle.x : middle.y, pixels) - (pixels - 1) * kHalfPixel);
+    const int32_t last = Saturate32(first + pixels - 1);
     const Box line = gkLPtoDP(device, Box::Between(segment.from, segment.to)).Ordered();
-    device.FillBox(Box::Between(line.First() - across(pixels / 2), line.Last() + across((pixels - 1) / 2)),
-                   ink);
+    device.FillBox(vertical ? Box{first, line.y1, last, line.y2} : Box{line.x1, first, line.x2, last}, ink);
 }
 
-void gkWideSegment(DeviceCONTEXT& device, const Segment& segment, int32_t width, Ink ink) {
-    const auto [from, to, direction] = segment;
-    if (from.x == to.x || from.y == to.y) return FillUprightSegment(device, segment, width, ink);
-    if (device.wideLineMode == WideLines::ByDevice) return device.NativeWideLine(from, to, width, ink);
+// The direction on the device of a logical direction.
+Vector2D OnDevice(const DeviceCONTEXT& device, Vector2D direction) {
+    if (!device.mappingOn) return direction;
+    return gkUnitVector(Vector2D{direction.x * device.viewportExtX / device.windowExtX,
+                                 direction.y * device.viewportExtY / device.windowExtY});
+}
 
-    // A pixel narrower, as the fill includes the outline on both sides.
-    const int32_t half = std::max(width - gkAverageScale(device), 0) / 2;
-    Quadrilateral corners{segment.Beside(from, half), segment.Beside(from, -half), segment.Beside(to, -half),
-                          segment.Beside(to, half)};
-    MapConvexPolygon(device, corners);
-    gkFillQuad(device, corners, /*halfOpen=*/false, ink);
+// Each stroke of the pen as a quadrilateral worked out on the device, with square ends at the end points.
+void FillSlantingSegment(DeviceCONTEXT& device, const Segment& segment, const Pen& pen,
+                         const CompoundPen& compound) {
+    Point ends[] = {segment.from, segment.to};
+    gkLPtoDPFixed(device, ends);
+    // Square ends half a pixel beyond the end points, as far as the fills of upright lines reach.
+    const Vector2D along = OnDevice(device, segment.direction);
+    const Vector2D from = Vector2D::Of(ends[0]) - along * ReachBeyond(along);
+    const Vector2D to = Vector2D::Of(ends[1]) + along * ReachBeyond(along);
+    const Vector2D normal = along.Normal();
+    for (DeviceStroke stroke : gkPenOffsets(device, pen.width, compound)) {
+        const DeviceStroke edges = stroke.IsHairline() ? stroke.MiddleLine() : stroke;
+        const Quadrilateral corners{
+            (from + normal * edges.outer).HalfUp(), (from + normal * edges.inner).HalfUp(),
+            (to + normal * edges.inner).HalfUp(), (to + normal * edges.outer).HalfUp()};
+        if (stroke.IsHairline()) {
+            gkFillQuad(device, corners, /*halfOpen=*/false, pen.ink);
+        } else {
+            FillInsideQuad(device, corners, pen.ink);
+        }
+    }
 }
 
 void gkCompoundSegment(DeviceCONTEXT& device, const Segment& segment, const Pen& pen) {
     const CompoundPen& compound = CompoundPen::OfKind(pen.style.BasicCompoundKind());
+    const bool upright = segment.from.x == segment.to.x || segment.from.y == segment.to.y;
+    if (!upright && device.wideLineMode != WideLines::ByDevice)
+        return FillSlantingSegment(device, segment, pen, compound);
+
     for (const auto [a, b] : compound.Strokes()) {
         const int32_t aside = gkMulDiv(a + b, pen.width, 2 * compound.denominator);
         const Segment stroke{segment.Beside(segment.from, aside), segment.Beside(segment.to, aside),
                              segment.direction};
-        gkWideSegment(device, stroke, gkMulDiv(a - b, pen.width, compound.denominator), pen.ink);
+        const int32_t thickness = gkMulDiv(a - b, pen.width, compound.denominator);
+        if (upright) {
+            FillUprightSegment(device, stroke, thickness, pen.ink);
+        } else {
+            device.NativeWideLine(stroke.from, stroke.to, thickness, pen.ink);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #include "raster/stroke/pen_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "raster/device/mapping.h"
 #include "raster/math/fixed.h"
 
 namespace {
@@ -28,16 +30,33 @@ const CompoundPen& CompoundPen::OfKind(uint32_t kind) {
     return kCompoundPens[kind < std::size(kCompoundPens) ? kind : 0];
 }
 
-std::vector<StrokeOffsets> gkPenOffsets(const Pen& pen, int32_t unitsPerPixel) {
-    const CompoundPen& compound = CompoundPen::OfKind(pen.style.CompoundKind());
-    std::vector<StrokeOffsets> offsets;
-    for (const auto [a, b] : compound.Strokes()) {
-        const int64_t centre = gkMulDiv(a + b, pen.width, compound.denominator) >> 1;
-        const int64_t thickness = gkMulDiv(a - b, pen.width, compound.denominator);
-        const int64_t half = std::max<int64_t>(thickness - unitsPerPixel, 0) >> 1;
-        offsets.push_back({Saturate32(centre + half), Saturate32(centre - half)});
+double ReachBeyond(Vector2D along) {
+    return kHalfPixel * std::max(std::abs(along.x), std::abs(along.y));
+}
+
+DeviceStroke DeviceStroke::Narrowed(Vector2D along) const {
+    if (IsHairline()) return MiddleLine();
+    return {outer - ReachBeyond(along), inner + ReachBeyond(along)};
+}
+
+std::vector<DeviceStroke> gkPenOffsets(const DeviceCONTEXT& device, int32_t width,
+                                       const CompoundPen& compound) {
+    // 24.8 units for one logical unit. A mapping that stretches one axis more than the other gets a round
+    // pen of the mean of the two scales.
+    double scale = kOnePixel;
+    if (device.mappingOn) {
+        scale *= std::sqrt(std::abs(static_cast<double>(device.viewportExtX) / device.windowExtX *
+                                    device.viewportExtY / device.windowExtY));
     }
-    return offsets;
+    if (MappingMirrors(device)) scale = -scale;
+
+    std::vector<DeviceStroke> strokes;
+    for (const auto [a, b] : compound.Strokes()) {
+        const double unit = scale * width / compound.denominator;
+        const double edge1 = a * unit, edge2 = b * unit;
+        strokes.push_back({std::max(edge1, edge2), std::min(edge1, edge2)});
+    }
+    return strokes;
 }
 
 DashPattern DashPattern::Of(const Pen& pen, size_t mostDashes, int32_t unitsPerPixel) {

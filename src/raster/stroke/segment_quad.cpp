@@ -1,10 +1,13 @@
 #include "raster/stroke/segment_quad.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "raster/math/direction.h"
+#include "raster/scan/span_batch.h"
 
 namespace {
 
@@ -12,13 +15,16 @@ enum Corner : size_t { kOuterStart, kInnerStart, kInnerEnd, kOuterEnd };
 
 using Axis = int32_t Point::*;
 
-// The shift that puts the middle between two edges on a pixel centre when they cover an odd number of
-// pixels, both edges included, and between two pixels when they cover an even number.
+// The shift that puts the middle between two edges where the middle of as many pixels as lie between them
+// (at least one) lies nearest.
 int64_t SnapShift(int64_t edge1, int64_t edge2) {
-    const int64_t pixels = PixelOf(std::abs(edge1 - edge2)) + 1;
     const int64_t middle = (edge1 + edge2) >> 1;
-    const int64_t phase = pixels % 2 == 0 ? kHalfPixel : 0;
-    return int64_t{PixelOf(middle - phase)} * kOnePixel + phase - middle;
+    return NearestRunMiddle(middle, std::max(PixelOf(std::abs(edge1 - edge2)), 1)) - middle;
+}
+
+// The first whole pixel at or after a 24.8 position.
+int64_t FirstPixelFrom(int64_t subpixels) {
+    return -((-subpixels) >> kSubpixelBits);
 }
 
 // Moves a corner along the segment, but not past the corner at the other end of its side.
@@ -29,9 +35,22 @@ void Slide(int32_t& corner, int64_t shift, int32_t opposite) {
                                  : corner;
 }
 
+// Moves the two corners at one end across the segment. They slide along the end line, which a slanting
+// neighbour shares.
+void ShiftEnd(Point& outer, Point& inner, Axis across, Axis along, int64_t shift) {
+    const int64_t endAcross = int64_t{inner.*across} - outer.*across;
+    const int64_t endAlong = int64_t{inner.*along} - outer.*along;
+    const int64_t slide = endAcross == 0 ? 0 : shift * endAlong / endAcross;
+    for (Point* corner : {&outer, &inner}) {
+        corner->*across = Saturate32(corner->*across + shift);
+        corner->*along = Saturate32(corner->*along + slide);
+    }
+}
+
 void Snap(Quadrilateral& q, Axis across, Axis along, bool snapStart, bool snapEnd) {
     const int64_t shift = SnapShift(q[kOuterStart].*across, q[kInnerEnd].*across);
-    for (Point& corner : q) corner.*across = Saturate32(corner.*across + shift);
+    ShiftEnd(q[kOuterStart], q[kInnerStart], across, along, shift);
+    ShiftEnd(q[kOuterEnd], q[kInnerEnd], across, along, shift);
 
     const auto snapPair = [&](Corner outer, Corner inner, Corner oppositeOuter, Corner oppositeInner) {
         const int64_t slide = SnapShift(q[outer].*along, q[inner].*along);
@@ -58,11 +77,29 @@ std::optional<Point> grIntersectEdges(const Quadrilateral& q) {
 
 }  // namespace
 
+int64_t NearestRunMiddle(int64_t middle, int64_t pixels) {
+    if (pixels % 2 != 0) return int64_t{PixelOf(middle)} * kOnePixel;
+    // Half-way between two pixel centres, rounded down from a centre.
+    return ((middle - 1) >> kSubpixelBits) * kOnePixel + kHalfPixel;
+}
+
 void gkSnapQuad(Quadrilateral& corners, SnapFlags flags) {
     if (flags.segment.sameX) {
         Snap(corners, &Point::x, &Point::y, flags.previous.sameY, flags.next.sameY);
     } else if (flags.segment.sameY) {
         Snap(corners, &Point::y, &Point::x, flags.previous.sameX, flags.next.sameX);
+    }
+}
+
+void gkSnapSharedEnd(Point& outer, Point& inner, Alignment neighbour) {
+    // The corners lie on the neighbour's two edges, whose positions decide its shift.
+    const auto snap = [&](Axis across, Axis along) {
+        ShiftEnd(outer, inner, across, along, SnapShift(outer.*across, inner.*across));
+    };
+    if (neighbour.sameX) {
+        snap(&Point::x, &Point::y);
+    } else if (neighbour.sameY) {
+        snap(&Point::y, &Point::x);
     }
 }
 
@@ -75,4 +112,34 @@ std::span<const Point> grFixQuad(Quadrilateral& q) {
     q[replaced] = grIntersectEdges(q).value_or(q[replaced]);
     if (innerReversed) q[kInnerEnd] = q[kOuterEnd];
     return std::span(q).first(3);
+}
+
+void FillInsideQuad(DeviceCONTEXT& device, std::span<const Point> corners, Ink ink) {
+    if (corners.size() < 3) return;
+    const Box bounds = grPointsBoundingBox(corners);
+    const Box visible = device.VisibleBox();
+    const int64_t top = std::max<int64_t>(FirstPixelFrom(bounds.y1), visible.y1);
+    const int64_t bottom = std::min<int64_t>(FirstPixelFrom(bounds.y2) - 1, visible.y2);
+    SpanBatch batch(device, ink);
+    for (int64_t row = top; row <= bottom; ++row) {
+        // Where the row's centre line enters and leaves the polygon.
+        const double y = static_cast<double>(row * kOnePixel);
+        double left = std::numeric_limits<double>::infinity(), right = -left;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vector2D a = Vector2D::Of(corners[i]);
+            const Vector2D b = Vector2D::Of(corners[(i + 1) % corners.size()]);
+            if (std::min(a.y, b.y) > y || std::max(a.y, b.y) < y) continue;
+            const double x = a.y == b.y ? a.x : a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+            const double other = a.y == b.y ? b.x : x;
+            left = std::min({left, x, other});
+            right = std::max({right, x, other});
+        }
+        if (left > right) continue;
+        const int64_t first =
+            std::max<int64_t>(static_cast<int64_t>(std::ceil(left / kOnePixel)), visible.x1);
+        const int64_t last =
+            std::min<int64_t>(static_cast<int64_t>(std::ceil(right / kOnePixel)) - 1, visible.x2);
+        if (first <= last)
+            batch.Add(static_cast<int32_t>(row), {static_cast<int32_t>(first), static_cast<int32_t>(last)});
+    }
 }

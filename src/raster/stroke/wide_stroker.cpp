@@ -40,9 +40,18 @@ bool IsStraight(const CubicCurve& curve) {
 }  // namespace
 
 WideStroker::WideStroker(DeviceCONTEXT& device, const Pen& pen)
-    : device_(device), pen_(pen), strokes_(gkPenOffsets(pen, gkAverageScale(device))) {}
+    : device_(device),
+      pen_(pen),
+      strokes_(gkPenOffsets(device, pen.width, CompoundPen::OfKind(pen.style.CompoundKind()))) {}
 
 void WideStroker::Stroke(PathView subPath, bool closed) {
+    std::vector<Point> mapped(subPath.points.begin(), subPath.points.end());
+    gkLPtoDPFixed(device_, mapped);
+    StrokeOnDevice({mapped, subPath.flags}, closed);
+    if (!closed) gkDrawLineEnds(device_, subPath.points, pen_);
+}
+
+void WideStroker::StrokeOnDevice(PathView subPath, bool closed) {
     const std::span<const Point> points = subPath.points;
     Neighbours neighbours;
     if (closed) neighbours.previous = grLastDistinctPoint(points, points.front());
@@ -60,8 +69,6 @@ void WideStroker::Stroke(PathView subPath, bool closed) {
     if (closed) {
         neighbours.next = grNextDistinctPoint(points, points.front());
         StrokeLine(points.back(), points.front(), neighbours);
-    } else {
-        gkDrawLineEnds(device_, points, pen_);
     }
 }
 
@@ -79,14 +86,21 @@ void WideStroker::StrokeLine(Point from, Point to, const Neighbours& neighbours)
     if (neighbours.previous) snap.previous = Alignment::Of(*neighbours.previous, from);
     if (neighbours.next) snap.next = Alignment::Of(to, *neighbours.next);
 
-    for (StrokeOffsets stroke : strokes_) {
-        const auto start =
-            grJoinCorners(device_, {neighbours.previous, from, to}, {.isStart = true}, stroke, pen_);
-        const auto end = grJoinCorners(device_, {from, to, neighbours.next}, {}, stroke, pen_);
+    for (DeviceStroke stroke : strokes_) {
+        const PathCorner startCorner{neighbours.previous, from, to}, endCorner{from, to, neighbours.next};
+        auto start = grJoinCorners(device_, startCorner, {.isStart = true}, stroke, pen_);
+        auto end = grJoinCorners(device_, endCorner, {}, stroke, pen_);
+        if (!snap.segment.sameX && !snap.segment.sameY) {
+            if (MeetOnMiterLine(startCorner, pen_)) gkSnapSharedEnd(start.outer, start.inner, snap.previous);
+            if (MeetOnMiterLine(endCorner, pen_)) gkSnapSharedEnd(end.outer, end.inner, snap.next);
+        }
         Quadrilateral corners{start.outer, start.inner, end.inner, end.outer};
-        MapConvexPolygon(device_, corners);
         gkSnapQuad(corners, snap);
-        gkFillConvexPolygon(device_, grFixQuad(corners), pen_.ink);
+        if (stroke.IsHairline()) {
+            gkFillConvexPolygon(device_, grFixQuad(corners), pen_.ink);
+        } else {
+            FillInsideQuad(device_, grFixQuad(corners), pen_.ink);
+        }
     }
 }
 
@@ -102,10 +116,15 @@ std::array<WideStroker::Guide, 8> WideStroker::grOffsetCubic(const CubicCurve& c
     std::array<Guide, 8> guides;
     for (size_t i = 0; i < guides.size(); ++i) {
         const Vector2D out = gkUnitVector(tangents[i]);
-        guides[i] = {thirds[i + 1], grBisector(in, out).Miter()};
+        guides[i] = Guide::At(thirds[i + 1], in, out);
         if (!out.IsZero()) in = out;
     }
     return guides;
+}
+
+WideStroker::Guide WideStroker::Guide::At(Point point, Vector2D in, Vector2D out) {
+    const Vector2D along = gkUnitVector(in + out);
+    return {point, grBisector(in, out).Miter(), along.IsZero() ? out : along};
 }
 
 void WideStroker::StrokeQuadraticRun(std::span<const Point> run, const Neighbours& neighbours) {
@@ -118,9 +137,8 @@ void WideStroker::StrokeQuadraticRun(std::span<const Point> run, const Neighbour
 
         // The piece is cut at its middle, where it runs parallel to its chord.
         const Vector2D chord = gkUnitVector(start, end);
-        const Guide guides[] = {
-            {MidpointOf(start, control), grBisector(gkUnitVector(start, control), chord).Miter()},
-            {MidpointOf(control, end), grBisector(chord, gkUnitVector(control, end)).Miter()}};
+        const Guide guides[] = {Guide::At(MidpointOf(start, control), gkUnitVector(start, control), chord),
+                                Guide::At(MidpointOf(control, end), chord, gkUnitVector(control, end))};
         FillCurve(piece, guides, kPathQuad, {previous, isLast ? neighbours.next : std::nullopt});
         previous.reset();
     });
@@ -139,13 +157,14 @@ void WideStroker::FillCurve(std::span<const Point> curve, std::span<const Guide>
         outline.points[index] = corners.outer;
         outline.points[outline.Size() - 1 - index] = corners.inner;
     };
-    for (StrokeOffsets stroke : strokes_) {
+    for (DeviceStroke stroke : strokes_) {
         place(0, grJoinCorners(device_, start, {.isStart = true, .curved = true}, stroke, pen_));
         for (size_t i = 0; i < guides.size(); ++i) {
-            place(i + 1, StrokeCorners::Across(Vector2D::Of(guides[i].point), guides[i].miter, stroke.outer,
-                                               stroke.inner));
+            const Guide& guide = guides[i];
+            place(i + 1, StrokeCorners::Across(Vector2D::Of(guide.point), guide.miter,
+                                               stroke.Narrowed(guide.along)));
         }
         place(edgePoints - 1, grJoinCorners(device_, end, {.curved = true}, stroke, pen_));
-        device_.FillPath(outline, pen_.ink, FillRule::Alternate);
+        FillOnDevice(device_, outline, pen_.ink);
     }
 }

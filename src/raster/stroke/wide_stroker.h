@@ -1,4 +1,6 @@
-// Draws a path with a wide or compound pen, as one filled shape for each stroke of each segment.
+// Draws a path with a wide or compound pen, as one filled shape for each stroke of each segment. The pen's
+// geometry is worked out on the device, after mapping, so that a stroke is as wide in pixels as the pen
+// at any angle and scale.
 #pragma once
 
 #include <optional>
@@ -15,6 +17,9 @@ public:
     void Stroke(PathView subPath, bool closed);
 
 private:
+    // The points are 24.8 device points.
+    void StrokeOnDevice(PathView subPath, bool closed);
+
     // The nearest points beyond a segment that differ from its ends; none at the ends of an open path.
     struct Neighbours {
         std::optional<Point> previous;
@@ -27,10 +32,13 @@ private:
     void StrokeQuadraticRun(std::span<const Point> run, const Neighbours& neighbours);
 
     // Fills each stroke of a curve. `guides` are its control points but the ends, each with the vector
-    // that moves it one unit away from the curve.
+    // that moves it one unit away from the curve and the curve's direction there.
     struct Guide {
         Point point;
         Vector2D miter;
+        Vector2D along;
+
+        static Guide At(Point point, Vector2D in, Vector2D out);
     };
     void FillCurve(std::span<const Point> curve, std::span<const Guide> guides, uint8_t flag,
                    const Neighbours& neighbours);
@@ -38,5 +46,5 @@ private:
 
     DeviceCONTEXT& device_;
     const Pen& pen_;
-    std::vector<StrokeOffsets> strokes_;
+    std::vector<DeviceStroke> strokes_;
 };

@@ -1,0 +1,184 @@
+// Wide pens against the ideal stroke: a pixel belongs to a stroke of width w when its centre lies less
+// than w/2 from the path (and, on a straight segment, between its ends). Pixel (c, r) has its centre at
+// (c, r) in device units. Centres that lie within a hair of the ideal edge may fall either way: the fills
+// work in 1/256 of a pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "kernel_testing.h"
+#include "raster/math/direction.h"
+#include "support/png.h"
+
+namespace {
+
+constexpr double kHair = 1.0 / 32;
+constexpr Size kSurface{120, 120};
+constexpr PenStyle kRound{0x30000}, kBevel{0x10000};
+
+// A mapping, and where a line's middle lies on the device under it.
+struct Scale {
+    int32_t unitsPerPixel = 1;  // Logical units to a pixel,
+    int32_t pixelsPerUnit = 1;  // or pixels to a logical unit.
+    Vector2D middle{60, 60};
+
+    void Apply(DeviceCONTEXT& device) const {
+        device.windowExtX = device.windowExtY = unitsPerPixel;
+        device.viewportExtX = device.viewportExtY = pixelsPerUnit;
+    }
+    Point ToLogical(Vector2D pixels) const {
+        const Vector2D logical = pixels * unitsPerPixel / pixelsPerUnit;
+        return HalfUpPoint(logical.x, logical.y);
+    }
+    Vector2D ToDevice(Point logical) const { return Vector2D::Of(logical) * pixelsPerUnit / unitsPerPixel; }
+    int32_t Width(int32_t pixels) const { return pixels * unitsPerPixel / pixelsPerUnit; }
+};
+
+const Scale kScales[] = {{1, 1}, {8, 1, {60 + 3 / 8.0, 60 + 5 / 8.0}}, {1, 2}};
+
+// How far a pixel centre lies inside the ideal shape (negative outside), or nothing where it is not judged.
+using Depth = std::function<std::optional<double>(Vector2D)>;
+
+// The pixels that disagree with the ideal shape, as text.
+std::string Disagreements(const MemoryDevice& device, const Depth& depth) {
+    std::string found;
+    for (int32_t y = 0; y < device.height; ++y) {
+        for (int32_t x = 0; x < device.width; ++x) {
+            const std::optional<double> inside = depth({double(x), double(y)});
+            if (!inside || std::abs(*inside) <= kHair || (*inside > 0) == device.IsInked(x, y)) continue;
+            if (found.size() < 200) found += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    }
+    return found;
+}
+
+struct IdealSegment {
+    Vector2D from, to;
+
+    Vector2D Along() const { return gkUnitVector(to - from); }
+    double Length() const { return (to - from).Length(); }
+    // Signed distances of a point from the line and along it from its start.
+    double Across(Vector2D p) const { return (p - from).Cross(Along()); }
+    double Distance(Vector2D p) const {
+        const double along = std::clamp((p - from).Dot(Along()), 0.0, Length());
+        return (p - (from + Along() * along)).Length();
+    }
+};
+
+// A one-pixel line takes, along its major axis, the pixel nearest it.
+double HalfWidthAcross(const IdealSegment& line, int32_t width) {
+    if (width > 1) return width / 2.0;
+    const Vector2D along = line.Along();
+    return 0.5 * std::max(std::abs(along.x), std::abs(along.y));
+}
+
+// The middle of a straight stroke, away from its ends.
+Depth StraightMiddle(const IdealSegment& line, int32_t width) {
+    return [=](Vector2D p) -> std::optional<double> {
+        const double along = (p - line.from).Dot(line.Along());
+        if (along < width + 2 || along > line.Length() - width - 2) return std::nullopt;
+        return HalfWidthAcross(line, width) - std::abs(line.Across(p));
+    };
+}
+
+// Pixels inked in each column of a horizontal line, or in each row of a vertical one.
+std::set<int> RunsAcross(const MemoryDevice& device, bool vertical) {
+    std::set<int> runs;
+    for (int32_t i = 20; i < 100; ++i) {
+        int run = 0;
+        for (int32_t j = 0; j < 120; ++j) run += vertical ? device.IsInked(j, i) : device.IsInked(i, j);
+        runs.insert(run);
+    }
+    return runs;
+}
+
+}  // namespace
+
+TEST(PenWidth, StraightStrokesCoverTheirWidthAtEveryAngleAndScale) {
+    for (const Scale& scale : kScales) {
+        for (const double degrees : {0.0, 90.0, 30.0, 45.0, 60.0, 150.0, -20.0}) {
+            const double turn = AngleToRadians(degrees * kOneDegree);
+            const Vector2D half = Vector2D{std::cos(turn), std::sin(turn)} * 45;
+            const Point from = scale.ToLogical(scale.middle - half), to = scale.ToLogical(scale.middle + half);
+            const IdealSegment line{scale.ToDevice(from), scale.ToDevice(to)};
+            for (int32_t width = scale.pixelsPerUnit; width <= 8; width += scale.pixelsPerUnit) {
+                // A pen of one pixel draws one-pixel lines between the pixels of its rounded ends.
+                if (width == 1 && scale.unitsPerPixel != 1) continue;
+                MemoryDevice path(kSurface), single(kSurface);
+                scale.Apply(path);
+                scale.Apply(single);
+                path.StrokePath(PolygonOf({from, to}), {scale.Width(width)}, false);
+                single.DrawLine(from, to, {scale.Width(width)});
+                const auto where = [&] {
+                    return "width " + std::to_string(width) + " at " + std::to_string(degrees) + " degrees, " +
+                           std::to_string(scale.unitsPerPixel) + ":" + std::to_string(scale.pixelsPerUnit);
+                };
+                EXPECT_EQ(Disagreements(path, StraightMiddle(line, width)), "") << where();
+                EXPECT_EQ(Disagreements(single, StraightMiddle(line, width)), "") << where();
+                if ((degrees == 0 || degrees == 90) && width > 1) {
+                    // Where the ideal edges pass through pixel centres, the run stays as wide as the pen.
+                    EXPECT_EQ(RunsAcross(path, degrees == 90), std::set{width}) << where();
+                    EXPECT_EQ(RunsAcross(single, degrees == 90), std::set{width}) << where();
+                    EXPECT_EQ(path.Picture(), single.Picture()) << where();
+                }
+            }
+        }
+    }
+}
+
+TEST(PenWidth, PolylinesAndCurvesCoverTheirWidth) {
+    // A root sign's strokes, and a wave of quadratic pieces as text decorations draw it.
+    const Points root{{12, 70}, {24, 62}, {40, 100}, {58, 18}, {110, 18}};
+    Points wave{{10, 60}};
+    std::vector<uint8_t> waveFlags{kPathMove};
+    for (int32_t x = 10; x < 110; x += 10) {
+        wave.insert(wave.end(), {{x + 5, x % 20 == 0 ? 50 : 70}, {x + 10, 60}});
+        waveFlags.insert(waveFlags.end(), {kPathQuadStart, kPathQuad});
+    }
+    struct Case {
+        const char* what;
+        PathView path;
+        PenStyle style;
+        std::vector<IdealSegment> pieces;  // Straight pieces that the ideal path consists of.
+        double hair;                       // How near to the ideal edge a centre may go either way.
+    };
+    std::vector<IdealSegment> rootPieces, wavePieces;
+    for (size_t i = 1; i < root.size(); ++i) rootPieces.push_back({Vector2D::Of(root[i - 1]), Vector2D::Of(root[i])});
+    for (size_t i = 1; i + 1 < wave.size(); i += 2) {
+        const Vector2D a = Vector2D::Of(wave[i - 1]), c = Vector2D::Of(wave[i]), b = Vector2D::Of(wave[i + 1]);
+        Vector2D previous = a;
+        for (int step = 1; step <= 16; ++step) {
+            const double t = step / 16.0;
+            const Vector2D point = a * ((1 - t) * (1 - t)) + c * (2 * t * (1 - t)) + b * (t * t);
+            wavePieces.push_back({previous, point});
+            previous = point;
+        }
+    }
+    const Case cases[] = {{"root, round joins", {root}, kRound, rootPieces, kHair},
+                          {"wave", {wave, waveFlags}, {}, wavePieces, 0.3}};
+    for (const Case& c : cases) {
+        for (int32_t width = 2; width <= 8; ++width) {
+            MemoryDevice device(kSurface);
+            SetUnitsPerPixel(device, 8);
+            PointPath logical = PointPath::CopyOf(c.path);
+            for (Point& point : logical.points) point = {point.x * 8, point.y * 8};
+            device.StrokePath(logical, {8 * width, c.style}, false);
+            const Vector2D start = c.pieces.front().from, end = c.pieces.back().to;
+            const Depth depth = [&](Vector2D p) -> std::optional<double> {
+                // Square ends are left to the straight strokes' test.
+                if ((p - start).Length() < width + 1 || (p - end).Length() < width + 1) return std::nullopt;
+                double nearest = 1e9;
+                for (const IdealSegment& piece : c.pieces) nearest = std::min(nearest, piece.Distance(p));
+                return width / 2.0 - nearest;
+            };
+            const std::string wrong = Disagreements(device, [&](Vector2D p) -> std::optional<double> {
+                const std::optional<double> inside = depth(p);
+                if (inside && std::abs(*inside) <= c.hair) return std::nullopt;
+                return inside;
+            });
+            EXPECT_EQ(wrong, "") << c.what << ", width " << width;
+        }
+    }
+}
