@@ -5,6 +5,7 @@
 
 #include "raster/device/drawing.h"
 #include "raster/scan/span_batch.h"
+#include "raster/stroke/segment_quad.h"
 
 namespace {
 
@@ -33,6 +34,17 @@ void FillDisc(DeviceCONTEXT& device, Vector2D centre, double radius, Ink ink) {
         const double left = std::max<double>(firstAfter(centre.x - half), visible.x1);
         const double right = std::min<double>(lastBefore(centre.x + half), visible.x2);
         batch.Add(static_cast<int32_t>(row), {static_cast<int32_t>(left), static_cast<int32_t>(right)});
+    }
+}
+
+// A bevel: the triangles between the corner and the ends of either edge, filled as straight segments
+// are, at their full width.
+void FillBevel(DeviceCONTEXT& device, Vector2D centre, Vector2D inNormal, Vector2D outNormal,
+               DeviceStroke stroke, Ink ink) {
+    for (const double offset : {stroke.outer, stroke.inner}) {
+        const Point triangle[] = {centre.HalfUp(), (centre + inNormal * offset).HalfUp(),
+                                  (centre + outNormal * offset).HalfUp()};
+        FillInsideQuad(device, triangle, ink);
     }
 }
 
@@ -66,11 +78,12 @@ StrokeCorners grJoinCorners(DeviceCONTEXT& device, const PathCorner& corner, Seg
     const Vector2D in = gkUnitVector(corner.previous.value_or(corner.at), corner.at);
     const Vector2D out = gkUnitVector(corner.at, corner.next.value_or(corner.at));
     if (in.IsZero() || out.IsZero()) {
-        // A square end. The fill of a straight segment reaches as far as that of a curve, whose edges
-        // take in their end pixels.
+        // A square end. The fill of a wide straight segment reaches as far as that of a curve, whose edges
+        // take in their end pixels; a one-pixel line takes in its end pixels itself.
         const Vector2D along = in + out;
-        const Vector2D cap =
-            end.curved ? at : at + along * (end.isStart ? -ReachBeyond(along) : ReachBeyond(along));
+        const Vector2D cap = end.curved || stroke.IsHairline()
+                                 ? at
+                                 : at + along * (end.isStart ? -ReachBeyond(along) : ReachBeyond(along));
         return StrokeCorners::Across(cap, along.Normal(), segmentEdges(stroke, along));
     }
 
@@ -94,7 +107,11 @@ StrokeCorners grJoinCorners(DeviceCONTEXT& device, const PathCorner& corner, Seg
     if (kind == JoinKind::Miter) {
         FillCorners(device, piece(own.Normal(), own), piece(bisector.Miter(), own), pen.ink);
     } else if (kind == JoinKind::Bevel && !end.isStart) {
-        FillCorners(device, piece(own.Normal(), own), piece(out.Normal(), out), pen.ink);
+        if (stroke.IsHairline()) {
+            FillCorners(device, piece(own.Normal(), own), piece(out.Normal(), out), pen.ink);
+        } else {
+            FillBevel(device, centre, in.Normal(), out.Normal(), aboutCentre, pen.ink);
+        }
     } else if (!end.isStart) {
         FillDisc(device, centre, aboutCentre.outer, pen.ink);
     }

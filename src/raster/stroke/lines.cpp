@@ -61,12 +61,14 @@ void FillSlantingSegment(DeviceCONTEXT& device, const Segment& segment, const Pe
                          const CompoundPen& compound) {
     Point ends[] = {segment.from, segment.to};
     gkLPtoDPFixed(device, ends);
-    // Square ends half a pixel beyond the end points, as far as the fills of upright lines reach.
+    // Square ends half a pixel beyond the end points, as far as the fills of upright lines reach. A
+    // one-pixel line takes in its end pixels itself.
     const Vector2D along = OnDevice(device, segment.direction);
-    const Vector2D from = Vector2D::Of(ends[0]) - along * ReachBeyond(along);
-    const Vector2D to = Vector2D::Of(ends[1]) + along * ReachBeyond(along);
     const Vector2D normal = along.Normal();
     for (DeviceStroke stroke : gkPenOffsets(device, pen.width, compound)) {
+        const double reach = stroke.IsHairline() ? 0 : ReachBeyond(along);
+        const Vector2D from = Vector2D::Of(ends[0]) - along * reach;
+        const Vector2D to = Vector2D::Of(ends[1]) + along * reach;
         const DeviceStroke edges = stroke.IsHairline() ? stroke.MiddleLine() : stroke;
         const Quadrilateral corners{
             (from + normal * edges.outer).HalfUp(), (from + normal * edges.inner).HalfUp(),

@@ -37,6 +37,24 @@ bool IsStraight(const CubicCurve& curve) {
            (control1 == end && control2 == end);
 }
 
+bool DrawnStraight(const PathSegment& segment) {
+    return segment.kind == PathSegment::Kind::Line ||
+           (segment.kind == PathSegment::Kind::Cubic && IsStraight(segment.AsCubic()));
+}
+
+// Whether the segment that leads from point `index` to the next point that differs from it is drawn
+// straight. A closed sub-path goes on with its closing line, then from its start.
+bool GoesOnStraight(PathView subPath, size_t index, bool closed) {
+    const Point from = subPath.points[index];
+    for (; index + 1 < subPath.Size();) {
+        const PathSegment segment = SegmentFrom(subPath, index);
+        if (grLastDistinctPoint(segment.points, from)) return DrawnStraight(segment);
+        index = segment.Last();
+    }
+    if (!closed) return false;
+    return subPath.points.back() != subPath.points.front() || GoesOnStraight(subPath, 0, false);
+}
+
 }  // namespace
 
 WideStroker::WideStroker(DeviceCONTEXT& device, const Pen& pen)
@@ -53,8 +71,18 @@ void WideStroker::Stroke(PathView subPath, bool closed) {
 
 void WideStroker::StrokeOnDevice(PathView subPath, bool closed) {
     const std::span<const Point> points = subPath.points;
+    const bool closedByLine = closed && points.back() != points.front();
     Neighbours neighbours;
-    if (closed) neighbours.previous = grLastDistinctPoint(points, points.front());
+    if (closed) {
+        neighbours.previous = grLastDistinctPoint(points, points.front());
+        neighbours.previousStraight = closedByLine;
+        if (!closedByLine) {
+            ForEachSegment(subPath, [&](const PathSegment& segment) {
+                if (grLastDistinctPoint(segment.points, segment.points.back()))
+                    neighbours.previousStraight = DrawnStraight(segment);
+            });
+        }
+    }
 
     ForEachSegment(subPath, [&](const PathSegment& segment) {
         const Point end = segment.points.back();
@@ -62,12 +90,15 @@ void WideStroker::StrokeOnDevice(PathView subPath, bool closed) {
         if (!beforeEnd) return;
         neighbours.next = grNextDistinctPoint(points.subspan(segment.Last()), end);
         if (closed && !neighbours.next) neighbours.next = grNextDistinctPoint(points, end);
+        neighbours.nextStraight = GoesOnStraight(subPath, segment.Last(), closed);
         StrokeSegment(segment, neighbours);
         neighbours.previous = beforeEnd;
+        neighbours.previousStraight = DrawnStraight(segment);
     });
 
-    if (closed) {
+    if (closedByLine) {
         neighbours.next = grNextDistinctPoint(points, points.front());
+        neighbours.nextStraight = GoesOnStraight(subPath, 0, false);
         StrokeLine(points.back(), points.front(), neighbours);
     }
 }
@@ -91,8 +122,10 @@ void WideStroker::StrokeLine(Point from, Point to, const Neighbours& neighbours)
         auto start = grJoinCorners(device_, startCorner, {.isStart = true}, stroke, pen_);
         auto end = grJoinCorners(device_, endCorner, {}, stroke, pen_);
         if (!snap.segment.sameX && !snap.segment.sameY) {
-            if (MeetOnMiterLine(startCorner, pen_)) gkSnapSharedEnd(start.outer, start.inner, snap.previous);
-            if (MeetOnMiterLine(endCorner, pen_)) gkSnapSharedEnd(end.outer, end.inner, snap.next);
+            if (neighbours.previousStraight && MeetOnMiterLine(startCorner, pen_))
+                gkSnapSharedEnd(start.outer, start.inner, snap.previous);
+            if (neighbours.nextStraight && MeetOnMiterLine(endCorner, pen_))
+                gkSnapSharedEnd(end.outer, end.inner, snap.next);
         }
         Quadrilateral corners{start.outer, start.inner, end.inner, end.outer};
         gkSnapQuad(corners, snap);

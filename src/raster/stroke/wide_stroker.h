@@ -21,9 +21,12 @@ private:
     void StrokeOnDevice(PathView subPath, bool closed);
 
     // The nearest points beyond a segment that differ from its ends; none at the ends of an open path.
+    // Whether the segments that reach them are drawn straight, and so snapped to pixels when upright.
     struct Neighbours {
         std::optional<Point> previous;
         std::optional<Point> next;
+        bool previousStraight = false;
+        bool nextStraight = false;
     };
 
     void StrokeSegment(const PathSegment& segment, const Neighbours& neighbours);

@@ -4,13 +4,14 @@
 // work in 1/256 of a pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
+#include <span>
 
 #include "kernel_testing.h"
 #include "raster/math/direction.h"
-#include "support/png.h"
 
 namespace {
 
@@ -101,20 +102,26 @@ TEST(PenWidth, StraightStrokesCoverTheirWidthAtEveryAngleAndScale) {
         for (const double degrees : {0.0, 90.0, 30.0, 45.0, 60.0, 150.0, -20.0}) {
             const double turn = AngleToRadians(degrees * kOneDegree);
             const Vector2D half = Vector2D{std::cos(turn), std::sin(turn)} * 45;
-            const Point from = scale.ToLogical(scale.middle - half), to = scale.ToLogical(scale.middle + half);
+            const Point from = scale.ToLogical(scale.middle - half),
+                        to = scale.ToLogical(scale.middle + half);
             const IdealSegment line{scale.ToDevice(from), scale.ToDevice(to)};
             for (int32_t width = scale.pixelsPerUnit; width <= 8; width += scale.pixelsPerUnit) {
-                // A pen of one pixel draws one-pixel lines between the pixels of its rounded ends.
-                if (width == 1 && scale.unitsPerPixel != 1) continue;
                 MemoryDevice path(kSurface), single(kSurface);
                 scale.Apply(path);
                 scale.Apply(single);
                 path.StrokePath(PolygonOf({from, to}), {scale.Width(width)}, false);
                 single.DrawLine(from, to, {scale.Width(width)});
                 const auto where = [&] {
-                    return "width " + std::to_string(width) + " at " + std::to_string(degrees) + " degrees, " +
-                           std::to_string(scale.unitsPerPixel) + ":" + std::to_string(scale.pixelsPerUnit);
+                    return "width " + std::to_string(width) + " at " + std::to_string(degrees) +
+                           " degrees, " + std::to_string(scale.unitsPerPixel) + ":" +
+                           std::to_string(scale.pixelsPerUnit);
                 };
+                if (width == 1 && scale.unitsPerPixel != 1) {
+                    // A pen of one pixel draws a one-pixel line between the pixels of its rounded ends.
+                    EXPECT_EQ(single.InkedBox(), Box::Between(line.from.HalfUp(), line.to.HalfUp()).Ordered())
+                        << where();
+                    continue;
+                }
                 EXPECT_EQ(Disagreements(path, StraightMiddle(line, width)), "") << where();
                 EXPECT_EQ(Disagreements(single, StraightMiddle(line, width)), "") << where();
                 if ((degrees == 0 || degrees == 90) && width > 1) {
@@ -145,9 +152,11 @@ TEST(PenWidth, PolylinesAndCurvesCoverTheirWidth) {
         double hair;                       // How near to the ideal edge a centre may go either way.
     };
     std::vector<IdealSegment> rootPieces, wavePieces;
-    for (size_t i = 1; i < root.size(); ++i) rootPieces.push_back({Vector2D::Of(root[i - 1]), Vector2D::Of(root[i])});
+    for (size_t i = 1; i < root.size(); ++i)
+        rootPieces.push_back({Vector2D::Of(root[i - 1]), Vector2D::Of(root[i])});
     for (size_t i = 1; i + 1 < wave.size(); i += 2) {
-        const Vector2D a = Vector2D::Of(wave[i - 1]), c = Vector2D::Of(wave[i]), b = Vector2D::Of(wave[i + 1]);
+        const Vector2D a = Vector2D::Of(wave[i - 1]), c = Vector2D::Of(wave[i]),
+                       b = Vector2D::Of(wave[i + 1]);
         Vector2D previous = a;
         for (int step = 1; step <= 16; ++step) {
             const double t = step / 16.0;
@@ -179,6 +188,128 @@ TEST(PenWidth, PolylinesAndCurvesCoverTheirWidth) {
                 return inside;
             });
             EXPECT_EQ(wrong, "") << c.what << ", width " << width;
+        }
+    }
+}
+
+namespace {
+
+// How far a point lies inside a convex polygon, whichever way round its corners run.
+double ConvexDepth(std::span<const Vector2D> corners, Vector2D p) {
+    double area = 0;
+    for (size_t i = 0; i < corners.size(); ++i) area += corners[i].Cross(corners[(i + 1) % corners.size()]);
+    double depth = 1e9;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector2D a = corners[i], b = corners[(i + 1) % corners.size()];
+        const double inside = (b - a).Cross(p - a) / (b - a).Length();
+        depth = std::min(depth, area > 0 ? inside : -inside);
+    }
+    return depth;
+}
+
+// The ideal stroke of a polyline: a rectangle on each segment and, at each corner, a piece on either
+// side between the two segments' edges: up to the miter point, or cut straight across for a bevel.
+std::vector<std::vector<Vector2D>> IdealPolylinePieces(std::span<const Vector2D> points, double half,
+                                                       bool miter) {
+    std::vector<std::vector<Vector2D>> pieces;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vector2D side = gkUnitVector(points[i] - points[i - 1]).Normal() * half;
+        pieces.push_back({points[i - 1] + side, points[i - 1] - side, points[i] - side, points[i] + side});
+    }
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        const Vector2D in = gkUnitVector(points[i] - points[i - 1]),
+                       out = gkUnitVector(points[i + 1] - points[i]);
+        const double factor = (in + out).Dot(in + out) / 2;
+        for (const double s : {half, -half}) {
+            const Vector2D at = points[i];
+            if (miter) {
+                pieces.push_back({at, at + in.Normal() * s, at + (in + out).Normal() * (s / factor),
+                                  at + out.Normal() * s});
+            } else {
+                pieces.push_back({at, at + in.Normal() * s, at + out.Normal() * s});
+            }
+        }
+    }
+    return pieces;
+}
+
+}  // namespace
+
+TEST(PenWidth, MiterAndBevelJoinsMeetAtTheIdealCorners) {
+    struct Case {
+        const char* what;
+        std::vector<Vector2D> points;  // Device pixels.
+        std::vector<uint8_t> flags;    // Lines when empty.
+        std::vector<size_t> corners;   // The ideal polyline's points, when not all of them.
+        bool miter;
+        // Moved by half a pixel for even widths, so that upright segments need no snapping to pixels.
+        bool centred;
+    };
+    const std::vector<Vector2D> root{{12, 70}, {24, 62}, {40, 100}, {58, 18}, {110, 18}};
+    const std::vector<Vector2D> zigzag{{20, 100}, {20, 20}, {60, 60}, {100, 20}, {100, 100}};
+    const Case cases[] = {
+        {"root sign", root, {}, {}, true, true},
+        {"zigzag", zigzag, {}, {}, true, true},
+        {"zigzag, bevels", zigzag, {}, {}, false, true},
+        // The curve is not snapped to pixels, so neither is the line's end that meets it.
+        {"upright curve into a slanting line",
+         {{40, 10}, {40, 30}, {40, 50}, {40, 60}, {90, 110}},
+         {kPathMove, kPathCubic, kPathCubic, kPathCubic, kPathLine},
+         {0, 3, 4},
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        for (int32_t width = 2; width <= 8; ++width) {
+            const double shift = c.centred && width % 2 == 0 ? 0.5 : 0;
+            std::vector<Vector2D> ideal;
+            PointPath logical;
+            for (size_t i = 0; i < c.points.size(); ++i) {
+                const Vector2D at = c.points[i] + Vector2D{shift, shift};
+                logical.points.push_back(HalfUpPoint(at.x * 8, at.y * 8));
+                logical.flags.push_back(c.flags.empty() ? (i == 0 ? kPathMove : kPathLine) : c.flags[i]);
+                if (c.corners.empty() || std::ranges::count(c.corners, i) != 0) ideal.push_back(at);
+            }
+            MemoryDevice device(kSurface);
+            SetUnitsPerPixel(device, 8);
+            device.StrokePath(logical, {8 * width, c.miter ? PenStyle{} : kBevel}, false);
+            const auto pieces = IdealPolylinePieces(ideal, width / 2.0, c.miter);
+            const std::string wrong = Disagreements(device, [&](Vector2D p) -> std::optional<double> {
+                // Square ends are left to the straight strokes' test.
+                if ((p - ideal.front()).Length() < width + 1 || (p - ideal.back()).Length() < width + 1)
+                    return std::nullopt;
+                double depth = -1e9;
+                for (const auto& piece : pieces) depth = std::max(depth, ConvexDepth(piece, p));
+                return depth;
+            });
+            EXPECT_EQ(wrong, "") << c.what << ", width " << width;
+        }
+    }
+}
+
+TEST(PenWidth, DisplacedStrokesKeepToTheirSideOfThePathUnderAMirror) {
+    // Kind 8 lies between 1.5 and 2.5 widths from the path on the side of its normal, kind 9 on the other.
+    for (const auto& [kind, side] : {std::pair{8u, 1.0}, {9u, -1.0}}) {
+        for (const int32_t mirror : {1, -1}) {
+            for (const Points& ends : {Points{{10, 60}, {110, 60}}, Points{{10, 30}, {100, 80}}}) {
+                MemoryDevice device(kSurface);
+                device.viewportExtY = mirror;
+                device.viewportOrgY = mirror < 0 ? 119 : 0;
+                device.StrokePath(PolygonOf(ends), {5, {kind}}, false);
+                const auto onDevice = [&](Point p) {
+                    return Vector2D{double(p.x), device.viewportOrgY + mirror * double(p.y)};
+                };
+                const IdealSegment line{onDevice(ends[0]), onDevice(ends[1])};
+                const Depth depth = [&](Vector2D p) -> std::optional<double> {
+                    const double along = (p - line.from).Dot(line.Along());
+                    if (along < 2 || along > line.Length() - 2) return std::nullopt;
+                    // A mirror turns the device's normal against the path's.
+                    const double aside = line.Across(p) * side * mirror;
+                    return std::min(aside - 7.5, 12.5 - aside);
+                };
+                EXPECT_EQ(Disagreements(device, depth), "") << kind << (mirror < 0 ? ", mirrored" : "");
+                EXPECT_GT(device.InkedCount(), 400);
+            }
         }
     }
 }

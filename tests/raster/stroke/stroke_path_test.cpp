@@ -60,8 +60,11 @@ TEST(StrokePath, AMiterBecomesABevelWhenTheTurnIsTooSharp) {
         device.StrokePath(PolygonOf({{10, 20}, {100, 20}, end}), {11, kMiter}, false);
         return device.InkedBox()->x2;
     };
-    EXPECT_EQ(tipAfter(150), 119);  // 5 tan 75 degrees beyond the corner.
-    EXPECT_EQ(tipAfter(170), 101);
+    // The miter's point lies 5.5 tan 75 degrees beyond the corner, at 120.5 on the top edge of row 15;
+    // along the middle of that row the wedge ends at 119.7.
+    EXPECT_EQ(tipAfter(150), 119);
+    // The bevel's far corner lies 5.5 sin 10 degrees beyond the corner.
+    EXPECT_EQ(tipAfter(170), 100);
 }
 
 TEST(StrokePath, MitersThatCrossOnAShortSegmentLeaveNoHole) {
