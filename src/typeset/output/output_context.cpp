@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/graphics/color.h"
 #include "raster/codes/kernel_code.h"
 #include "raster/device/drawing.h"
 #include "raster/text/text_effects.h"
@@ -118,7 +119,9 @@ bool Greeks(const TxtOutputCONTEXT& context, const TextState& font) {
 
 DeviceColor TxtOutputCONTEXT::ToDeviceColor(const ColorRECORD& color) const {
     if (blackInk) return kDeviceBlack;
-    return clrToColorref(color.IsSpot() ? DocInfo.FindColor(color.SpotKey()) : color);
+    // The packed record has red in its lowest byte, as the colours of titles do.
+    const uint32_t packed = clrToColorref(color.IsSpot() ? DocInfo.FindColor(color.SpotKey()) : color);
+    return platform::Color::FromBgr(packed).Rgb();
 }
 
 LineInterval TxtOutputCONTEXT::VisibleAlongLines() const {

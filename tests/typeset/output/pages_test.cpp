@@ -1,6 +1,8 @@
 // Whole pages in real fonts, for people to look at.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "draw/device/screen.h"
 #include "platform/resources/resource_library.h"
 #include "typeset/fonts/font_registry.h"
@@ -20,6 +22,25 @@ constexpr const char* kEnglish =
 constexpr const char* kChinese =
     "排版是把文字、图形安排在版面上的工作。行首不能出现句号、逗号和后括号（如此处）；行尾不能是前引号。"
     "“标点挤压”让版面匀称：中文与Latin字母、2024年的数字之间留有空隙……《说文》曰：「文，错画也。」";
+
+// Records are written word by word here, so that no encoder of ours stands between a record and what
+// is expected of it.
+constexpr DeviceColor kRedInk = 0xFF0000, kGreenInk = 0x00FF00, kBlueInk = 0x0000FF, kCyanInk = 0x00FFFF,
+                      kYellowInk = 0xFFFF00;
+
+// Colour slot `slot` takes entry `index` of the standard colours.
+Text StandardColour(char16_t index, int slot = 0) {
+    const auto word = static_cast<char16_t>(slot << 11 | 0x400 | 8);
+    return Text(CodeString{kTagWordAttr, word, index, kTagWordAttr});
+}
+
+// A whole record: flags, then the RGB words, then the CMYK words when the flags say there are some.
+Text Record(std::initializer_list<char16_t> words, int slot = 0) {
+    CodeString codes = {static_cast<char16_t>(slot << 11 | 8)};
+    codes += words;
+    const auto count = static_cast<char16_t>(codes.size());
+    return Text(CodeString{kTagCountedAttr, count} + codes + CodeString{count, kTagCountedAttr});
+}
 
 class Pages : public testing::Test {
 protected:
@@ -48,6 +69,26 @@ protected:
             for (int32_t x = text.left; x < text.right; ++x) inked += sheet.At(x, y) != kDeviceWhite;
         }
         EXPECT_GT(inked, text.Width() * text.Height() / 50);
+    }
+
+    // The colours of the ink, black and white aside, in a frame of one paragraph at 32 pixels.
+    std::set<DeviceColor> Drawn(const Text& text, std::string_view name) {
+        Story story;
+        story.Paragraph(text).Size(32);
+        ShapeTxtFRAME frame({0, 0, 400, 120});
+        frame.SetPenLineType(0);
+        frame.SetText(story.text);
+        Surface surface({400, 120});
+        frame.Draw(surface.device, DrawPass::Color, EditMarks::Hidden);
+        SaveSheet(std::string("colour_") + std::string(name), surface.bitmap);
+        std::set<DeviceColor> colours;
+        for (int32_t y = 0; y < surface.bitmap.Height(); ++y) {
+            for (int32_t x = 0; x < surface.bitmap.Width(); ++x) {
+                const DeviceColor at = surface.At(x, y);
+                if (at != kDeviceWhite && at != kDeviceBlack) colours.insert(at);
+            }
+        }
+        return colours;
     }
 
     Surface sheet{{900, 640}};
@@ -118,6 +159,44 @@ TEST_F(Pages, Ornaments) {
         .Size(20);
     Show(story, {10, 10, 890, 630});
     sheet.Save("typeset_ornaments");
+}
+
+TEST_F(Pages, EveryRoadShowsTheColourThatTheRecordStates) {
+    struct Case {
+        const char* name;
+        Text text;
+        std::set<DeviceColor> expected;
+    };
+    const Case cases[] = {
+        {"standard_red", StandardColour(3) + "Hx", {kRedInk}},
+        {"standard_blue", StandardColour(5) + "Hx", {kBlueInk}},
+        {"standard_cyan", StandardColour(6) + "Hx", {kCyanInk}},
+        {"ink_only_cyan", StandardColour(19) + "Hx", {kCyanInk}},
+        {"ink_only_yellow", StandardColour(21) + "Hx", {kYellowInk}},
+        {"rgb_record", Record({0x0000, 0xFFFF, 0x8000, 0x0000}) + "Hx", {0xFF8000}},
+        // No RGB words: cyan 0, magenta half, yellow full, no black.
+        {"cmyk_record", Record({0x0100, 0x0000, 0x8000, 0xFFFF, 0x0000}) + "Hx", {0xFF7F00}},
+        {"chinese", StandardColour(3) + "中文", {kRedInk}},
+        // The lines and marks are all that is coloured.
+        {"underline", "H" + StandardColour(3) + Underlined("    ") + StandardColour(0) + "H", {kRedInk}},
+        {"wavy_line",
+         "H" + StandardColour(5) + Styled(StyleBit::WavyUnderline, "    ") + StandardColour(0) + "H",
+         {kBlueInk}},
+        {"emphasis_marks",
+         StandardColour(3) + Styled(StyleBit::DotAbove, "中") + Styled(StyleBit::Ring, "文"),
+         {kRedInk}},
+        {"hot_text", Hot(1, StandardColour(5) + Underlined("link")), {kBlueInk}},
+        {"formula", StandardColour(3) + Formula("\\sqrt{x}+\\frac{1}{y}"), {kRedInk}},
+        // Outlined letters: the outline in colour 0, the inside in colour 1.
+        {"outline",
+         WithEffect(StandardEffect(3), StandardColour(3) + StandardColour(5, 1) + "HO"),
+         {kRedInk, kBlueInk}},
+        // A shadow in colour 2 behind letters in colour 0.
+        {"shadow",
+         WithEffect(StandardEffect(4), StandardColour(4) + StandardColour(3, 2) + "HO"),
+         {kGreenInk, kRedInk}},
+    };
+    for (const Case& test : cases) EXPECT_EQ(Drawn(test.text, test.name), test.expected) << test.name;
 }
 
 }  // namespace
