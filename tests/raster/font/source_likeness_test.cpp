@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <span>
 
 #include "memory_device.h"
 #include "program_fonts.h"
@@ -78,6 +80,21 @@ void Compare(const Source& source, FT_Face face, char16_t code) {
                 1.5);
 }
 
+// Opens the program's fonts, and each source for `check`.
+void ForEachSource(std::span<const Source> sources,
+                   const std::function<void(const Source&, FT_Face)>& check) {
+    OpenProgramFonts();
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    for (const Source& source : sources) {
+        FT_Face face;
+        ASSERT_EQ(FT_New_Face(library, (std::string(SOURCE_FONTS "/") + source.file).c_str(), 0, &face), 0);
+        check(source, face);
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+}
+
 TEST(SourceLikeness, GlyphsMatchFreeTypesRenderingOfTheirSource) {
     constexpr Source kSources[] = {
         {"liberation/LiberationSerif-Regular.ttf", 0, 0, u"Ag&8çЖβ"},
@@ -87,16 +104,10 @@ TEST(SourceLikeness, GlyphsMatchFreeTypesRenderingOfTheirSource) {
         {"arphic/uming.ttc", kSongKey, 0, u"一永国龍龥"},
         {"wqy/wqy-zenhei.ttc", kHeiKey, 0, u"中鑫"},
     };
-    OpenProgramFonts();
-    FT_Library library;
-    ASSERT_EQ(FT_Init_FreeType(&library), 0);
-    for (const Source& source : kSources) {
-        FT_Face face;
-        ASSERT_EQ(FT_New_Face(library, (std::string(SOURCE_FONTS "/") + source.file).c_str(), 0, &face), 0);
+    ForEachSource(kSources, [](const Source& source, FT_Face face) {
         FT_Set_Pixel_Sizes(face, 0, kEm);
         for (char16_t code : source.codes) Compare(source, face, code);
-    }
-    FT_Done_FreeType(library);
+    });
 }
 
 // The mirror bit turns a glyph over within its own cell: its ink is FreeType's ink box of the source glyph
@@ -108,12 +119,7 @@ TEST(SourceLikeness, MirroredGlyphsStandInTheirOwnCells) {
         {"arphic/uming.ttc", kSongKey, 0, u"永国"},
     };
     constexpr uint8_t kMirror = 0x40;
-    OpenProgramFonts();
-    FT_Library library;
-    ASSERT_EQ(FT_Init_FreeType(&library), 0);
-    for (const Source& source : kSources) {
-        FT_Face face;
-        ASSERT_EQ(FT_New_Face(library, (std::string(SOURCE_FONTS "/") + source.file).c_str(), 0, &face), 0);
+    ForEachSource(kSources, [](const Source& source, FT_Face face) {
         for (int32_t size = 12; size <= 48; ++size) {
             FT_Set_Pixel_Sizes(face, 0, size);
             MemoryDevice ours(kSurface);
@@ -140,9 +146,7 @@ TEST(SourceLikeness, MirroredGlyphsStandInTheirOwnCells) {
                 EXPECT_NEAR(ink.x2 + 1, std::ceil(cell - left), reach);
             }
         }
-        FT_Done_Face(face);
-    }
-    FT_Done_FreeType(library);
+    });
 }
 
 // The ink of a picture, from the top left of its bounds.
