@@ -53,7 +53,9 @@ struct FmlEdge {
     bool HasClass() const { return charClass.kind != CharClass::Control; }
 
     TxtClass charClass;
-    FmlOverhang overhang = FmlOverhang::None;
+    bool italic = false;           // A letter of the italic face.
+    bool leansBothWays = false;    // An italic "f".
+    int32_t italicCorrection = 0;  // In 256ths of the em.
 };
 
 // Its lengths stay within kMaxTextLength, so that the sum of a few cannot overflow.

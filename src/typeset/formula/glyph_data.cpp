@@ -1,5 +1,6 @@
 #include "typeset/formula/glyph_data.h"
 
+#include <iterator>
 #include <span>
 
 #include "typeset/codes/code_stream.h"
@@ -43,11 +44,8 @@ constexpr Row<FmlBlanks> kBlanks[] = {
     {u"\"'*^`", {kAscender, 112}},
 };
 
-constexpr Row<FmlOverhang> kOverhangs[] = {
-    {u"f", FmlOverhang::BothEnds},
-    {u"FHIJMNPTUVWYΓΗΙΜΝΠΡΤΥΨ", FmlOverhang::Marked},
-    {u"CEKSXZdjlrΕΖΚΞΣΧβγζθξπστψ", FmlOverhang::Slight},
-};
+#include "typeset/formula/italic_corrections.inc"
+constexpr char16_t kFirstLatin = 0x40, kFirstGreek = 0x380;
 
 constexpr Row<FmlStretch> kStretches[] = {
     {u"←→↔↦↩↪↼↽⇀⇁⇌⇐⇒⇔−", FmlStretch::Horizontal},
@@ -61,8 +59,16 @@ FmlBlanks fmlBlanksOf(char16_t code) {
     return Find<FmlBlanks>(kBlanks, code);
 }
 
-FmlOverhang fmlOverhangOf(char16_t code) {
-    return Find<FmlOverhang>(kOverhangs, code);
+int32_t fmlItalicCorrectionOf(char16_t code) {
+    if (code >= kFirstLatin && code - kFirstLatin < std::ssize(kLatinCorrections))
+        return kLatinCorrections[code - kFirstLatin];
+    if (code >= kFirstGreek && code - kFirstGreek < std::ssize(kGreekCorrections))
+        return kGreekCorrections[code - kFirstGreek];
+    return 0;
+}
+
+bool fmlLeansBothWays(char16_t code) {
+    return code == u'f';
 }
 
 FmlStretch fmlStretchOf(char16_t code) {

@@ -12,14 +12,12 @@ struct FmlBlanks {
 };
 FmlBlanks fmlBlanksOf(char16_t code);
 
-// How far an italic letter leans out of its width.
-enum class FmlOverhang : uint8_t {
-    None,
-    Slight,    // At the top right.
-    Marked,    // At the top right.
-    BothEnds,  // Far out at the top right and the bottom left, as "f" does.
-};
-FmlOverhang fmlOverhangOf(char16_t code);
+// How far the ink of a letter of the italic face reaches beyond its advance, in 256ths of the em: its
+// italic correction. Negative where the ink ends short of the advance.
+int32_t fmlItalicCorrectionOf(char16_t code);
+// Whether an italic letter reaches far out at the top right and at the bottom left, as "f" does, so
+// that its neighbours need room.
+bool fmlLeansBothWays(char16_t code);
 
 // How a glyph is lengthened, without thickening its strokes, when its cell is not square.
 enum class FmlStretch : uint8_t {

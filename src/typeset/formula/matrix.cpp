@@ -111,5 +111,6 @@ FmlBOX fmlMeasureMatrix(const FmlNode& matrix, const FmlStyle& style) {
     box.SetExtents(WidthOf(info), extent, extent);
     box.SetClass(CharClass::Symbol);
     fmlDrawMatrix(box, info);
-    return box;
+    // Cases are the choices of one brace.
+    return matrix.token.variant == FmlVariant::Cases ? fmlBraced(std::move(box), style) : box;
 }
