@@ -65,8 +65,8 @@ void Write(const std::filesystem::path& fontFile, const std::filesystem::path& o
     text << "// Made by italic_corrections from " << fontFile.filename().string() << " (" << face->family_name
          << " " << face->style_name << ", " << VersionOf(face) << "):\n"
          << "// how far the ink of each letter reaches beyond its advance, in 256ths of the em, rounded up.\n"
-         << "// Remade with: italic_corrections " << fontFile.filename().string() << " " << out.filename().string()
-         << "\n";
+         << "// Remade with: italic_corrections " << fontFile.filename().string() << " "
+         << out.filename().string() << "\n";
     for (const Range& range : kRanges) {
         text << "constexpr int8_t " << range.name << "[] = {";
         for (char32_t code = range.first; code < range.end; ++code) {

@@ -1,10 +1,12 @@
 // Whole pages in real fonts, for people to look at.
+#include <freetype/freetype.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "draw/device/screen.h"
 #include "platform/resources/resource_library.h"
+#include "typeset/codes/attribute_encoder.h"
 #include "typeset/fonts/font_registry.h"
 #include "typeset/support/typeset_page.h"
 #include "typeset/typesetter.h"
@@ -197,6 +199,83 @@ TEST_F(Pages, EveryRoadShowsTheColourThatTheRecordStates) {
          {kGreenInk, kRedInk}},
     };
     for (const Case& test : cases) EXPECT_EQ(Drawn(test.text, test.name), test.expected) << test.name;
+}
+
+// FreeType's one-bit glyphs of a source font, set side by side on their advances from `pen`, a point of
+// the baseline; mirrored glyphs are turned over within their advances. Returns where the next would go.
+int32_t FreeTypeText(Surface& surface, FT_Face face, int32_t size, Point pen, std::u16string_view text,
+                     DeviceColor color, bool mirrored = false) {
+    FT_Set_Pixel_Sizes(face, 0, size);
+    for (const char16_t code : text) {
+        if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) continue;
+        const FT_GlyphSlotRec& glyph = *face->glyph;
+        const int32_t advance = static_cast<int32_t>(glyph.advance.x >> 6);
+        for (int32_t y = 0; y < static_cast<int32_t>(glyph.bitmap.rows); ++y) {
+            for (int32_t x = 0; x < static_cast<int32_t>(glyph.bitmap.width); ++x) {
+                if (!(glyph.bitmap.buffer[y * glyph.bitmap.pitch + x / 8] & 0x80 >> x % 8)) continue;
+                const int32_t column = glyph.bitmap_left + x;
+                const Point at = pen + Point{mirrored ? advance - 1 - column : column, y - glyph.bitmap_top};
+                surface.device.GetCanvas().FillRect(Rect::At(at, {1, 1}), platform::Color::FromRgb(color));
+            }
+        }
+        pen.x += advance;
+    }
+    return pen.x;
+}
+
+// Coloured, mirrored and formula text at 12 to 48 pixels, and under each line the same drawn by FreeType
+// from the fonts that it is set in: the records' colours, glyphs turned over in their own cells, and
+// superscripts set past the ink of their letters.
+TEST_F(Pages, ColouredMirroredAndFormulaTextBesideFreeType) {
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    FT_Face serif, italic;
+    ASSERT_EQ(FT_New_Face(library, SOURCE_FONTS "/liberation/LiberationSerif-Regular.ttf", 0, &serif), 0);
+    ASSERT_EQ(FT_New_Face(library, SOURCE_FONTS "/liberation/LiberationSerif-Italic.ttf", 0, &italic), 0);
+    const auto mirrored = [](const Text& text) {
+        return Text(txtEncodeAttr(AttrKind::Slant, 1)) + text + Text(txtEncodeAttr(AttrKind::Slant, 0));
+    };
+    Surface page({900, 960});
+    int32_t top = 4;
+    for (const int32_t size : {12, 16, 20, 24, 32, 40, 48}) {
+        Story story;
+        story
+            .Paragraph(StandardColour(3) + "Red " + StandardColour(5) + "Blue " + StandardColour(21) +
+                       "Ink " + StandardColour(0) + "ab" + mirrored("bdR") + "ab " + Formula("x^2i^2f^2a^2"))
+            .Size(size)
+            .Align(LineAlignment::Left);
+        ShapeTxtFRAME frame(Rect::At({0, top}, {page.bitmap.Width(), size * 2}));
+        frame.SetPenLineType(0);
+        frame.SetText(story.text);
+        frame.Draw(page.device, DrawPass::Color, EditMarks::Hidden);
+
+        Point pen{4, top + size * 3};
+        pen.x = FreeTypeText(page, serif, size, pen, u"Red ", kRedInk);
+        pen.x = FreeTypeText(page, serif, size, pen, u"Blue ", kBlueInk);
+        pen.x = FreeTypeText(page, serif, size, pen, u"Ink ", kYellowInk);
+        pen.x = FreeTypeText(page, serif, size, pen, u"ab", kDeviceBlack);
+        pen.x = FreeTypeText(page, serif, size, pen, u"bdR", kDeviceBlack, true);
+        pen.x = FreeTypeText(page, serif, size, pen, u"ab ", kDeviceBlack);
+        for (const char16_t letter : std::u16string_view(u"xifa")) {
+            FreeTypeText(page, italic, size, pen, {&letter, 1}, kDeviceBlack);
+            const FT_Glyph_Metrics& metrics = italic->glyph->metrics;
+            const int32_t inkRight =
+                pen.x + static_cast<int32_t>((metrics.horiBearingX + metrics.width + 63) / 64);
+            pen.x = FreeTypeText(page, serif, size / 2, {inkRight + size / 8, pen.y - size * 2 / 5}, u"2",
+                                 kDeviceBlack);
+        }
+        top += size * 4;
+    }
+    FT_Done_Face(serif);
+    FT_Done_Face(italic);
+    FT_Done_FreeType(library);
+    page.Save("typeset_beside_freetype");
+
+    std::set<DeviceColor> colours;
+    for (int32_t y = 0; y < page.bitmap.Height(); ++y) {
+        for (int32_t x = 0; x < page.bitmap.Width(); ++x) colours.insert(page.At(x, y));
+    }
+    EXPECT_EQ(colours, (std::set<DeviceColor>{kDeviceWhite, kDeviceBlack, kRedInk, kBlueInk, kYellowInk}));
 }
 
 }  // namespace
