@@ -53,9 +53,7 @@ struct FmlEdge {
     bool HasClass() const { return charClass.kind != CharClass::Control; }
 
     TxtClass charClass;
-    bool italic = false;           // A letter of the italic face.
-    bool leansBothWays = false;    // An italic "f".
-    int32_t italicCorrection = 0;  // In 256ths of the em.
+    uint8_t italicFlags = 0;  // Of a letter of the italic face.
 };
 
 // Its lengths stay within kMaxTextLength, so that the sum of a few cannot overflow.

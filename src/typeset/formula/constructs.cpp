@@ -13,8 +13,6 @@ constexpr int32_t kFractionShift = 140;  // Of the numerator's and the denominat
 constexpr int32_t kFractionBarTop = 124;
 constexpr int32_t kIntegralDrop = 5;
 constexpr int32_t kRoomForBar = 25;  // Over a radicand or a dividend.
-// Of the height of the long-division sign, from its top: where its stroke over the dividend begins.
-constexpr int32_t kDivisionBarTop = 17;
 
 // The radical sign, in 262144ths of its width and height. The heavy stroke runs along the hook, down and
 // back up beside itself; the light one leads from there to the bar, whose end moves with the radicand.
@@ -46,18 +44,14 @@ void fmlDrawRadical(FmlBOX& box, const Rect& sign, int32_t radicandWidth) {
     box.marks.emplace_back(std::move(light));
 }
 
-// Made as tall as `content`, and with its top level with the content's when both origins are on one line.
-FmlBOX StretchedAlong(FmlBOX delimiter, const FmlBOX& content, bool proportional) {
-    delimiter.StretchTo(content.TotalHeight(), proportional);
+// As tall as `content`, and with its top level with the content's when both origins are on one line.
+FmlBOX DelimiterFor(const FmlBOX& content, const FmlNode& command, const FmlStyle& style) {
+    FmlBOX delimiter = fmlMeasure(command.parts.front(), style);
+    delimiter.StretchTo(content.TotalHeight(), command.token.variant == FmlVariant::Proportional);
     delimiter.Move({0, delimiter.ascent - content.ascent});
     delimiter.size = content.size;
     delimiter.SetExtents(delimiter.width, content.ascent, content.depth);
     return delimiter;
-}
-
-FmlBOX DelimiterFor(const FmlBOX& content, const FmlNode& command, const FmlStyle& style) {
-    return StretchedAlong(fmlMeasure(command.parts.front(), style), content,
-                          command.token.variant == FmlVariant::Proportional);
 }
 
 }  // namespace
@@ -125,16 +119,12 @@ FmlBOX fmlMeasureDivision(const FmlNode& division, const FmlStyle& style) {
     const Point divisorAt{0, std::max(divisor.ascent, 0)};
     const Point signAt{divisor.width, -raise};
     const Point dividendAt{divisor.width + sign.width, 0};
-    // The sign's stroke goes on over the whole dividend, as a fraction's bar does over its numerator.
-    const Point barAt{dividendAt.x, signAt.y + gkMulDiv(sign.size, kDivisionBarTop, 256)};
-    FmlBOX bar = fmlCharacterBox(kFmlFractionBar, style.Resized(dividend.width, style.size));
     FmlBOX box(style);
     box.SetExtents(dividendAt.x + dividend.width, std::max(dividend.ascent, raise),
                    std::max(dividend.depth, divisor.depth + divisorAt.y));
     box.SetClass(CharClass::Symbol);
     box.Place(std::move(divisor), divisorAt);
     box.Place(std::move(sign), signAt);
-    box.Place(std::move(bar), barAt);
     box.Place(std::move(dividend), dividendAt);
     return box;
 }
@@ -156,12 +146,6 @@ FmlBOX fmlMeasureLeftDelimited(const FmlNode& left, const FmlStyle& style) {
     FmlBOX content = fmlMeasure(left.parts.back(), style);
     fmlCentreOnAxis(content);
     FmlBOX box = DelimiterFor(content, left, style);
-    fmlAppendBox(box, std::move(content), style);
-    return box;
-}
-
-FmlBOX fmlBraced(FmlBOX content, const FmlStyle& style) {
-    FmlBOX box = StretchedAlong(fmlCharacterBox(kFmlLeftBrace, style), content, false);
     fmlAppendBox(box, std::move(content), style);
     return box;
 }

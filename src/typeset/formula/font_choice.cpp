@@ -98,10 +98,6 @@ FmlFonts fmlSelectFont(const FmlNode& command, FmlFonts outside, const TypesetST
     }
 }
 
-bool fmlSetInItalic(char16_t code, FmlFonts fonts) {
-    return fonts.fontKey == kFmlFontPerCharacter && fmlDefaultFont(code, 0) == kItalicKey;
-}
-
 TextState fmlCharFont(char16_t code, FmlFonts fonts, Size size, const TypesetSTATUS& state) {
     TextState font = state.Font();
     font.charWidth = txtClampCharSize(size.width);

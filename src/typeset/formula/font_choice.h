@@ -18,8 +18,5 @@ struct FmlFonts {
 // The fonts within the argument of a font command.
 FmlFonts fmlSelectFont(const FmlNode& command, FmlFonts outside, const TypesetSTATUS& state);
 
-// Whether `code` is set in the italic face.
-bool fmlSetInItalic(char16_t code, FmlFonts fonts);
-
 // For measuring and drawing `code` in a cell of `size`, along and across the line.
 TextState fmlCharFont(char16_t code, FmlFonts fonts, Size size, const TypesetSTATUS& state);

@@ -59,16 +59,13 @@ FmlBlanks fmlBlanksOf(char16_t code) {
     return Find<FmlBlanks>(kBlanks, code);
 }
 
-int32_t fmlItalicCorrectionOf(char16_t code) {
-    if (code >= kFirstLatin && code - kFirstLatin < std::ssize(kLatinCorrections))
-        return kLatinCorrections[code - kFirstLatin];
-    if (code >= kFirstGreek && code - kFirstGreek < std::ssize(kGreekCorrections))
-        return kGreekCorrections[code - kFirstGreek];
+uint8_t fmlItalicFlagsOf(char16_t code) {
+    if (code == u'f') return kFmlLeansFar;
+    if (code >= kFirstLatin && code - kFirstLatin < std::ssize(kLatinItalicFlags))
+        return kLatinItalicFlags[code - kFirstLatin];
+    if (code >= kFirstGreek && code - kFirstGreek < std::ssize(kGreekItalicFlags))
+        return kGreekItalicFlags[code - kFirstGreek];
     return 0;
-}
-
-bool fmlLeansBothWays(char16_t code) {
-    return code == u'f';
 }
 
 FmlStretch fmlStretchOf(char16_t code) {

@@ -25,8 +25,6 @@ FmlBOX fmlMeasureRoot(const FmlNode& root, const FmlStyle& style);
 FmlBOX fmlMeasureDivision(const FmlNode& division, const FmlStyle& style);
 FmlBOX fmlMeasureStack(const FmlNode& stack, const FmlStyle& style);
 FmlBOX fmlMeasureLeftDelimited(const FmlNode& left, const FmlStyle& style);
-// With a brace as tall as itself on its left.
-FmlBOX fmlBraced(FmlBOX content, const FmlStyle& style);
 void fmlAppendRightDelimiter(FmlBOX& box, const FmlNode& right, const FmlStyle& style);
 
 // Moves the content up or down until that much of it lies above the cell.

@@ -111,6 +111,5 @@ FmlBOX fmlMeasureMatrix(const FmlNode& matrix, const FmlStyle& style) {
     box.SetExtents(WidthOf(info), extent, extent);
     box.SetClass(CharClass::Symbol);
     fmlDrawMatrix(box, info);
-    // Cases are the choices of one brace.
-    return matrix.token.variant == FmlVariant::Cases ? fmlBraced(std::move(box), style) : box;
+    return box;
 }

@@ -21,13 +21,11 @@ Limits LimitsAfter(const FmlToken& token) {
     return limits ? Limits::HalfSize : Limits::None;
 }
 
-// A superscript after an italic letter starts an eighth of the em beyond the letter's ink, which keeps
-// them apart also where a letter is drawn a pixel wider than its outline or its width was rounded down.
-int32_t ItalicCorrection(const FmlEdge& edge, const FmlStyle& style) {
-    constexpr int32_t kEm = 256, kClearance = kEm / 8;
-    if (!edge.italic) return 0;
-    const int64_t reach = int64_t{edge.italicCorrection + kClearance} * style.unit;
-    return static_cast<int32_t>(std::max<int64_t>(-FloorDiv(-reach, kEm), 0));
+int32_t ItalicCorrection(uint8_t flags, const FmlStyle& style) {
+    if ((flags & kFmlItalicFlags) == kFmlLeansFar) return style.unit / 2 * 2 / 5;
+    if ((flags & kFmlLeansOut) != 0) return style.unit / 8;
+    if ((flags & kFmlLeansFar) != 0) return style.unit / 10;
+    return 0;
 }
 
 // Adds what a script reaches beyond its own cell to what the base does.
@@ -49,7 +47,7 @@ void AddSideScripts(FmlBOX& box, std::span<const FmlNode> scripts, int32_t integ
                            Extended(box.depth, script.depth));
             box.Place(std::move(script), at);
         } else {
-            const int32_t x = start + ItalicCorrection(box.right, style);
+            const int32_t x = start + ItalicCorrection(box.right.italicFlags, style);
             const Point at{x - integralWidth * kSuperscriptPull / 256, -std::max(box.ascent, 0)};
             box.SetExtents(std::max(box.width, x + script.width), Extended(box.ascent, script.ascent),
                            box.depth);
