@@ -117,11 +117,13 @@ bool Greeks(const TxtOutputCONTEXT& context, const TextState& font) {
 
 }  // namespace
 
+DeviceColor txtPackedToDeviceColor(uint32_t packed) {
+    return platform::Color::FromBgr(packed).Rgb();
+}
+
 DeviceColor TxtOutputCONTEXT::ToDeviceColor(const ColorRECORD& color) const {
     if (blackInk) return kDeviceBlack;
-    // The packed record has red in its lowest byte, as the colours of titles do.
-    const uint32_t packed = clrToColorref(color.IsSpot() ? DocInfo.FindColor(color.SpotKey()) : color);
-    return platform::Color::FromBgr(packed).Rgb();
+    return txtPackedToDeviceColor(clrToColorref(color.IsSpot() ? DocInfo.FindColor(color.SpotKey()) : color));
 }
 
 LineInterval TxtOutputCONTEXT::VisibleAlongLines() const {

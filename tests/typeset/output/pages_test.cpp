@@ -74,14 +74,15 @@ protected:
     }
 
     // The colours of the ink, black and white aside, in a frame of one paragraph at 32 pixels.
-    std::set<DeviceColor> Drawn(const Text& text, std::string_view name) {
+    std::set<DeviceColor> Drawn(const Text& text, std::string_view name,
+                                EditMarks marks = EditMarks::Hidden) {
         Story story;
         story.Paragraph(text).Size(32);
         ShapeTxtFRAME frame({0, 0, 400, 120});
         frame.SetPenLineType(0);
         frame.SetText(story.text);
         Surface surface({400, 120});
-        frame.Draw(surface.device, DrawPass::Color, EditMarks::Hidden);
+        frame.Draw(surface.device, DrawPass::Color, marks);
         SaveSheet(std::string("colour_") + std::string(name), surface.bitmap);
         std::set<DeviceColor> colours;
         for (int32_t y = 0; y < surface.bitmap.Height(); ++y) {
@@ -189,6 +190,10 @@ TEST_F(Pages, EveryRoadShowsTheColourThatTheRecordStates) {
          {kRedInk}},
         {"hot_text", Hot(1, StandardColour(5) + Underlined("link")), {kBlueInk}},
         {"formula", StandardColour(3) + Formula("\\sqrt{x}+\\frac{1}{y}"), {kRedInk}},
+        {"stacked_item", StandardColour(5) + Stacked(2, "ab cd"), {kBlueInk}},
+        {"upright_item", StandardColour(5) + Upright("12"), {kBlueInk}},
+        // Slot 4 is the colour of the readings; the characters keep theirs.
+        {"reading", StandardColour(3, 4) + Pinyin("中文"), {kRedInk}},
         // Outlined letters: the outline in colour 0, the inside in colour 1.
         {"outline",
          WithEffect(StandardEffect(3), StandardColour(3) + StandardColour(5, 1) + "HO"),
@@ -199,6 +204,9 @@ TEST_F(Pages, EveryRoadShowsTheColourThatTheRecordStates) {
          {kGreenInk, kRedInk}},
     };
     for (const Case& test : cases) EXPECT_EQ(Drawn(test.text, test.name), test.expected) << test.name;
+
+    // The line-end mark's colour is given packed as records are: red 0xFF, green and blue 0x40.
+    EXPECT_EQ(Drawn("Hx", "line_end_mark", EditMarks::Shown), std::set<DeviceColor>{0xFF4040});
 }
 
 // FreeType's one-bit glyphs of a source font, set side by side on their advances from `pen`, a point of
