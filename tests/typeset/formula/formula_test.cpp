@@ -265,8 +265,8 @@ TEST_F(FormulaDrawing, CasesAndALongDivisionAreDrawnAsTheirParts) {
         SCOPED_TRACE(size);
         const TypesetSTATUS state = StateOfSize(size);
         // Cases are a matrix whose columns are flush left, and nothing more: no brace of their own.
-        const FormulaInk cases(state, R"(\cases{x&y\cr{xxx}&y})"),
-            matrix(state, R"(\matrix&l&l{x&y\cr{xxx}&y})");
+        const FormulaInk cases(state, R"(\cases{x&y\cr{xxx}&{yyy}})"),
+            matrix(state, R"(\matrix&l&l{x&y\cr{xxx}&{yyy}})");
         EXPECT_EQ(cases.Box(), matrix.Box());
         const int32_t middle = FormulaInk::kAt.y + size / 2;
         const auto firstInkFrom = [&](int32_t x, bool upper) {
@@ -282,7 +282,7 @@ TEST_F(FormulaDrawing, CasesAndALongDivisionAreDrawnAsTheirParts) {
         // The second column starts half a width unit after the widest cell of the first.
         const int32_t second =
             FormulaInk::kAt.x + fmlMeasureItem(state, rich_text::Text("xxx").codes).width + size / 2;
-        EXPECT_EQ(firstInkFrom(second - 1, true), firstInkFrom(second - 1, false));
+        EXPECT_EQ(firstInkFrom(second - size / 4, true), firstInkFrom(second - size / 4, false));
 
         // The division sign alone, whole: its cell is raised by 25/256 of the size and taller by as much,
         // and the sign, which ends where a line over the dividend lies, fills most of it.
