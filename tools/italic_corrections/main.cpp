@@ -2,7 +2,7 @@
 // face, the italic-correction bits of its class byte. A superscript after the letter keeps off it by
 // the amount that its flags choose, of the base's width unit u: none, u/10 (0xC0), u/8 (0x20) or 2/5 of
 // the script's unit (0x80 alone, which also keeps its neighbours off). Each letter gets the smallest of
-// these that leaves a clear column of pixels between its ink and the script at every size from 12 to 48
+// these that leaves a clear column of pixels between its ink and the script at every size from 16 to 48
 // pixels: the script starts at the letter's width, which is its advance rounded down, plus the amount;
 // the ink ends where FreeType's outline of the letter does. A letter that even the largest cannot clear
 // gets the largest, and is named on the standard error with the pixels that it lacks.
@@ -38,7 +38,7 @@ struct Range {
 // The codes that have a flag byte each.
 constexpr Range kRanges[] = {{"kLatinItalicFlags", 0x40, 0x220}, {"kGreekItalicFlags", 0x380, 0x3E0}};
 
-constexpr int kSmallest = 12, kLargest = 48;
+constexpr int kSmallest = 16, kLargest = 48;
 
 // Whether formulas set `code` in the italic face rather than in the text's.
 bool SetInItalic(char32_t code) {

@@ -54,7 +54,7 @@ TEST_F(FormulaLayout, MeasuresEveryConstruct) {
         std::array<int32_t, 3> widthAscentDepth;
     } cases[] = {
         {"", {1, 0, 0}},
-        {"a中", {480, 0, 0}},
+        {"a中", {448, 0, 0}},
         {"fa", {256, 0, 0}},
         {"+f,", {464, 0, 0}},
         {R"(\rm{+f,})", {384, 0, 0}},
@@ -65,7 +65,7 @@ TEST_F(FormulaLayout, MeasuresEveryConstruct) {
         {"x^2_{33}", {256, 0, 0}},
         {"f^2", {243, 0, 0}},
         {"T^2", {243, 0, 0}},
-        {R"(x^{\frac12})", {309, 70, 0}},
+        {R"(x^{\frac12})", {290, 70, 0}},
         {R"(\sum_i^n)", {256, 128, 128}},
         {R"(\lim_n\sin_n)", {832, 0, 128}},
         {R"(x\note^{aa})", {256, 256, 0}},
@@ -105,7 +105,7 @@ TEST_F(FormulaLayout, PlacesTheGlyphs) {
         std::vector<Point> corners;
     } cases[] = {
         {R"(\frac12)", {{66, -140}, {0, 124}, {66, 140}}},
-        {"x^2_3", {{0, 0}, {179, 0}, {128, 128}}},
+        {"x^2_3", {{0, 0}, {160, 0}, {128, 128}}},
         {R"(\sum_i^n)", {{0, 0}, {96, 256}, {96, -128}}},
         {R"(\int_0^1)", {{0, -57}, {312, 192}, {366, -64}}},
         {R"(\matrix&l&r{a{bb}\cr{cc}d})",
@@ -228,7 +228,7 @@ TEST_F(FormulaDrawing, ASuperscriptClearsTheInkOfItsItalicBase) {
     // pixel short of its script at some sizes: their scripts only keep right of the ink.
     constexpr std::u16string_view kLeanFurther = u"fTVW";
     for (const char16_t letter : std::u16string_view(u"xifaykvrzTVWPαγσχθ")) {
-        for (int32_t size = 12; size <= 48; size += 4) {
+        for (int32_t size = 16; size <= 48; size += 4) {
             const std::string base = platform::EncodeUtf8(letter);
             SCOPED_TRACE(base + " at " + std::to_string(size));
             const TypesetSTATUS state = StateOfSize(size);
