@@ -26,10 +26,9 @@ Text WithReadings(AnnotationKind kind, const Text& text) {
     return WithAttribute(AttrKind::AutoAnnotation, static_cast<int32_t>(kind), kInherited, text);
 }
 
-// A record's first channel is what a device shows as blue.
 CodeString ColorTag(Color color) {
     const auto word = [](uint8_t level) { return static_cast<uint16_t>(level * 0x101); };
-    return txtEncodeColor({.rgb = {word(color.Blue()), word(color.Green()), word(color.Red())}});
+    return txtEncodeColor({.rgb = {word(color.Red()), word(color.Green()), word(color.Blue())}});
 }
 
 CodeString AnnotationText(char16_t subtype, const Text& text) {

@@ -79,6 +79,8 @@ public:
 
     // The bottom right of the room that the character takes.
     CellPoint FarCorner() const { return {advance_ * unit_.x, size_.y * unit_.y}; }
+    // The part of the cell's width that the character steps on by; its widths are that, rounded down.
+    double AdvanceShare() const { return advance_ / size_.x; }
 
 private:
     double top_;
@@ -117,6 +119,20 @@ public:
 
     Point Map(CellPoint p) const { return FromTextFrame(vctTransformGlyphMatrix(p)); }
 
+    // A glyph turned over along the text stands in the pixels of its own advance. Turned over about the
+    // middle of the advance itself, it would stand up to a pixel into the next cell: the advance, from the
+    // centre of the cell's first pixel, is a pixel short of the room that the character takes.
+    double MirrorShift(const CellLayout& layout) const {
+        if (!state_.glyphStyle.Has(GlyphStyle::Mirror) || turn_ != GlyphTurn::None ||
+            state_.GlyphQuarterTurns() != 0)
+            return 0;
+        const bool fractional = state_.fracCharWidth != 0 && state_.fracCharHeight != 0;
+        const double width = fractional ? state_.fracCharWidth / kFixedOne : state_.charWidth;
+        constexpr double kRoundingSlack = 1e-6;
+        const double pixels = std::max(std::floor(layout.AdvanceShare() * width + kRoundingSlack), 1.0);
+        return layout.FarCorner().x - (pixels - 1) / size_.x;
+    }
+
     bool IsAxisAligned() const {
         const TextMatrix& m = state_.textMatrix;
         return (m.a == 0 && m.d == 0) || (m.b == 0 && m.c == 0);
@@ -140,7 +156,8 @@ std::array<Point, 4> CellCorners(const CellLayout& layout, const DevicePlacement
     const CellPoint a = device.vctTransformGlyphMatrix(near);
     const CellPoint b =
         device.vctTransformGlyphMatrix({near.x + layout.FarCorner().x, near.y + layout.FarCorner().y});
-    const auto [left, right] = std::minmax(a.x, b.x);
+    const double shift = device.MirrorShift(layout);
+    const double left = std::min(a.x, b.x) + shift, right = std::max(a.x, b.x) + shift;
     const auto [top, bottom] = std::minmax(a.y, b.y);
     return {device.FromTextFrame({left, top}), device.FromTextFrame({right, top}),
             device.FromTextFrame({right, bottom}), device.FromTextFrame({left, bottom})};

@@ -86,7 +86,7 @@ FmlBOX fmlCharacterBox(char16_t code, const FmlStyle& style) {
     box.width = fmlCharWidth(code, style);
     const bool italic = style.fonts.fontKey == kFmlFontPerCharacter;
     box.left = box.right = {txtCharClass(code, style.state.Current().ParaFlags),
-                            italic ? fmlOverhangOf(code) : FmlOverhang::None};
+                            italic ? fmlItalicFlagsOf(code) : uint8_t{0}};
     box.marks.emplace_back(FmlGlyph{code, style.fonts, Rect::Of({style.unit, style.size})});
     return box;
 }
@@ -96,9 +96,9 @@ int32_t fmlPairSpacing(const FmlStyle& style, FmlEdge before, FmlEdge after) {
     const int32_t spacing =
         txtPairSpacingScaled(style.unit, style.state.Current().SpaceNatural, before.charClass,
                              after.charClass, style.state.Font().punctStyle);
-    if (before.overhang == FmlOverhang::BothEnds)
+    if ((before.italicFlags & kFmlItalicFlags) == kFmlLeansFar)
         return spacing + OverhangSpacing(style.unit, after.charClass, CharClass::Closing);
-    if (after.overhang == FmlOverhang::BothEnds)
+    if ((after.italicFlags & kFmlItalicFlags) == kFmlLeansFar)
         return spacing + OverhangSpacing(style.unit, before.charClass, CharClass::Opening);
     return spacing;
 }

@@ -53,7 +53,7 @@ struct FmlEdge {
     bool HasClass() const { return charClass.kind != CharClass::Control; }
 
     TxtClass charClass;
-    FmlOverhang overhang = FmlOverhang::None;
+    uint8_t italicFlags = 0;  // Of a letter of the italic face.
 };
 
 // Its lengths stay within kMaxTextLength, so that the sum of a few cannot overflow.

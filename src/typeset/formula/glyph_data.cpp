@@ -1,5 +1,6 @@
 #include "typeset/formula/glyph_data.h"
 
+#include <iterator>
 #include <span>
 
 #include "typeset/codes/code_stream.h"
@@ -43,11 +44,8 @@ constexpr Row<FmlBlanks> kBlanks[] = {
     {u"\"'*^`", {kAscender, 112}},
 };
 
-constexpr Row<FmlOverhang> kOverhangs[] = {
-    {u"f", FmlOverhang::BothEnds},
-    {u"FHIJMNPTUVWYΓΗΙΜΝΠΡΤΥΨ", FmlOverhang::Marked},
-    {u"CEKSXZdjlrΕΖΚΞΣΧβγζθξπστψ", FmlOverhang::Slight},
-};
+#include "typeset/formula/italic_corrections.inc"
+constexpr char16_t kFirstLatin = 0x40, kFirstGreek = 0x380;
 
 constexpr Row<FmlStretch> kStretches[] = {
     {u"←→↔↦↩↪↼↽⇀⇁⇌⇐⇒⇔−", FmlStretch::Horizontal},
@@ -61,8 +59,13 @@ FmlBlanks fmlBlanksOf(char16_t code) {
     return Find<FmlBlanks>(kBlanks, code);
 }
 
-FmlOverhang fmlOverhangOf(char16_t code) {
-    return Find<FmlOverhang>(kOverhangs, code);
+uint8_t fmlItalicFlagsOf(char16_t code) {
+    if (code == u'f') return kFmlLeansFar;
+    if (code >= kFirstLatin && code - kFirstLatin < std::ssize(kLatinItalicFlags))
+        return kLatinItalicFlags[code - kFirstLatin];
+    if (code >= kFirstGreek && code - kFirstGreek < std::ssize(kGreekItalicFlags))
+        return kGreekItalicFlags[code - kFirstGreek];
+    return 0;
 }
 
 FmlStretch fmlStretchOf(char16_t code) {

@@ -12,14 +12,13 @@ struct FmlBlanks {
 };
 FmlBlanks fmlBlanksOf(char16_t code);
 
-// How far an italic letter leans out of its width.
-enum class FmlOverhang : uint8_t {
-    None,
-    Slight,    // At the top right.
-    Marked,    // At the top right.
-    BothEnds,  // Far out at the top right and the bottom left, as "f" does.
-};
-FmlOverhang fmlOverhangOf(char16_t code);
+// How far a letter of the italic face leans out of its width: the italic-correction flags in the top three
+// bits of its class byte. They choose how far a superscript keeps off it (none, a tenth or an eighth of
+// the width unit, or 2/5 of the script's unit), and 0x80 alone, as "f" has it, also keeps its neighbours
+// off, for it leans far out at the top right and the bottom left.
+constexpr uint8_t kFmlItalicFlags = 0xE0;
+constexpr uint8_t kFmlLeansFar = 0x80, kFmlLeansOut = 0x20;
+uint8_t fmlItalicFlagsOf(char16_t code);
 
 // How a glyph is lengthened, without thickening its strokes, when its cell is not square.
 enum class FmlStretch : uint8_t {

@@ -21,13 +21,11 @@ Limits LimitsAfter(const FmlToken& token) {
     return limits ? Limits::HalfSize : Limits::None;
 }
 
-int32_t ItalicCorrection(FmlOverhang overhang, const FmlStyle& style) {
-    switch (overhang) {
-        case FmlOverhang::BothEnds: return style.unit / 2 * 2 / 5;
-        case FmlOverhang::Marked: return style.unit / 8;
-        case FmlOverhang::Slight: return style.unit / 10;
-        default: return 0;
-    }
+int32_t ItalicCorrection(uint8_t flags, const FmlStyle& style) {
+    if ((flags & kFmlItalicFlags) == kFmlLeansFar) return style.unit / 2 * 2 / 5;
+    if ((flags & kFmlLeansOut) != 0) return style.unit / 8;
+    if ((flags & kFmlLeansFar) != 0) return style.unit / 10;
+    return 0;
 }
 
 // Adds what a script reaches beyond its own cell to what the base does.
@@ -49,7 +47,7 @@ void AddSideScripts(FmlBOX& box, std::span<const FmlNode> scripts, int32_t integ
                            Extended(box.depth, script.depth));
             box.Place(std::move(script), at);
         } else {
-            const int32_t x = start + ItalicCorrection(box.right.overhang, style);
+            const int32_t x = start + ItalicCorrection(box.right.italicFlags, style);
             const Point at{x - integralWidth * kSuperscriptPull / 256, -std::max(box.ascent, 0)};
             box.SetExtents(std::max(box.width, x + script.width), Extended(box.ascent, script.ascent),
                            box.depth);

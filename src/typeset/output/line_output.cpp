@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kDecorationCount = 16;
 constexpr Ink kAddedSpacingInk = {WriteMode::Copy, 0xE0E0E0};
-constexpr DeviceColor kLineEndMarkColor = 0x4040FF;
+constexpr uint32_t kLineEndMarkColor = 0x4040FF;  // Packed as records are: a light red.
 constexpr char16_t kForcedBreakMark = u'↵';
 constexpr char16_t kParagraphMark = u'¶';
 
@@ -119,7 +119,8 @@ private:
         const LineEnding kind = text_.line.end;
         if (kind == LineEnding::Hyphen) txtDrawGlyph(context_, font, end.Corner(), u'-');
         if (kind >= LineEnding::ForcedBreak && context_.ShowFlags.Has(ShowFlag::LineEndMarks)) {
-            txtApplyPlainText(context_, font, context_.blackInk ? kDeviceBlack : kLineEndMarkColor);
+            txtApplyPlainText(context_, font,
+                              context_.blackInk ? kDeviceBlack : txtPackedToDeviceColor(kLineEndMarkColor));
             txtDrawGlyph(context_, font, end.Corner(),
                          kind == LineEnding::Paragraph ? kParagraphMark : kForcedBreakMark);
         }

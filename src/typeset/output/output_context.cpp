@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/graphics/color.h"
 #include "raster/codes/kernel_code.h"
 #include "raster/device/drawing.h"
 #include "raster/text/text_effects.h"
@@ -116,9 +117,13 @@ bool Greeks(const TxtOutputCONTEXT& context, const TextState& font) {
 
 }  // namespace
 
+DeviceColor txtPackedToDeviceColor(uint32_t packed) {
+    return platform::Color::FromBgr(packed).Rgb();
+}
+
 DeviceColor TxtOutputCONTEXT::ToDeviceColor(const ColorRECORD& color) const {
     if (blackInk) return kDeviceBlack;
-    return clrToColorref(color.IsSpot() ? DocInfo.FindColor(color.SpotKey()) : color);
+    return txtPackedToDeviceColor(clrToColorref(color.IsSpot() ? DocInfo.FindColor(color.SpotKey()) : color));
 }
 
 LineInterval TxtOutputCONTEXT::VisibleAlongLines() const {

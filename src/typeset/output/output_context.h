@@ -18,6 +18,9 @@ enum class ShowFlag : uint32_t {
     AddedSpacing = 0x200,  // Grey boxes where justification has widened gaps beyond their glue.
 };
 
+// A colour packed as colour records pack it, with red in the lowest byte, in the order of the device.
+DeviceColor txtPackedToDeviceColor(uint32_t packed);
+
 struct TxtOutputCONTEXT {
     // The colour to draw in: black under `blackInk`.
     DeviceColor ToDeviceColor(const ColorRECORD& color) const;

@@ -6,6 +6,10 @@
 #include <freetype/freetype.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <span>
+
 #include "memory_device.h"
 #include "program_fonts.h"
 #include "raster/codes/kernel_code.h"
@@ -76,6 +80,21 @@ void Compare(const Source& source, FT_Face face, char16_t code) {
                 1.5);
 }
 
+// Opens the program's fonts, and each source for `check`.
+void ForEachSource(std::span<const Source> sources,
+                   const std::function<void(const Source&, FT_Face)>& check) {
+    OpenProgramFonts();
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    for (const Source& source : sources) {
+        FT_Face face;
+        ASSERT_EQ(FT_New_Face(library, (std::string(SOURCE_FONTS "/") + source.file).c_str(), 0, &face), 0);
+        check(source, face);
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+}
+
 TEST(SourceLikeness, GlyphsMatchFreeTypesRenderingOfTheirSource) {
     constexpr Source kSources[] = {
         {"liberation/LiberationSerif-Regular.ttf", 0, 0, u"Ag&8çЖβ"},
@@ -85,16 +104,49 @@ TEST(SourceLikeness, GlyphsMatchFreeTypesRenderingOfTheirSource) {
         {"arphic/uming.ttc", kSongKey, 0, u"一永国龍龥"},
         {"wqy/wqy-zenhei.ttc", kHeiKey, 0, u"中鑫"},
     };
-    OpenProgramFonts();
-    FT_Library library;
-    ASSERT_EQ(FT_Init_FreeType(&library), 0);
-    for (const Source& source : kSources) {
-        FT_Face face;
-        ASSERT_EQ(FT_New_Face(library, (std::string(SOURCE_FONTS "/") + source.file).c_str(), 0, &face), 0);
+    ForEachSource(kSources, [](const Source& source, FT_Face face) {
         FT_Set_Pixel_Sizes(face, 0, kEm);
         for (char16_t code : source.codes) Compare(source, face, code);
-    }
-    FT_Done_FreeType(library);
+    });
+}
+
+// The mirror bit turns a glyph over within its own cell: its ink is FreeType's ink box of the source glyph
+// reflected about the middle of the cell, and stays off the cells of its neighbours.
+TEST(SourceLikeness, MirroredGlyphsStandInTheirOwnCells) {
+    constexpr Source kSources[] = {
+        {"liberation/LiberationSerif-Regular.ttf", 0, 0, u"bLR7Ч"},
+        {"liberation/LiberationSans-Bold.ttf", 0, 0x9789600A, u"bJ?"},
+        {"arphic/uming.ttc", kSongKey, 0, u"永国"},
+    };
+    constexpr uint8_t kMirror = 0x40;
+    ForEachSource(kSources, [](const Source& source, FT_Face face) {
+        for (int32_t size = 12; size <= 48; ++size) {
+            FT_Set_Pixel_Sizes(face, 0, size);
+            MemoryDevice ours(kSurface);
+            ours.SetCharSize(size, size);
+            ours.SetTextFont(source.faceKey, source.fontKey);
+            ours.SetTextStyle(kMirror, 0, 0);
+            for (char16_t code : source.codes) {
+                SCOPED_TRACE(testing::Message()
+                             << source.file << " " << std::hex << int{code} << std::dec << " at " << size);
+                ASSERT_EQ(FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), 0);
+                const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+                const double left = metrics.horiBearingX / 64.0, right = left + metrics.width / 64.0;
+                const int32_t cell = vctGetCharWidth(code, ours.text);
+
+                ours.Clear();
+                ours.DrawChar(kCell, code);
+                const Box ink = ours.InkedBox().value().Moved(-kCell);
+                if (left >= 0 && right <= cell) {
+                    EXPECT_GE(ink.x1, 0);
+                    EXPECT_LT(ink.x2, cell);
+                }
+                const int reach = IsIdeograph(code) ? 2 : 1;  // The kernel moves the stems of ideographs.
+                EXPECT_NEAR(ink.x1, std::floor(cell - right), reach);
+                EXPECT_NEAR(ink.x2 + 1, std::ceil(cell - left), reach);
+            }
+        }
+    });
 }
 
 // The ink of a picture, from the top left of its bounds.

@@ -1,5 +1,6 @@
 #include "typeset/formula/formula.h"
 
+#include <freetype/freetype.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -63,8 +64,8 @@ TEST_F(FormulaLayout, MeasuresEveryConstruct) {
         {R"({aaaaaa}\over{\sum_i})", {768, 140, 268}},
         {"x^2_{33}", {256, 0, 0}},
         {"f^2", {243, 0, 0}},
-        {"T^2", {224, 0, 0}},
-        {R"(x^{\frac12})", {258, 70, 0}},
+        {"T^2", {243, 0, 0}},
+        {R"(x^{\frac12})", {290, 70, 0}},
         {R"(\sum_i^n)", {256, 128, 128}},
         {R"(\lim_n\sin_n)", {832, 0, 128}},
         {R"(x\note^{aa})", {256, 256, 0}},
@@ -104,7 +105,7 @@ TEST_F(FormulaLayout, PlacesTheGlyphs) {
         std::vector<Point> corners;
     } cases[] = {
         {R"(\frac12)", {{66, -140}, {0, 124}, {66, 140}}},
-        {"x^2_3", {{0, 0}, {128, 0}, {128, 128}}},
+        {"x^2_3", {{0, 0}, {160, 0}, {128, 128}}},
         {R"(\sum_i^n)", {{0, 0}, {96, 256}, {96, -128}}},
         {R"(\int_0^1)", {{0, -57}, {312, 192}, {366, -64}}},
         {R"(\matrix&l&r{a{bb}\cr{cc}d})",
@@ -191,6 +192,110 @@ TEST_F(FormulaDrawing, InkFillsTheMeasuredBoxInBothDirections) {
             EXPECT_EQ(ink.Intersected(box.Inflated(kTolerance, kTolerance)), ink) << sample;
             EXPECT_EQ(ink.United(box.Inflated(-kSize / 2, -kSize / 2)), ink) << sample;
         }
+    }
+}
+
+// The ink of a formula, less that of another drawn at the same place.
+struct FormulaInk {
+    FormulaInk(const TypesetSTATUS& state, std::string_view text, std::string_view without = {}) {
+        DrawFormula(picture.device, state, kAt, rich_text::Text(text).codes);
+        if (!without.empty()) DrawFormula(other.device, state, kAt, rich_text::Text(without).codes);
+    }
+    bool Inked(int32_t x, int32_t y) const { return picture.At(x, y) != kDeviceWhite; }
+    bool Own(int32_t x, int32_t y) const { return Inked(x, y) && other.At(x, y) == kDeviceWhite; }
+    // Of the pixels that are its own.
+    Rect Box() const {
+        Rect box;
+        for (int32_t y = 0; y < kSide; ++y) {
+            for (int32_t x = 0; x < kSide; ++x) {
+                if (Own(x, y)) box = box.United(Rect::At({x, y}, {1, 1}));
+            }
+        }
+        return box;
+    }
+
+    static constexpr int32_t kSide = 200;
+    static constexpr Point kAt{20, 80};
+    Surface picture{{kSide, kSide}}, other{{kSide, kSide}};
+};
+
+TEST_F(FormulaDrawing, ASuperscriptClearsTheInkOfItsItalicBase) {
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    FT_Face face;
+    ASSERT_EQ(FT_New_Face(library, SOURCE_FONTS "/liberation/LiberationSerif-Italic.ttf", 0, &face), 0);
+    // Of these the largest correction, 2/5 of the script's unit, still leaves the ink of the letter a
+    // pixel short of its script at some sizes: their scripts only keep right of the ink.
+    constexpr std::u16string_view kLeanFurther = u"fTVW";
+    for (const char16_t letter : std::u16string_view(u"xifaykvrzTVWPαγσχθ")) {
+        for (int32_t size = 16; size <= 48; size += 4) {
+            const std::string base = platform::EncodeUtf8(letter);
+            SCOPED_TRACE(base + " at " + std::to_string(size));
+            const TypesetSTATUS state = StateOfSize(size);
+            const FormulaInk alone(state, base), scripted(state, base + "^2", base);
+            // FreeType's ink of the letter at that size, from the formula's start.
+            FT_Set_Pixel_Sizes(face, 0, size);
+            ASSERT_EQ(FT_Load_Char(face, letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), 0);
+            const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+            const double inkRight = FormulaInk::kAt.x + (metrics.horiBearingX + metrics.width) / 64.0;
+
+            const Rect script = scripted.Box();
+            ASSERT_FALSE(script.Empty());
+            EXPECT_GT(script.left, inkRight);
+            if (kLeanFurther.find(letter) != std::u16string_view::npos) continue;
+            std::optional<Point> touch;
+            for (int32_t y = script.top; y < script.bottom; ++y) {
+                for (int32_t x = script.left; x < script.right; ++x) {
+                    if (!scripted.Own(x, y)) continue;
+                    for (const Point near :
+                         {Point{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}) {
+                        if (alone.Inked(x + near.x, y + near.y)) touch = Point{x, y};
+                    }
+                }
+            }
+            EXPECT_FALSE(touch) << "the script touches its base at " << touch->x << ", " << touch->y;
+        }
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+}
+
+TEST_F(FormulaDrawing, CasesAndALongDivisionAreDrawnAsTheirParts) {
+    for (const int32_t size : {16, 32}) {
+        SCOPED_TRACE(size);
+        const TypesetSTATUS state = StateOfSize(size);
+        // Cases are a matrix whose columns are flush left, and nothing more: no brace of their own.
+        const FormulaInk cases(state, R"(\cases{x&y\cr{xxx}&{yyy}})"),
+            matrix(state, R"(\matrix&l&l{x&y\cr{xxx}&{yyy}})");
+        EXPECT_EQ(cases.Box(), matrix.Box());
+        const int32_t middle = FormulaInk::kAt.y + size / 2;
+        const auto firstInkFrom = [&](int32_t x, bool upper) {
+            for (; x < FormulaInk::kSide; ++x) {
+                for (int32_t y = upper ? 0 : middle; y < (upper ? middle : FormulaInk::kSide); ++y) {
+                    if (cases.Inked(x, y)) return x;
+                }
+            }
+            return -1;
+        };
+        const Rect ink = cases.Box();
+        EXPECT_EQ(firstInkFrom(ink.left, true), firstInkFrom(ink.left, false));
+        // The second column starts half a width unit after the widest cell of the first.
+        const int32_t second =
+            FormulaInk::kAt.x + fmlMeasureItem(state, rich_text::Text("xxx").codes).width + size / 2;
+        EXPECT_EQ(firstInkFrom(second - size / 4, true), firstInkFrom(second - size / 4, false));
+
+        // The division sign alone, whole: its cell is raised by 25/256 of the size and taller by as much,
+        // and the sign, which ends where a line over the dividend lies, fills most of it.
+        const FormulaInk sign(state, R"(\division{\phantom{144}}{\phantom{12}})");
+        const int32_t raise = size * 25 / 256;
+        const Rect drawn = sign.Box();
+        EXPECT_GE(drawn.top, FormulaInk::kAt.y - raise);
+        EXPECT_LE(drawn.bottom, FormulaInk::kAt.y - raise + size + raise);
+        EXPECT_GE(drawn.Height(), size * 7 / 8);
+        const int32_t divisorEnd =
+            FormulaInk::kAt.x + fmlMeasureItem(state, rich_text::Text(R"(\phantom{12})").codes).width;
+        EXPECT_GE(drawn.left, divisorEnd);
+        EXPECT_LE(drawn.right, divisorEnd + fmlMeasureItem(state, rich_text::Text("\u23F8").codes).width + 1);
     }
 }
 

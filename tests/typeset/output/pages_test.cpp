@@ -1,8 +1,12 @@
 // Whole pages in real fonts, for people to look at.
+#include <freetype/freetype.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "draw/device/screen.h"
 #include "platform/resources/resource_library.h"
+#include "typeset/codes/attribute_encoder.h"
 #include "typeset/fonts/font_registry.h"
 #include "typeset/support/typeset_page.h"
 #include "typeset/typesetter.h"
@@ -20,6 +24,25 @@ constexpr const char* kEnglish =
 constexpr const char* kChinese =
     "排版是把文字、图形安排在版面上的工作。行首不能出现句号、逗号和后括号（如此处）；行尾不能是前引号。"
     "“标点挤压”让版面匀称：中文与Latin字母、2024年的数字之间留有空隙……《说文》曰：「文，错画也。」";
+
+// Records are written word by word here, so that no encoder of ours stands between a record and what
+// is expected of it.
+constexpr DeviceColor kRedInk = 0xFF0000, kGreenInk = 0x00FF00, kBlueInk = 0x0000FF, kCyanInk = 0x00FFFF,
+                      kYellowInk = 0xFFFF00;
+
+// Colour slot `slot` takes entry `index` of the standard colours.
+Text StandardColour(char16_t index, int slot = 0) {
+    const auto word = static_cast<char16_t>(slot << 11 | 0x400 | 8);
+    return Text(CodeString{kTagWordAttr, word, index, kTagWordAttr});
+}
+
+// A whole record: flags, then the RGB words, then the CMYK words when the flags say there are some.
+Text Record(std::initializer_list<char16_t> words, int slot = 0) {
+    CodeString codes = {static_cast<char16_t>(slot << 11 | 8)};
+    codes += words;
+    const auto count = static_cast<char16_t>(codes.size());
+    return Text(CodeString{kTagCountedAttr, count} + codes + CodeString{count, kTagCountedAttr});
+}
 
 class Pages : public testing::Test {
 protected:
@@ -48,6 +71,27 @@ protected:
             for (int32_t x = text.left; x < text.right; ++x) inked += sheet.At(x, y) != kDeviceWhite;
         }
         EXPECT_GT(inked, text.Width() * text.Height() / 50);
+    }
+
+    // The colours of the ink, black and white aside, in a frame of one paragraph at 32 pixels.
+    std::set<DeviceColor> Drawn(const Text& text, std::string_view name,
+                                EditMarks marks = EditMarks::Hidden) {
+        Story story;
+        story.Paragraph(text).Size(32);
+        ShapeTxtFRAME frame({0, 0, 400, 120});
+        frame.SetPenLineType(0);
+        frame.SetText(story.text);
+        Surface surface({400, 120});
+        frame.Draw(surface.device, DrawPass::Color, marks);
+        SaveSheet(std::string("colour_") + std::string(name), surface.bitmap);
+        std::set<DeviceColor> colours;
+        for (int32_t y = 0; y < surface.bitmap.Height(); ++y) {
+            for (int32_t x = 0; x < surface.bitmap.Width(); ++x) {
+                const DeviceColor at = surface.At(x, y);
+                if (at != kDeviceWhite && at != kDeviceBlack) colours.insert(at);
+            }
+        }
+        return colours;
     }
 
     Surface sheet{{900, 640}};
@@ -118,6 +162,128 @@ TEST_F(Pages, Ornaments) {
         .Size(20);
     Show(story, {10, 10, 890, 630});
     sheet.Save("typeset_ornaments");
+}
+
+TEST_F(Pages, EveryRoadShowsTheColourThatTheRecordStates) {
+    struct Case {
+        const char* name;
+        Text text;
+        std::set<DeviceColor> expected;
+    };
+    const Case cases[] = {
+        {"standard_red", StandardColour(3) + "Hx", {kRedInk}},
+        {"standard_blue", StandardColour(5) + "Hx", {kBlueInk}},
+        {"standard_cyan", StandardColour(6) + "Hx", {kCyanInk}},
+        {"ink_only_cyan", StandardColour(19) + "Hx", {kCyanInk}},
+        {"ink_only_yellow", StandardColour(21) + "Hx", {kYellowInk}},
+        {"rgb_record", Record({0x0000, 0xFFFF, 0x8000, 0x0000}) + "Hx", {0xFF8000}},
+        // No RGB words: cyan 0, magenta half, yellow full, no black.
+        {"cmyk_record", Record({0x0100, 0x0000, 0x8000, 0xFFFF, 0x0000}) + "Hx", {0xFF7F00}},
+        {"chinese", StandardColour(3) + "中文", {kRedInk}},
+        // The lines and marks are all that is coloured.
+        {"underline", "H" + StandardColour(3) + Underlined("    ") + StandardColour(0) + "H", {kRedInk}},
+        {"wavy_line",
+         "H" + StandardColour(5) + Styled(StyleBit::WavyUnderline, "    ") + StandardColour(0) + "H",
+         {kBlueInk}},
+        {"emphasis_marks",
+         StandardColour(3) + Styled(StyleBit::DotAbove, "中") + Styled(StyleBit::Ring, "文"),
+         {kRedInk}},
+        {"hot_text", Hot(1, StandardColour(5) + Underlined("link")), {kBlueInk}},
+        {"formula", StandardColour(3) + Formula("\\sqrt{x}+\\frac{1}{y}"), {kRedInk}},
+        {"stacked_item", StandardColour(5) + Stacked(2, "ab cd"), {kBlueInk}},
+        {"upright_item", StandardColour(5) + Upright("12"), {kBlueInk}},
+        // Slot 4 is the colour of the readings; the characters keep theirs.
+        {"reading", StandardColour(3, 4) + Pinyin("中文"), {kRedInk}},
+        // Outlined letters: the outline in colour 0, the inside in colour 1.
+        {"outline",
+         WithEffect(StandardEffect(3), StandardColour(3) + StandardColour(5, 1) + "HO"),
+         {kRedInk, kBlueInk}},
+        // A shadow in colour 2 behind letters in colour 0.
+        {"shadow",
+         WithEffect(StandardEffect(4), StandardColour(4) + StandardColour(3, 2) + "HO"),
+         {kGreenInk, kRedInk}},
+    };
+    for (const Case& test : cases) EXPECT_EQ(Drawn(test.text, test.name), test.expected) << test.name;
+
+    // The line-end mark's colour is given packed as records are: red 0xFF, green and blue 0x40.
+    EXPECT_EQ(Drawn("Hx", "line_end_mark", EditMarks::Shown), std::set<DeviceColor>{0xFF4040});
+}
+
+// FreeType's one-bit glyphs of a source font, set side by side on their advances from `pen`, a point of
+// the baseline; mirrored glyphs are turned over within their advances. Returns where the next would go.
+int32_t FreeTypeText(Surface& surface, FT_Face face, int32_t size, Point pen, std::u16string_view text,
+                     DeviceColor color, bool mirrored = false) {
+    FT_Set_Pixel_Sizes(face, 0, size);
+    for (const char16_t code : text) {
+        if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) continue;
+        const FT_GlyphSlotRec& glyph = *face->glyph;
+        const int32_t advance = static_cast<int32_t>(glyph.advance.x >> 6);
+        for (int32_t y = 0; y < static_cast<int32_t>(glyph.bitmap.rows); ++y) {
+            for (int32_t x = 0; x < static_cast<int32_t>(glyph.bitmap.width); ++x) {
+                if (!(glyph.bitmap.buffer[y * glyph.bitmap.pitch + x / 8] & 0x80 >> x % 8)) continue;
+                const int32_t column = glyph.bitmap_left + x;
+                const Point at = pen + Point{mirrored ? advance - 1 - column : column, y - glyph.bitmap_top};
+                surface.device.GetCanvas().FillRect(Rect::At(at, {1, 1}), platform::Color::FromRgb(color));
+            }
+        }
+        pen.x += advance;
+    }
+    return pen.x;
+}
+
+// Coloured, mirrored and formula text at 12 to 48 pixels, and under each line the same drawn by FreeType
+// from the fonts that it is set in: the records' colours, glyphs turned over in their own cells, and
+// superscripts set past the ink of their letters.
+TEST_F(Pages, ColouredMirroredAndFormulaTextBesideFreeType) {
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    FT_Face serif, italic;
+    ASSERT_EQ(FT_New_Face(library, SOURCE_FONTS "/liberation/LiberationSerif-Regular.ttf", 0, &serif), 0);
+    ASSERT_EQ(FT_New_Face(library, SOURCE_FONTS "/liberation/LiberationSerif-Italic.ttf", 0, &italic), 0);
+    const auto mirrored = [](const Text& text) {
+        return Text(txtEncodeAttr(AttrKind::Slant, 1)) + text + Text(txtEncodeAttr(AttrKind::Slant, 0));
+    };
+    Surface page({900, 960});
+    int32_t top = 4;
+    for (const int32_t size : {12, 16, 20, 24, 32, 40, 48}) {
+        Story story;
+        story
+            .Paragraph(StandardColour(3) + "Red " + StandardColour(5) + "Blue " + StandardColour(21) +
+                       "Ink " + StandardColour(0) + "ab" + mirrored("bdR") + "ab " + Formula("x^2i^2f^2a^2"))
+            .Size(size)
+            .Align(LineAlignment::Left);
+        ShapeTxtFRAME frame(Rect::At({0, top}, {page.bitmap.Width(), size * 2}));
+        frame.SetPenLineType(0);
+        frame.SetText(story.text);
+        frame.Draw(page.device, DrawPass::Color, EditMarks::Hidden);
+
+        Point pen{4, top + size * 3};
+        pen.x = FreeTypeText(page, serif, size, pen, u"Red ", kRedInk);
+        pen.x = FreeTypeText(page, serif, size, pen, u"Blue ", kBlueInk);
+        pen.x = FreeTypeText(page, serif, size, pen, u"Ink ", kYellowInk);
+        pen.x = FreeTypeText(page, serif, size, pen, u"ab", kDeviceBlack);
+        pen.x = FreeTypeText(page, serif, size, pen, u"bdR", kDeviceBlack, true);
+        pen.x = FreeTypeText(page, serif, size, pen, u"ab ", kDeviceBlack);
+        for (const char16_t letter : std::u16string_view(u"xifa")) {
+            FreeTypeText(page, italic, size, pen, {&letter, 1}, kDeviceBlack);
+            const FT_Glyph_Metrics& metrics = italic->glyph->metrics;
+            const int32_t inkRight =
+                pen.x + static_cast<int32_t>((metrics.horiBearingX + metrics.width + 63) / 64);
+            pen.x = FreeTypeText(page, serif, size / 2, {inkRight + size / 8, pen.y - size * 2 / 5}, u"2",
+                                 kDeviceBlack);
+        }
+        top += size * 4;
+    }
+    FT_Done_Face(serif);
+    FT_Done_Face(italic);
+    FT_Done_FreeType(library);
+    page.Save("typeset_beside_freetype");
+
+    std::set<DeviceColor> colours;
+    for (int32_t y = 0; y < page.bitmap.Height(); ++y) {
+        for (int32_t x = 0; x < page.bitmap.Width(); ++x) colours.insert(page.At(x, y));
+    }
+    EXPECT_EQ(colours, (std::set<DeviceColor>{kDeviceWhite, kDeviceBlack, kRedInk, kBlueInk, kYellowInk}));
 }
 
 }  // namespace
