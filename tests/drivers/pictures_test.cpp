@@ -127,9 +127,12 @@ TEST_F(Pictures, TheHeaderCountsForMoreThanTheExtension) {
 
 TEST_F(Pictures, UnreadableFilesShowTheFallbackPicture) {
     const platform::Bitmap fallback = platform::LoadBitmap(450).value();
+    std::vector<uint8_t> cut = ReadHostFile(FixturePath("stills/strips_lzw.tif"));
+    cut.resize(cut.size() / 2);
     for (const std::string& path :
          {Fixture("absent.bmp"), Write("empty.gif", ""), Write("junk.tga", "no picture"),
-          Write("cut.gif", "GIF89a"), Write("a.dxf", "0\nEOF"), Write("blank.hgl", "IN;")}) {
+          Write("cut.gif", "GIF89a"), Write("a.dxf", "0\nEOF"), Write("blank.hgl", "IN;"),
+          FixturePath("stills/undecodable.tif").string(), Write("cut.tif", cut)}) {
         const SharedImage image = imgCreateImage(path);
         ASSERT_TRUE(image) << path;
         EXPECT_EQ(image->fileType, ImageBuffNODE::kUnreadable) << path;
@@ -141,15 +144,21 @@ TEST_F(Pictures, UnreadableFilesShowTheFallbackPicture) {
 }
 
 TEST_F(Pictures, DamagedFilesGiveAPictureOrTheFallback) {
-    for (const auto& entry : std::filesystem::directory_iterator(FixturePath("pictures"))) {
-        if (entry.path().extension() == ".md") continue;
-        const std::vector<uint8_t> sound = ReadHostFile(entry.path());
+    std::vector<std::filesystem::path> pictures;
+    for (const char* folder : {"pictures", "stills"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(FixturePath(folder))) {
+            const std::string extension = entry.path().extension().string();
+            if (entry.is_regular_file() && extension != ".md" && extension != ".sh" && extension != ".py")
+                pictures.push_back(entry.path());
+        }
+    }
+    for (const std::filesystem::path& path : pictures) {
+        const std::vector<uint8_t> sound = ReadHostFile(path);
         for (size_t at = 3; at < std::min<size_t>(sound.size(), 80); at += 7) {
             std::vector<uint8_t> damaged = sound;
             damaged[at] ^= 0x11;
             damaged.resize(at % 2 ? sound.size() : sound.size() / 2);
-            EXPECT_TRUE(imgCreateImage(Write(entry.path().filename(), damaged), {8, 8}))
-                << entry.path() << at;
+            EXPECT_TRUE(imgCreateImage(Write(path.filename(), damaged), {8, 8})) << path << at;
         }
     }
 }

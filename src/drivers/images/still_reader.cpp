@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "drivers/images/tiff_jpeg_strips.h"
 #include "drivers/vectors/eps_sections.h"
 #include "platform/graphics/canvas.h"
 
@@ -92,19 +91,6 @@ Bitmap AsMask(const Bitmap& blackAndWhite) {
     return mask;
 }
 
-// Each strip is a picture of its own, which lies below the one before.
-std::optional<Bitmap> FromJpegStrips(const TiffJpegStrips& strips, decltype(DecodeStill)* decode) {
-    auto whole = Bitmap::Create(strips.size, 24);
-    for (size_t i = 0; whole && i < strips.strips.size(); ++i) {
-        std::optional<Bitmap> strip;
-        decode(strips.JpegFileOf(i), PictureType::Jpeg, strip);
-        if (!strip) return std::nullopt;
-        const Point top{0, static_cast<int32_t>(i) * strips.rowsPerStrip};
-        platform::Canvas(*whole).Blit(Rect::At(top, strip->Extent()).Intersected(whole->Bounds()), *strip);
-    }
-    return whole;
-}
-
 }  // namespace
 
 std::unique_ptr<StillReader> StillReader::Load(PictureType type) {
@@ -119,9 +105,6 @@ std::optional<Bitmap> StillReader::Decode(ByteSpan file) const try {
 
     std::optional<Bitmap> picture;
     const PictureType type = TypeBySignature(file).value_or(type_);
-    if (type == PictureType::Tiff) {
-        if (const auto strips = ReadTiffJpegStrips(file)) return FromJpegStrips(*strips, decode);
-    }
     if (type != PictureType::Gif) {
         decode(file, type, picture);
         return picture;

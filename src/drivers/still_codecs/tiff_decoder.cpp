@@ -1,0 +1,205 @@
+// TIFF through libtiff, whose RGBA interface knows every photometric, layout and compression that the
+// library was built with. Rows come back as stored; the orientation is applied here, since the library
+// leaves the four turned ones (5 to 8) as they lie.
+#include <tiffio.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "drivers/still_codecs/decoded_picture.h"
+
+namespace still {
+namespace {
+
+// Enough for the largest picture's rows and the library's own buffers.
+constexpr tmsize_t kMostMemory = tmsize_t{1} << 30;
+
+struct MemoryFile {
+    ByteSpan bytes;
+    uint64_t at = 0;
+};
+
+MemoryFile& FileOf(thandle_t handle) {
+    return *static_cast<MemoryFile*>(handle);
+}
+
+tmsize_t ReadFile(thandle_t handle, void* to, tmsize_t size) {
+    MemoryFile& file = FileOf(handle);
+    if (size < 0 || file.at >= file.bytes.size()) return 0;
+    const size_t count = std::min<uint64_t>(size, file.bytes.size() - file.at);
+    std::copy_n(file.bytes.begin() + file.at, count, static_cast<uint8_t*>(to));
+    file.at += count;
+    return static_cast<tmsize_t>(count);
+}
+
+tmsize_t WriteFile(thandle_t, void*, tmsize_t) {
+    return 0;
+}
+
+toff_t SeekFile(thandle_t handle, toff_t offset, int whence) {
+    MemoryFile& file = FileOf(handle);
+    const uint64_t base = whence == SEEK_CUR ? file.at : whence == SEEK_END ? file.bytes.size() : 0;
+    file.at = base + offset;  // wraps for a negative offset, as the library's own files do
+    return file.at;
+}
+
+int CloseFile(thandle_t) {
+    return 0;
+}
+
+toff_t SizeOfFile(thandle_t handle) {
+    return FileOf(handle).bytes.size();
+}
+
+// The bytes are mapped already; the library reads strips from them in place.
+int MapFile(thandle_t handle, void** base, toff_t* size) {
+    const ByteSpan bytes = FileOf(handle).bytes;
+    *base = const_cast<uint8_t*>(bytes.data());
+    *size = bytes.size();
+    return 1;
+}
+
+void UnmapFile(thandle_t, void*, toff_t) {}
+
+int Quiet(TIFF*, void*, const char*, const char*, va_list) {
+    return 1;
+}
+
+struct CloseTiff {
+    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+using OwnedTiff = std::unique_ptr<TIFF, CloseTiff>;
+
+OwnedTiff OpenTiff(MemoryFile& file) {
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, Quiet, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, Quiet, nullptr);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMostMemory);
+    OwnedTiff tiff(TIFFClientOpenExt("picture", "rm", &file, ReadFile, WriteFile, SeekFile, CloseFile,
+                                     SizeOfFile, MapFile, UnmapFile, options));
+    TIFFOpenOptionsFree(options);
+    return tiff;
+}
+
+// Where the pixel at the top left of the picture as shown lies among the stored ones, and how far on
+// one step right and one step down are. Stored rows are `width` pixels long.
+struct Walk {
+    int64_t start;
+    int64_t right;
+    int64_t down;
+    bool turned;  // The picture's width is the stored height.
+};
+
+Walk WalkFor(uint16_t orientation, Size stored) {
+    const int64_t w = stored.width, lastRow = (stored.height - 1) * w, lastColumn = w - 1;
+    switch (orientation) {
+        case ORIENTATION_TOPRIGHT: return {lastColumn, -1, w, false};
+        case ORIENTATION_BOTRIGHT: return {lastRow + lastColumn, -1, -w, false};
+        case ORIENTATION_BOTLEFT: return {lastRow, 1, -w, false};
+        case ORIENTATION_LEFTTOP: return {0, w, 1, true};
+        case ORIENTATION_RIGHTTOP: return {lastRow, -w, 1, true};
+        case ORIENTATION_RIGHTBOT: return {lastRow + lastColumn, -w, -1, true};
+        case ORIENTATION_LEFTBOT: return {lastColumn, w, -1, true};
+        default: return {0, 1, w, false};  // ORIENTATION_TOPLEFT, and values that mean nothing
+    }
+}
+
+// A channel of a premultiplied pixel on white.
+uint8_t Shown(uint32_t pixel, int shift) {
+    const uint32_t alpha = TIFFGetA(pixel);
+    return static_cast<uint8_t>(std::min<uint32_t>(kOpaque, (pixel >> shift & 0xFF) + kOpaque - alpha));
+}
+
+// The library premultiplies colours by an alpha of their own but leaves greys as they are.
+enum class Form { Color, Gray, GrayOwnAlpha, BlackAndWhite };
+
+template <Form form>
+void PutRow(std::span<uint8_t> row, const uint32_t* raster, int64_t at, int64_t right, int32_t width) {
+    constexpr int kRed = 0, kGreen = 8, kBlue = 16;
+    for (int32_t x = 0; x < width; ++x, at += right) {
+        const uint32_t pixel = raster[at];
+        if constexpr (form == Form::Color) {
+            row[3 * x] = Shown(pixel, kBlue);
+            row[3 * x + 1] = Shown(pixel, kGreen);
+            row[3 * x + 2] = Shown(pixel, kRed);
+        } else if constexpr (form == Form::Gray) {
+            row[x] = Shown(pixel, kRed);
+        } else if constexpr (form == Form::GrayOwnAlpha) {
+            row[x] = OnWhite(TIFFGetR(pixel), TIFFGetA(pixel));
+        } else {
+            row[x] = Shown(pixel, kRed) >> 7;
+        }
+    }
+}
+
+template <Form form>
+void Arrange(Bitmap& picture, const std::vector<uint32_t>& raster, const Walk& walk) {
+    for (int32_t y = 0; y < picture.Height(); ++y)
+        PutRow<form>(picture.Row(y), raster.data(), walk.start + y * walk.down, walk.right, picture.Width());
+}
+
+struct Stored {
+    std::vector<uint32_t> raster;  // Rows as stored, from the first.
+    Size size;
+    Form form = Form::Color;
+};
+
+std::optional<Stored> ReadStored(TIFF* tiff) {
+    Stored stored;
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    char message[1024];
+    TIFFRGBAImage image{};
+    if (!IsPossibleSize(width, height) || !TIFFRGBAImageOK(tiff, message) ||
+        !TIFFRGBAImageBegin(&image, tiff, 1, message))
+        return std::nullopt;
+    // The library is to leave the rows as they are stored.
+    image.req_orientation = image.orientation = ORIENTATION_TOPLEFT;
+    stored.size = {static_cast<int32_t>(width), static_cast<int32_t>(height)};
+    stored.raster.resize(size_t{width} * height);
+    const bool read = TIFFRGBAImageGet(&image, stored.raster.data(), width, height);
+    if (image.photometric == PHOTOMETRIC_MINISBLACK || image.photometric == PHOTOMETRIC_MINISWHITE) {
+        stored.form = image.alpha == EXTRASAMPLE_UNASSALPHA ? Form::GrayOwnAlpha
+                      : image.bitspersample == 1 && !image.alpha ? Form::BlackAndWhite
+                                                                 : Form::Gray;
+    }
+    TIFFRGBAImageEnd(&image);
+    if (!read) return std::nullopt;
+    return stored;
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodeTiff(ByteSpan file) {
+    MemoryFile memory{file};
+    const OwnedTiff tiff = OpenTiff(memory);
+    if (!tiff) return std::nullopt;
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_ORIENTATION, &orientation);
+    const std::optional<Stored> stored = ReadStored(tiff.get());
+    if (!stored) return std::nullopt;
+
+    const Walk walk = WalkFor(orientation, stored->size);
+    const Size shown = walk.turned ? Size{stored->size.height, stored->size.width} : stored->size;
+    std::optional<Bitmap> picture;
+    switch (stored->form) {
+        case Form::Color:
+            if ((picture = Bitmap::Create(shown, 24))) Arrange<Form::Color>(*picture, stored->raster, walk);
+            break;
+        case Form::Gray:
+            if ((picture = GrayBitmap(shown))) Arrange<Form::Gray>(*picture, stored->raster, walk);
+            break;
+        case Form::GrayOwnAlpha:
+            if ((picture = GrayBitmap(shown))) Arrange<Form::GrayOwnAlpha>(*picture, stored->raster, walk);
+            break;
+        case Form::BlackAndWhite:
+            if ((picture = BlackAndWhiteBitmap(shown)))
+                Arrange<Form::BlackAndWhite>(*picture, stored->raster, walk);
+            break;
+    }
+    return picture;
+}
+
+}  // namespace still

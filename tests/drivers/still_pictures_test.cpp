@@ -1,0 +1,159 @@
+// Pictures written by other programs come out as a reference decoder shows them.
+#include <gtest/gtest.h>
+
+#include <charconv>
+
+#include "draw/cache/image_cache.h"
+#include "draw/support/surface.h"
+#include "drivers/picture_drivers.h"
+#include "platform/resources/resource_library.h"
+#include "support/files.h"
+#include "support/png.h"
+
+namespace {
+
+// Pixels 0x00RRGGBB from a binary PPM file (P6, 255 levels).
+struct Reference {
+    Size size;
+    std::vector<uint32_t> pixels;
+
+    static Reference Read(const std::filesystem::path& path) {
+        const std::vector<uint8_t> bytes = ReadHostFile(path);
+        const std::string_view text = platform::AsText(bytes);
+        Reference reference;
+        size_t at = 2;  // after "P6"
+        const auto number = [&] {
+            at = text.find_first_not_of(" \n\r\t", at);
+            int32_t value = 0;
+            at = std::from_chars(text.data() + at, text.data() + text.size(), value).ptr - text.data();
+            return value;
+        };
+        reference.size = {number(), number()};
+        number();  // the levels
+        ByteReader rows(ByteSpan(bytes).subspan(at + 1));
+        for (int64_t i = 0; i < int64_t{reference.size.width} * reference.size.height; ++i) {
+            const ByteSpan rgb = rows.Bytes(3);
+            reference.pixels.push_back(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
+        }
+        return reference;
+    }
+};
+
+struct Case {
+    const char* name;
+    int tolerance = 0;  // in any channel
+};
+
+// The JPEG cases allow for the rounding of another decoder's colour conversion and smoothing of chroma.
+constexpr int kJpeg = 2;
+
+constexpr Case kCases[] = {
+    // TIFF: layouts and compressions.
+    {"strips_none.tif"},
+    {"strips_lzw.tif"},
+    {"planar_lzw.tif"},
+    {"tiles_packbits.tif"},
+    {"tiles_zip.tif"},
+    {"tiles_jpeg.tif", kJpeg},
+    {"jpeg_ycbcr.tif", kJpeg},
+    {"jpeg_rgb.tif", kJpeg},
+    {"jpeg_cmyk.tif", kJpeg},
+    {"old_jpeg.tif", kJpeg},
+    // TIFF: depths and photometrics.
+    {"rgb16.tif"},
+    {"gray16.tif"},
+    {"gray1.tif"},
+    {"gray2.tif"},
+    {"gray4.tif"},
+    {"gray_alpha.tif"},
+    {"palette.tif"},
+    // TIFF: every orientation; 5 to 8 are 32 wide and 48 high.
+    {"orient1.tif"},
+    {"orient2.tif"},
+    {"orient3.tif"},
+    {"orient4.tif"},
+    {"orient5.tif"},
+    {"orient6.tif"},
+    {"orient7.tif"},
+    {"orient8.tif"},
+    // JPEG
+    {"baseline.jpg", kJpeg},
+    {"progressive.jpg", kJpeg},
+    {"gray.jpg", kJpeg},
+    {"cmyk.jpg", kJpeg},
+    // PNG
+    {"rgb.png"},
+    {"rgba.png"},
+    {"rgb16.png"},
+    {"gray16.png"},
+    {"gray1.png"},
+    {"gray_alpha.png"},
+    {"palette_interlaced.png"},
+    {"palette_alpha.png"},
+    // Targa
+    {"gray_alpha.tga"},
+};
+
+std::filesystem::path Still(const std::string& name) {
+    return FixturePath("stills/" + name);
+}
+
+class StillPictures : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::UseResourceLibrary("run_eng.dll"));
+        InstallPictureDrivers();
+    }
+};
+
+// The largest difference from the reference in any channel of any pixel, or -1 for another size.
+int WorstDifference(const platform::Bitmap& picture, Size size, const Reference& reference) {
+    if (size != reference.size) return -1;
+    int worst = 0;
+    for (int32_t y = 0; y < size.height; ++y) {
+        for (int32_t x = 0; x < size.width; ++x) {
+            const uint32_t expected = reference.pixels[y * size.width + x];
+            worst = std::max(worst, ColorDistance(picture.Pixel({x, y}).Rgb(), expected));
+        }
+    }
+    return worst;
+}
+
+TEST_F(StillPictures, ComeOutAsTheReferenceDecoderShowsThem) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const SharedImage image = imgCreateImage(Still(c.name).string());
+        ASSERT_TRUE(image);
+        ASSERT_NE(image->fileType, ImageBuffNODE::kUnreadable);
+        const Reference reference = Reference::Read(Still(std::string("reference/") + c.name + ".ppm"));
+        EXPECT_EQ(image->naturalSize, reference.size);
+        const int worst = WorstDifference(image->bitmap, image->size, reference);
+        EXPECT_GE(worst, 0);
+        EXPECT_LE(worst, c.tolerance);
+    }
+}
+
+// Ours above the reference's, case by case, for people to look at.
+TEST_F(StillPictures, ContactSheet) {
+    constexpr int32_t kCell = 52, kPerRow = 10;
+    const int32_t rows = (std::ssize(kCases) + kPerRow - 1) / kPerRow;
+    const Size sheet{kCell * kPerRow, 2 * kCell * rows};
+    std::vector<uint32_t> pixels(sheet.width * sheet.height, 0x808080);
+    for (size_t i = 0; i < std::size(kCases); ++i) {
+        const Point corner{int32_t(i % kPerRow) * kCell, int32_t(i / kPerRow) * 2 * kCell};
+        const SharedImage image = imgCreateImage(Still(kCases[i].name).string());
+        const Reference reference =
+            Reference::Read(Still(std::string("reference/") + kCases[i].name + ".ppm"));
+        for (int32_t y = 0; y < reference.size.height && y < kCell; ++y) {
+            for (int32_t x = 0; x < reference.size.width && x < kCell; ++x) {
+                const size_t at = (corner.y + y) * sheet.width + corner.x + x;
+                if (x < image->size.width && y < image->size.height)
+                    pixels[at] = image->bitmap.Pixel({x, y}).Rgb();
+                pixels[at + kCell * sheet.width] = reference.pixels[y * reference.size.width + x];
+            }
+        }
+    }
+    SaveSheet("still_pictures", sheet.width, sheet.height, pixels);
+}
+
+}  // namespace
