@@ -163,10 +163,17 @@ TEST_F(Pictures, DamagedFilesGiveAPictureOrTheFallback) {
     }
 }
 
-TEST_F(Pictures, APreviewStandsInAtNaturalSizeOnly) {
+TEST_F(Pictures, APreviewStandsInAtNaturalSizeOnlyAndCoversTheImage) {
     const std::string path = Write("a.bmp", ReadHostFile(Fixture("rgb.bmp")));
-    Write("a._bp", PreviewFile{}.Write());
-    EXPECT_EQ(imgCreateImage(path)->bitmap.Pixel({15, 10}), Color(0, 0, 255));
+    // Blue beside red, for an image of 30 x 20.
+    Write("a._bp",
+          PreviewFile{.size = {2, 1}, .source = {30, 20}, .bytesPerRow = 6, .rows = {255, 0, 0, 0, 0, 255}}
+              .Write());
+    const SharedImage natural = imgCreateImage(path);
+    for (const Point at : {Point{0, 0}, Point{14, 10}, Point{0, 19}})
+        EXPECT_EQ(natural->bitmap.Pixel(at), Color(0, 0, 255)) << at.x << ',' << at.y;
+    for (const Point at : {Point{15, 0}, Point{29, 10}, Point{29, 19}})
+        EXPECT_EQ(natural->bitmap.Pixel(at), Color(255, 0, 0)) << at.x << ',' << at.y;
     EXPECT_EQ(DistanceFrom(kColorQuarters, imgCreateImage(path, {60, 40})->bitmap, {0, 0, 60, 40}), 0);
 }
 

@@ -70,7 +70,8 @@ std::optional<Bitmap> Decoded(Decoding& decoding) {
     std::vector<uint8_t> inks;
     switch (info.out_color_space) {
         case JCS_GRAYSCALE:
-            if (!DeliversAsAsked(info, JCS_GRAYSCALE, 1) || !(picture = GrayBitmap(size))) return std::nullopt;
+            if (!DeliversAsAsked(info, JCS_GRAYSCALE, 1) || !(picture = GrayBitmap(size)))
+                return std::nullopt;
             if (!ReadRows(decoding, picture->Bytes().data(), picture->Stride())) return std::nullopt;
             return picture;
         case JCS_EXT_BGR:

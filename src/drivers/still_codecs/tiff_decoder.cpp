@@ -161,7 +161,7 @@ std::optional<Stored> ReadStored(TIFF* tiff) {
     stored.raster.resize(size_t{width} * height);
     const bool read = TIFFRGBAImageGet(&image, stored.raster.data(), width, height);
     if (image.photometric == PHOTOMETRIC_MINISBLACK || image.photometric == PHOTOMETRIC_MINISWHITE) {
-        stored.form = image.alpha == EXTRASAMPLE_UNASSALPHA ? Form::GrayOwnAlpha
+        stored.form = image.alpha == EXTRASAMPLE_UNASSALPHA      ? Form::GrayOwnAlpha
                       : image.bitspersample == 1 && !image.alpha ? Form::BlackAndWhite
                                                                  : Form::Gray;
     }
