@@ -170,6 +170,55 @@ std::optional<Stored> ReadStored(TIFF* tiff) {
     return stored;
 }
 
+// The most common layout, 8-bit RGB in strips and upright, is decoded straight from the strips: the
+// RGBA interface would pack every pixel into a word and back.
+bool IsPlainRgb(TIFF* tiff, uint16_t orientation) {
+    uint16_t photometric = 0, samples = 0, bits = 0, planes = PLANARCONFIG_CONTIG, compression = 0;
+    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planes);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    constexpr uint16_t kRgbSamples = 3, kByte = 8;
+    return photometric == PHOTOMETRIC_RGB && samples == kRgbSamples && bits == kByte &&
+           planes == PLANARCONFIG_CONTIG && compression != COMPRESSION_OJPEG && !TIFFIsTiled(tiff) &&
+           orientation == ORIENTATION_TOPLEFT;
+}
+
+// Red and blue change places, in rows of the bitmap that the strips were decoded into.
+void ToBgr(std::span<uint8_t> row, uint32_t width) {
+    for (uint32_t x = 0; x < width; ++x) std::swap(row[3 * x], row[3 * x + 2]);
+}
+
+std::optional<Bitmap> ReadPlainRgb(TIFF* tiff) {
+    constexpr int kChannels = 3;
+    uint32_t width = 0, height = 0, rowsPerStrip = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    if (!IsPossibleSize(width, height)) return std::nullopt;
+    rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, height);
+    std::optional<Bitmap> picture = Bitmap::Create({int32_t(width), int32_t(height)}, 24);
+    if (!picture) return std::nullopt;
+    // Rows of the strips are not padded; those of the bitmap are, unless the width makes them whole words.
+    const size_t rowBytes = size_t{width} * kChannels;
+    const bool inPlace = picture->Stride() == rowBytes;
+    std::vector<uint8_t> strip(inPlace ? 0 : rowBytes * rowsPerStrip);
+    for (uint32_t top = 0; top < height; top += rowsPerStrip) {
+        const uint32_t rows = std::min(rowsPerStrip, height - top);
+        uint8_t* to = inPlace ? picture->Row(top).data() : strip.data();
+        // Each strip must come whole.
+        const auto wanted = static_cast<tmsize_t>(rowBytes * rows);
+        if (TIFFReadEncodedStrip(tiff, TIFFComputeStrip(tiff, top, 0), to, wanted) != wanted)
+            return std::nullopt;
+        for (uint32_t y = 0; y < rows; ++y) {
+            if (!inPlace) std::copy_n(strip.data() + y * rowBytes, rowBytes, picture->Row(top + y).data());
+            ToBgr(picture->Row(top + y), width);
+        }
+    }
+    return picture;
+}
+
 }  // namespace
 
 std::optional<Bitmap> DecodeTiff(ByteSpan file) {
@@ -178,6 +227,7 @@ std::optional<Bitmap> DecodeTiff(ByteSpan file) {
     if (!tiff) return std::nullopt;
     uint16_t orientation = ORIENTATION_TOPLEFT;
     TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_ORIENTATION, &orientation);
+    if (IsPlainRgb(tiff.get(), orientation)) return ReadPlainRgb(tiff.get());
     const std::optional<Stored> stored = ReadStored(tiff.get());
     if (!stored) return std::nullopt;
 
