@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "draw/cache/image_cache.h"
+#include "draw/picture/picture_info.h"
 #include "draw/support/surface.h"
 #include "drivers/picture_drivers.h"
 #include "platform/resources/resource_library.h"
@@ -41,12 +42,14 @@ struct Reference {
 
 struct Case {
     const char* name;
-    int tolerance = 0;  // in any channel
+    ImageFormat format = ImageFormat::Rgb24;  // as the reader reports it
+    int tolerance = 0;                        // in any channel
 };
 
 // The JPEG cases allow for the rounding of another decoder's colour conversion and smoothing of chroma.
 constexpr int kJpeg = 2;
 
+using enum ImageFormat;
 constexpr Case kCases[] = {
     // TIFF: layouts and compressions.
     {"strips_none.tif"},
@@ -54,19 +57,19 @@ constexpr Case kCases[] = {
     {"planar_lzw.tif"},
     {"tiles_packbits.tif"},
     {"tiles_zip.tif"},
-    {"tiles_jpeg.tif", kJpeg},
-    {"jpeg_ycbcr.tif", kJpeg},
-    {"jpeg_rgb.tif", kJpeg},
-    {"jpeg_cmyk.tif", kJpeg},
-    {"old_jpeg.tif", kJpeg},
+    {"tiles_jpeg.tif", Rgb24, kJpeg},
+    {"jpeg_ycbcr.tif", Rgb24, kJpeg},
+    {"jpeg_rgb.tif", Rgb24, kJpeg},
+    {"jpeg_cmyk.tif", Rgb24, kJpeg},
+    {"old_jpeg.tif", Rgb24, kJpeg},
     // TIFF: depths and photometrics.
     {"rgb16.tif"},
-    {"gray16.tif"},
-    {"gray1.tif"},
-    {"gray2.tif"},
-    {"gray4.tif"},
-    {"gray_alpha.tif"},
-    {"palette.tif"},
+    {"gray16.tif", Indexed8},
+    {"gray1.tif", Mono},
+    {"gray2.tif", Indexed8},
+    {"gray4.tif", Indexed8},
+    {"gray_alpha.tif", Indexed8},
+    {"palette.tif", Indexed4},
     // TIFF: every orientation; 5 to 8 are 32 wide and 48 high.
     {"orient1.tif"},
     {"orient2.tif"},
@@ -77,21 +80,21 @@ constexpr Case kCases[] = {
     {"orient7.tif"},
     {"orient8.tif"},
     // JPEG
-    {"baseline.jpg", kJpeg},
-    {"progressive.jpg", kJpeg},
-    {"gray.jpg", kJpeg},
-    {"cmyk.jpg", kJpeg},
+    {"baseline.jpg", Rgb24, kJpeg},
+    {"progressive.jpg", Rgb24, kJpeg},
+    {"gray.jpg", Indexed8, kJpeg},
+    {"cmyk.jpg", Rgb24, kJpeg},
     // PNG
     {"rgb.png"},
     {"rgba.png"},
     {"rgb16.png"},
-    {"gray16.png"},
-    {"gray1.png"},
-    {"gray_alpha.png"},
-    {"palette_interlaced.png"},
-    {"palette_alpha.png"},
+    {"gray16.png", Indexed8},
+    {"gray1.png", Mono},
+    {"gray_alpha.png", Indexed8},
+    {"palette_interlaced.png", Indexed4},
+    {"palette_alpha.png", Indexed4},
     // Targa
-    {"gray_alpha.tga"},
+    {"gray_alpha.tga", Indexed8},
 };
 
 std::filesystem::path Still(const std::string& name) {
@@ -127,6 +130,9 @@ TEST_F(StillPictures, ComeOutAsTheReferenceDecoderShowsThem) {
         ASSERT_NE(image->fileType, ImageBuffNODE::kUnreadable);
         const Reference reference = Reference::Read(Still(std::string("reference/") + c.name + ".ppm"));
         EXPECT_EQ(image->naturalSize, reference.size);
+        PictureInfo info;
+        EXPECT_EQ(imgGetFileInfoByType(info, image->name, PictureType{image->fileType}), PictureStatus::Ok);
+        EXPECT_EQ(info.format, c.format);
         const int worst = WorstDifference(image->bitmap, image->size, reference);
         EXPECT_GE(worst, 0);
         EXPECT_LE(worst, c.tolerance);

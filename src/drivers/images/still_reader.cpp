@@ -118,7 +118,11 @@ std::optional<Bitmap> StillReader::Decode(ByteSpan file) const try {
 
 PictureStatus StillReader::Open(ByteSpan file) {
     std::optional<Bitmap> picture = Decode(file);
-    if (!picture) return PictureStatus::BadFormat;
+    // The decoders give only these depths, with a palette for 8 bits.
+    const bool usable = picture && (picture->Depth() == 1 || picture->Depth() == 24 ||
+                                    (picture->Depth() == 8 && !picture->Colors().empty() &&
+                                     picture->Colors().size() <= kPaletteEntries));
+    if (!usable) return PictureStatus::BadFormat;
     header_ = {picture->Extent(), FormatOf(*picture)};
     std::ranges::transform(picture->Colors(), header_.palette.begin(), &Color::Rgb);
     pixels_ =

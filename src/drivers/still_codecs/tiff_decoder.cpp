@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "drivers/still_codecs/decoded_picture.h"
@@ -143,7 +144,43 @@ struct Stored {
     std::vector<uint32_t> raster;  // Rows as stored, from the first.
     Size size;
     Form form = Form::Color;
+    platform::Palette colormap;  // Of a palette picture, as the library turns it into colours.
 };
+
+// Entries of 16 bits, unless none is above 255: some writers put 8 bits in them.
+platform::Palette ColormapOf(TIFF* tiff, int bits) {
+    constexpr uint16_t kLargestByte = 255;
+    constexpr int kHighByte = 8;
+    const uint16_t *red = nullptr, *green = nullptr, *blue = nullptr;
+    if (bits < 1 || bits > 8 || !TIFFGetField(tiff, TIFFTAG_COLORMAP, &red, &green, &blue)) return {};
+    const size_t count = size_t{1} << bits;
+    const bool wide = std::any_of(red, red + count, [](uint16_t v) { return v > kLargestByte; }) ||
+                      std::any_of(green, green + count, [](uint16_t v) { return v > kLargestByte; }) ||
+                      std::any_of(blue, blue + count, [](uint16_t v) { return v > kLargestByte; });
+    const auto byte = [wide](uint16_t v) { return static_cast<uint8_t>(wide ? v >> kHighByte : v); };
+    platform::Palette colormap;
+    for (size_t i = 0; i < count; ++i) colormap.emplace_back(byte(red[i]), byte(green[i]), byte(blue[i]));
+    return colormap;
+}
+
+// The colours of a palette picture back to its indices. Nothing when a colour is not in the map.
+std::optional<Bitmap> Indexed(Size shown, const Stored& stored, const Walk& walk) {
+    std::unordered_map<uint32_t, uint8_t> indexOf;
+    for (size_t i = stored.colormap.size(); i-- > 0;)
+        indexOf[stored.colormap[i].Rgb()] = static_cast<uint8_t>(i);
+    std::optional<Bitmap> picture = Bitmap::Create(shown, 8, stored.colormap);
+    for (int32_t y = 0; picture && y < shown.height; ++y) {
+        std::span<uint8_t> row = picture->Row(y);
+        int64_t at = walk.start + y * walk.down;
+        for (int32_t x = 0; x < shown.width; ++x, at += walk.right) {
+            const uint32_t pixel = stored.raster[at];
+            const auto found = indexOf.find(TIFFGetR(pixel) << 16 | TIFFGetG(pixel) << 8 | TIFFGetB(pixel));
+            if (found == indexOf.end()) return std::nullopt;
+            row[x] = found->second;
+        }
+    }
+    return picture;
+}
 
 std::optional<Stored> ReadStored(TIFF* tiff) {
     Stored stored;
@@ -165,6 +202,8 @@ std::optional<Stored> ReadStored(TIFF* tiff) {
                       : image.bitspersample == 1 && !image.alpha ? Form::BlackAndWhite
                                                                  : Form::Gray;
     }
+    if (image.photometric == PHOTOMETRIC_PALETTE && !image.alpha)
+        stored.colormap = ColormapOf(tiff, image.bitspersample);
     TIFFRGBAImageEnd(&image);
     if (!read) return std::nullopt;
     return stored;
@@ -236,6 +275,7 @@ std::optional<Bitmap> DecodeTiff(ByteSpan file) {
     std::optional<Bitmap> picture;
     switch (stored->form) {
         case Form::Color:
+            if (!stored->colormap.empty() && (picture = Indexed(shown, *stored, walk))) break;
             if ((picture = Bitmap::Create(shown, 24))) Arrange<Form::Color>(*picture, stored->raster, walk);
             break;
         case Form::Gray:
