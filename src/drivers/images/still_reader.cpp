@@ -85,6 +85,13 @@ ImageFormat FormatOf(const Bitmap& picture) {
     return lastUsed <= kLastOf4Bits ? ImageFormat::Indexed4 : ImageFormat::Indexed8;
 }
 
+// The decoders give only these depths, and a palette for 8 bits that has every index in use.
+bool IsDeliverable(const Bitmap& picture) {
+    if (picture.Depth() == 1 || picture.Depth() == 24) return true;
+    const size_t colors = picture.Colors().size();
+    return picture.Depth() == 8 && colors <= kPaletteEntries && std::ranges::max(picture.Bytes()) < colors;
+}
+
 Bitmap AsMask(const Bitmap& blackAndWhite) {
     Bitmap mask = Bitmap::CreateMask(blackAndWhite.Extent()).value();
     platform::Canvas(mask).Blit(mask.Bounds(), blackAndWhite);
@@ -118,11 +125,7 @@ std::optional<Bitmap> StillReader::Decode(ByteSpan file) const try {
 
 PictureStatus StillReader::Open(ByteSpan file) {
     std::optional<Bitmap> picture = Decode(file);
-    // The decoders give only these depths, with a palette for 8 bits.
-    const bool usable = picture && (picture->Depth() == 1 || picture->Depth() == 24 ||
-                                    (picture->Depth() == 8 && !picture->Colors().empty() &&
-                                     picture->Colors().size() <= kPaletteEntries));
-    if (!usable) return PictureStatus::BadFormat;
+    if (!picture || !IsDeliverable(*picture)) return PictureStatus::BadFormat;
     header_ = {picture->Extent(), FormatOf(*picture)};
     std::ranges::transform(picture->Colors(), header_.palette.begin(), &Color::Rgb);
     pixels_ =
