@@ -86,6 +86,7 @@ constexpr Case kCases[] = {
     {"cmyk.jpg", Rgb24, kJpeg},
     // PNG
     {"rgb.png"},
+    {"rgb_interlaced.png"},
     {"rgba.png"},
     {"rgb16.png"},
     {"gray16.png", Indexed8},

@@ -1,10 +1,28 @@
 #include "drivers/still_codecs/decoded_picture.h"
 
+#include <algorithm>
+
 namespace still {
 
 bool IsPossibleSize(int64_t width, int64_t height) {
     return width >= 1 && height >= 1 && width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide &&
            width * height <= Bitmap::kMaxPixels;
+}
+
+// The loop is simple enough for the compiler to turn into byte shuffles, where the processor has them.
+#if defined(__x86_64__)
+[[gnu::target_clones("ssse3", "default")]]
+#endif
+void RgbToBgr(std::span<uint8_t> to, ByteSpan from, int32_t width) {
+    constexpr int kChannels = 3;
+    const size_t bytes = std::min({to.size(), from.size(), size_t(width) * kChannels});
+    uint8_t* __restrict target = to.data();
+    const uint8_t* __restrict source = from.data();
+    for (size_t at = 0; at + kChannels <= bytes; at += kChannels) {
+        target[at] = source[at + 2];
+        target[at + 1] = source[at + 1];
+        target[at + 2] = source[at];
+    }
 }
 
 platform::Palette Grays() {

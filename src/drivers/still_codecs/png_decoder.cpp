@@ -41,15 +41,15 @@ enum class Form {
 
 struct Header {
     png_uint_32 width = 0, height = 0;
-    int depth = 0, type = 0;
+    int depth = 0, type = 0, interlace = PNG_INTERLACE_NONE;
     bool transparent = false;  // a tRNS chunk
 };
 
 bool ReadHeader(png_structp png, png_infop info, Header& header) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
-    png_get_IHDR(png, info, &header.width, &header.height, &header.depth, &header.type, nullptr, nullptr,
-                 nullptr);
+    png_get_IHDR(png, info, &header.width, &header.height, &header.depth, &header.type, &header.interlace,
+                 nullptr, nullptr);
     header.transparent = png_get_valid(png, info, PNG_INFO_tRNS);
     return true;
 }
@@ -64,15 +64,16 @@ Form FormFor(const Header& header) {
     }
 }
 
-// Asks the library for rows of 8 bits a channel in the form, and checks that it will give them.
-bool Ask(png_structp png, png_infop info, Form form, int depth) {
+// Asks the library for rows of 8 bits a channel in the form, and checks that it will give them. Rows of
+// colour come as red, green, blue when `inRgb`.
+bool Ask(png_structp png, png_infop info, Form form, int depth, bool inRgb) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_scale_16(png);
     png_set_packing(png);
     // One bit stays the index of black or white.
     if (form == Form::Gray && depth > 1) png_set_expand_gray_1_2_4_to_8(png);
     if (form == Form::GrayAlpha || form == Form::ColorAlpha) png_set_tRNS_to_alpha(png);
-    if (form == Form::Color || form == Form::ColorAlpha) png_set_bgr(png);
+    if ((form == Form::Color && !inRgb) || form == Form::ColorAlpha) png_set_bgr(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     constexpr int kChannels[] = {1, 1, 2, 3, 4};
@@ -83,6 +84,18 @@ bool Ask(png_structp png, png_infop info, Form form, int depth) {
 bool ReadRows(png_structp png, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+// Rows of colour one by one through `row`, each turned into the bitmap's order while it is at hand:
+// quicker than the library's own turning.
+bool ReadRgbRows(png_structp png, Bitmap& picture, png_bytep row) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        png_read_row(png, row, nullptr);
+        RgbToBgr(picture.Row(y), {row, picture.Row(y).size()}, picture.Width());
+    }
     png_read_end(png, nullptr);
     return true;
 }
@@ -131,7 +144,12 @@ std::optional<Bitmap> Decode(png_structp png, png_infop info, Reading& reading) 
     if (!ReadHeader(png, info, header) || !IsPossibleSize(header.width, header.height)) return std::nullopt;
     const Form form = FormFor(header);
     std::optional<Bitmap> picture = Create(png, info, header, form);
-    if (!picture || !Ask(png, info, form, header.depth)) return std::nullopt;
+    const bool rowByRow = form == Form::Color && header.interlace == PNG_INTERLACE_NONE;
+    if (!picture || !Ask(png, info, form, header.depth, rowByRow)) return std::nullopt;
+    if (rowByRow) {
+        std::vector<uint8_t> row(size_t{header.width} * 3);
+        return ReadRgbRows(png, *picture, row.data()) ? std::move(picture) : std::nullopt;
+    }
 
     const bool hasAlpha = form == Form::GrayAlpha || form == Form::ColorAlpha;
     const int channels = png_get_channels(png, info);
