@@ -96,6 +96,8 @@ constexpr Case kCases[] = {
     {"palette_alpha.png", Indexed4},
     // Targa
     {"gray_alpha.tga", Indexed8},
+    {"gray_alpha_rle.tga", Indexed8},
+    {"gray_rle.tga", Indexed8},
 };
 
 std::filesystem::path Still(const std::string& name) {
