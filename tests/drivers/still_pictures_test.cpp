@@ -48,6 +48,8 @@ struct Case {
 
 // The JPEG cases allow for the rounding of another decoder's colour conversion and smoothing of chroma.
 constexpr int kJpeg = 2;
+// Readers widen 5 bits to 8 by repeating the top bits or by rounding v * 255 / 31.
+constexpr int kFiveBits = 1;
 
 using enum ImageFormat;
 constexpr Case kCases[] = {
@@ -94,7 +96,15 @@ constexpr Case kCases[] = {
     {"gray_alpha.png", Indexed8},
     {"palette_interlaced.png", Indexed4},
     {"palette_alpha.png", Indexed4},
+    // Windows bitmaps and PCX
+    {"alpha.bmp"},
+    {"os2.bmp"},
+    {"rgb.pcx"},
     // Targa
+    {"rgb_top.tga"},
+    {"rgba.tga"},
+    {"colormap.tga", Indexed8},
+    {"rgb555.tga", Rgb24, kFiveBits},
     {"gray_alpha.tga", Indexed8},
     {"gray_alpha_rle.tga", Indexed8},
     {"gray_rle.tga", Indexed8},

@@ -15,16 +15,37 @@ namespace {
 
 using platform::Color;
 
+// Whether the file says that the pixels' fourth byte is their alpha. Elsewhere it is only padding, and
+// often 0.
+bool Always(ByteSpan, AVPixelFormat) {
+    return true;
+}
+bool Never(ByteSpan, AVPixelFormat) {
+    return false;
+}
+// The decoder gives alpha only for a bitmap whose header has a mask for it.
+bool WhenTheFormatHasIt(ByteSpan, AVPixelFormat format) {
+    const AVPixFmtDescriptor* layout = av_pix_fmt_desc_get(format);
+    return layout && layout->flags & AV_PIX_FMT_FLAG_ALPHA;
+}
+// The decoder gives 32 bits as alpha even when the descriptor's count of alpha bits is 0.
+bool WhenTheTargaCountsIt(ByteSpan file, AVPixelFormat format) {
+    constexpr size_t kDescriptor = 17;
+    constexpr uint8_t kAlphaBits = 0x0F;
+    return file.size() > kDescriptor && file[kDescriptor] & kAlphaBits && WhenTheFormatHasIt(file, format);
+}
+
 struct Codec {
     PictureType type;
     AVCodecID id;
-    // Elsewhere a fourth byte is only padding, and often 0.
-    bool alphaIsMeant = false;
+    bool (*alphaIsMeant)(ByteSpan file, AVPixelFormat format) = Never;
 };
 
 constexpr Codec kCodecs[] = {
-    {PictureType::Bmp, AV_CODEC_ID_BMP},       {PictureType::Pcx, AV_CODEC_ID_PCX},
-    {PictureType::Gif, AV_CODEC_ID_GIF, true}, {PictureType::Tga, AV_CODEC_ID_TARGA},
+    {PictureType::Bmp, AV_CODEC_ID_BMP, WhenTheFormatHasIt},
+    {PictureType::Pcx, AV_CODEC_ID_PCX},
+    {PictureType::Gif, AV_CODEC_ID_GIF, Always},
+    {PictureType::Tga, AV_CODEC_ID_TARGA, WhenTheTargaCountsIt},
     {PictureType::Gem, AV_CODEC_ID_GEM},
 };
 
@@ -167,13 +188,14 @@ std::optional<Bitmap> DecodeWithFfmpeg(ByteSpan file, PictureType type) {
         return std::nullopt;
     if (frame->format == AV_PIX_FMT_PAL8 && !frame->data[1]) return std::nullopt;
 
+    const bool hasAlpha = codec->alphaIsMeant(file, static_cast<AVPixelFormat>(frame->format));
     switch (frame->format) {
         case AV_PIX_FMT_MONOBLACK: return CopyRows(*frame, 1);
         case AV_PIX_FMT_MONOWHITE: return Inverted(CopyRows(*frame, 1));
         case AV_PIX_FMT_GRAY8: return CopyRows(*frame, 8, Grays());
-        case AV_PIX_FMT_PAL8: return CopyRows(*frame, 8, PaletteOf(*frame, codec->alphaIsMeant));
+        case AV_PIX_FMT_PAL8: return CopyRows(*frame, 8, PaletteOf(*frame, hasAlpha));
         case AV_PIX_FMT_BGR24: return CopyRows(*frame, 24);
-        default: return ToTrueColor(*frame, codec->alphaIsMeant);
+        default: return ToTrueColor(*frame, hasAlpha);
     }
 }
 
