@@ -13,9 +13,9 @@ bool IsPossibleSize(int64_t width, int64_t height) {
 #if defined(__x86_64__)
 [[gnu::target_clones("ssse3", "default")]]
 #endif
-void RgbToBgr(std::span<uint8_t> to, ByteSpan from, int32_t width) {
+void RgbToBgr(std::span<uint8_t> to, ByteSpan from) {
     constexpr int kChannels = 3;
-    const size_t bytes = std::min({to.size(), from.size(), size_t(width) * kChannels});
+    const size_t bytes = std::min(to.size(), from.size());
     uint8_t* __restrict target = to.data();
     const uint8_t* __restrict source = from.data();
     for (size_t at = 0; at + kChannels <= bytes; at += kChannels) {

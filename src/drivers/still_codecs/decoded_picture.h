@@ -23,8 +23,8 @@ constexpr uint8_t OnWhite(int channel, int alpha) {
     return static_cast<uint8_t>((channel * alpha + kOpaque / 2) / kOpaque + kOpaque - alpha);
 }
 
-// Pixels of red, green and blue into the bitmap's order, blue first.
-void RgbToBgr(std::span<uint8_t> to, ByteSpan from, int32_t width);
+// Pixels of red, green and blue into the bitmap's order, blue first, as many as both rows hold.
+void RgbToBgr(std::span<uint8_t> to, ByteSpan from);
 
 // 0 is black, 255 white.
 platform::Palette Grays();

@@ -94,7 +94,7 @@ bool ReadRgbRows(png_structp png, Bitmap& picture, png_bytep row) {
     if (setjmp(png_jmpbuf(png))) return false;
     for (int32_t y = 0; y < picture.Height(); ++y) {
         png_read_row(png, row, nullptr);
-        RgbToBgr(picture.Row(y), {row, picture.Row(y).size()}, picture.Width());
+        RgbToBgr(picture.Row(y), {row, size_t(picture.Width()) * 3});
     }
     png_read_end(png, nullptr);
     return true;
