@@ -86,16 +86,19 @@ std::optional<Bitmap> Decoded(Decoding& decoding) {
     const size_t inkStride = size_t{info.output_width} * kCmykComponents;
     inks.resize(inkStride * info.output_height);
     if (!ReadRows(decoding, inks.data(), inkStride)) return std::nullopt;
-    // Each channel is the paper's light that its ink and the black let through.
+    // Each channel is the paper's light that its ink and the black let through. Inks come cyan,
+    // magenta, yellow, black; channels blue, green, red.
+    constexpr int kBlack = 3, kLastColorInk = 2;
     const bool inverted = info.saw_Adobe_marker;
     for (int32_t y = 0; y < size.height; ++y) {
         const uint8_t* ink = inks.data() + y * inkStride;
         uint8_t* to = picture->Row(y).data();
         for (int32_t x = 0; x < size.width; ++x, ink += kCmykComponents, to += kBgrComponents) {
             const auto light = [&](int i) { return inverted ? ink[i] : kOpaque - ink[i]; };
-            const int black = light(3);
-            for (int channel = 0; channel < kBgrComponents; ++channel)  // yellow, magenta, cyan
-                to[channel] = static_cast<uint8_t>((light(2 - channel) * black + kOpaque / 2) / kOpaque);
+            const int black = light(kBlack);
+            for (int channel = 0; channel < kBgrComponents; ++channel)
+                to[channel] =
+                    static_cast<uint8_t>((light(kLastColorInk - channel) * black + kOpaque / 2) / kOpaque);
         }
     }
     return picture;

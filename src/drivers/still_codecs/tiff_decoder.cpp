@@ -106,10 +106,16 @@ Walk WalkFor(uint16_t orientation, Size stored) {
     }
 }
 
+// Pixels of the library are words 0xAABBGGRR.
+constexpr int kRed = 0, kGreen = 8, kBlue = 16;
+constexpr uint32_t kChannelMask = 0xFF;
+constexpr int kChannels = 3;
+
 // A channel of a premultiplied pixel on white.
 uint8_t Shown(uint32_t pixel, int shift) {
     const uint32_t alpha = TIFFGetA(pixel);
-    return static_cast<uint8_t>(std::min<uint32_t>(kOpaque, (pixel >> shift & 0xFF) + kOpaque - alpha));
+    return static_cast<uint8_t>(
+        std::min<uint32_t>(kOpaque, (pixel >> shift & kChannelMask) + kOpaque - alpha));
 }
 
 // The library premultiplies colours by an alpha of their own but leaves greys as they are.
@@ -117,19 +123,19 @@ enum class Form { Color, Gray, GrayOwnAlpha, BlackAndWhite };
 
 template <Form form>
 void PutRow(std::span<uint8_t> row, const uint32_t* raster, int64_t at, int64_t right, int32_t width) {
-    constexpr int kRed = 0, kGreen = 8, kBlue = 16;
+    constexpr int kWhiteBit = 7;  // of 0 or 255, which becomes index 0 or 1
     for (int32_t x = 0; x < width; ++x, at += right) {
         const uint32_t pixel = raster[at];
         if constexpr (form == Form::Color) {
-            row[3 * x] = Shown(pixel, kBlue);
-            row[3 * x + 1] = Shown(pixel, kGreen);
-            row[3 * x + 2] = Shown(pixel, kRed);
+            row[kChannels * x] = Shown(pixel, kBlue);
+            row[kChannels * x + 1] = Shown(pixel, kGreen);
+            row[kChannels * x + 2] = Shown(pixel, kRed);
         } else if constexpr (form == Form::Gray) {
             row[x] = Shown(pixel, kRed);
         } else if constexpr (form == Form::GrayOwnAlpha) {
             row[x] = OnWhite(TIFFGetR(pixel), TIFFGetA(pixel));
         } else {
-            row[x] = Shown(pixel, kRed) >> 7;
+            row[x] = Shown(pixel, kRed) >> kWhiteBit;
         }
     }
 }
@@ -174,7 +180,8 @@ std::optional<Bitmap> Indexed(Size shown, const Stored& stored, const Walk& walk
         int64_t at = walk.start + y * walk.down;
         for (int32_t x = 0; x < shown.width; ++x, at += walk.right) {
             const uint32_t pixel = stored.raster[at];
-            const auto found = indexOf.find(TIFFGetR(pixel) << 16 | TIFFGetG(pixel) << 8 | TIFFGetB(pixel));
+            const auto found =
+                indexOf.find(platform::Color(TIFFGetR(pixel), TIFFGetG(pixel), TIFFGetB(pixel)).Rgb());
             if (found == indexOf.end()) return std::nullopt;
             row[x] = found->second;
         }
@@ -187,7 +194,7 @@ std::optional<Stored> ReadStored(TIFF* tiff) {
     uint32_t width = 0, height = 0;
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
-    char message[1024];
+    char message[1024];  // the size that the library asks for
     TIFFRGBAImage image{};
     if (!IsPossibleSize(width, height) || !TIFFRGBAImageOK(tiff, message) ||
         !TIFFRGBAImageBegin(&image, tiff, 1, message))
@@ -226,11 +233,10 @@ bool IsPlainRgb(TIFF* tiff, uint16_t orientation) {
 
 // Red and blue change places, in rows of the bitmap that the strips were decoded into.
 void ToBgr(std::span<uint8_t> row, uint32_t width) {
-    for (uint32_t x = 0; x < width; ++x) std::swap(row[3 * x], row[3 * x + 2]);
+    for (uint32_t x = 0; x < width; ++x) std::swap(row[kChannels * x], row[kChannels * x + 2]);
 }
 
 std::optional<Bitmap> ReadPlainRgb(TIFF* tiff) {
-    constexpr int kChannels = 3;
     uint32_t width = 0, height = 0, rowsPerStrip = 0;
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
