@@ -1,14 +1,14 @@
 // Targa files of greys, read here since FFmpeg takes those with alpha for colours.
 //
-//   header of 18 bytes, identification, colour map, then pixels: one grey byte, and an alpha byte when a
-//   pixel has 16 bits; type 11 packs them in runs
+//   header of 18 bytes, identification, colour map, then pixels: one grey byte, and a second (alpha,
+//   when the descriptor counts its bits) when a pixel has 16 bits; type 11 packs them in runs
 #include "drivers/still_codecs/decoded_picture.h"
 
 namespace still {
 namespace {
 
 constexpr uint8_t kGray = 3, kPackedGray = 11;
-constexpr uint8_t kFromTheTop = 0x20, kFromTheRight = 0x10;
+constexpr uint8_t kFromTheTop = 0x20, kFromTheRight = 0x10, kAlphaBits = 0x0F;
 constexpr uint8_t kRepeats = 0x80, kCountBits = 0x7F;
 
 struct TgaHeader {
@@ -43,9 +43,13 @@ std::vector<uint8_t> ReadPixels(ByteReader file, const TgaHeader& header) {
     const size_t count = size_t(header.size.width) * header.size.height;
     std::vector<uint8_t> grays;
     grays.reserve(count);
+    // A second byte is alpha only when the descriptor counts its bits.
+    const bool hasAlpha = header.layout & kAlphaBits;
     const auto pixel = [&](ByteReader& from) {
         const uint8_t gray = from.U8();
-        return header.bytesPerPixel == 2 ? OnWhite(gray, from.U8()) : gray;
+        if (header.bytesPerPixel == 1) return gray;
+        const uint8_t alpha = from.U8();
+        return hasAlpha ? OnWhite(gray, alpha) : gray;
     };
     while (grays.size() < count) {
         const uint8_t packet = header.type == kPackedGray ? file.U8() : kCountBits;
