@@ -66,6 +66,7 @@ constexpr Case kCases[] = {
     {"old_jpeg.tif", Rgb24, kJpeg},
     // TIFF: depths and photometrics.
     {"rgb16.tif"},
+    {"rgb16_msb.tif"},
     {"gray16.tif", Indexed8},
     {"gray1.tif", Mono},
     {"gray2.tif", Indexed8},
