@@ -127,12 +127,21 @@ TEST_F(Pictures, TheHeaderCountsForMoreThanTheExtension) {
 
 TEST_F(Pictures, UnreadableFilesShowTheFallbackPicture) {
     const platform::Bitmap fallback = platform::LoadBitmap(450).value();
-    std::vector<uint8_t> cut = ReadHostFile(FixturePath("stills/strips_lzw.tif"));
-    cut.resize(cut.size() / 2);
+    // A reference decoder refuses the damaged ones too.
+    std::vector<uint8_t> cutTiff = ReadHostFile(FixturePath("stills/strips_lzw.tif"));
+    cutTiff.resize(cutTiff.size() / 2);
+    // It ends inside its rows, which the library would make up in grey.
+    std::vector<uint8_t> cutJpeg = ReadHostFile(FixturePath("stills/baseline.jpg"));
+    cutJpeg.resize(cutJpeg.size() - 150);
+    // Of 12 bits a grey.
+    constexpr size_t kTgaPixelBits = 16;
+    std::vector<uint8_t> oddGrays = ReadHostFile(FixturePath("stills/gray_alpha.tga"));
+    oddGrays[kTgaPixelBits] = 12;
     for (const std::string& path :
          {Fixture("absent.bmp"), Write("empty.gif", ""), Write("junk.tga", "no picture"),
           Write("cut.gif", "GIF89a"), Write("a.dxf", "0\nEOF"), Write("blank.hgl", "IN;"),
-          FixturePath("stills/undecodable.tif").string(), Write("cut.tif", cut)}) {
+          FixturePath("stills/undecodable.tif").string(), Write("cut.tif", cutTiff),
+          Write("cut.jpg", cutJpeg), Write("odd.tga", oddGrays)}) {
         const SharedImage image = imgCreateImage(path);
         ASSERT_TRUE(image) << path;
         EXPECT_EQ(image->fileType, ImageBuffNODE::kUnreadable) << path;

@@ -153,6 +153,19 @@ TEST_F(StillPictures, ComeOutAsTheReferenceDecoderShowsThem) {
     }
 }
 
+TEST_F(StillPictures, AJpegLackingOnlyItsEndMarkerIsWhole) {
+    std::vector<uint8_t> bytes = ReadHostFile(Still("baseline.jpg"));
+    bytes.resize(bytes.size() - 2);
+    const TempFolder folder;
+    WriteHostFile(folder / "a.jpg", bytes);
+    const SharedImage image = imgCreateImage((folder / "a.jpg").string());
+    ASSERT_TRUE(image);
+    const int worst =
+        WorstDifference(image->bitmap, image->size, Reference::Read(Still("reference/baseline.jpg.ppm")));
+    EXPECT_GE(worst, 0);
+    EXPECT_LE(worst, kJpeg);
+}
+
 // Ours above the reference's, case by case, for people to look at.
 TEST_F(StillPictures, ContactSheet) {
     constexpr int32_t kCell = 52, kPerRow = 10;

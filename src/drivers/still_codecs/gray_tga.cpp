@@ -32,7 +32,10 @@ TgaHeader ReadHeader(ByteReader file) {
     const uint8_t entryBits = file.U8();
     file.Skip(kOrigin);
     header.size = {file.U16(), file.U16()};
-    header.bytesPerPixel = file.U8() / 8;
+    // A grey, or a grey and its alpha: other depths mean nothing for greys.
+    constexpr uint8_t kGrayBits = 8, kGrayAlphaBits = 16;
+    const uint8_t pixelBits = file.U8();
+    header.bytesPerPixel = pixelBits == kGrayBits ? 1 : pixelBits == kGrayAlphaBits ? 2 : 0;
     header.layout = file.U8();
     header.pixelsOffset = kHeaderBytes + idLength + (size_t{entries} * entryBits + 7) / 8;
     return header;

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <vector>
 
-// The library's header needs the two above.
+// The library's headers need the two above.
 #include <jpeglib.h>
+// After the one above, which it needs.
+#include <jerror.h>
 
 #include "drivers/still_codecs/decoded_picture.h"
 
@@ -17,13 +19,23 @@ struct Decoding {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     std::jmp_buf failed{};
+    // Where the data ends, the library supplies an end marker with a warning. When that marker comes
+    // while the rows still want data, it warns again and makes up the rest of the picture in grey.
+    bool endReached = false;
+    bool cutShort = false;
 };
 
 [[noreturn]] void Fail(j_common_ptr info) {
     std::longjmp(reinterpret_cast<Decoding*>(info->client_data)->failed, 1);
 }
 
-void Silent(j_common_ptr, int) {}
+// Warnings come with a level below 0; the rest are traces.
+void NoteWarning(j_common_ptr info, int level) {
+    if (level >= 0) return;
+    Decoding& decoding = *reinterpret_cast<Decoding*>(info->client_data);
+    if (info->err->msg_code == JWRN_JPEG_EOF) decoding.endReached = true;
+    if (info->err->msg_code == JWRN_HIT_MARKER && decoding.endReached) decoding.cutShort = true;
+}
 
 // Adobe's CMYK files keep the inks inverted, which is how they nearly all come.
 J_COLOR_SPACE OutputFor(const jpeg_decompress_struct& info) {
@@ -110,11 +122,13 @@ std::optional<Bitmap> DecodeJpeg(ByteSpan file) {
     Decoding decoding;
     decoding.info.err = jpeg_std_error(&decoding.errors);
     decoding.errors.error_exit = Fail;
-    decoding.errors.emit_message = Silent;
+    decoding.errors.emit_message = NoteWarning;
     decoding.info.client_data = &decoding;
     std::optional<Bitmap> picture;
     if (Begin(decoding, file)) picture = Decoded(decoding);
     jpeg_destroy_decompress(&decoding.info);
+    // Rows made up for want of data are no picture; a file that lacks only its end marker is whole.
+    if (decoding.cutShort) return std::nullopt;
     return picture;
 }
 
