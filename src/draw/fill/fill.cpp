@@ -39,7 +39,7 @@ const PropertyTable& FillSTRUCT::GetPropTable() const {
 
 // A kind that is no fill paints nothing, and so needs no mask: a solid mask would show as a black box.
 bool FillSTRUCT::NeedsBitmaps() const {
-    return type >= FillKind::Picture && type <= FillKind::Square;
+    return type >= FillKind::Picture && type <= FillKind::SolidToo;
 }
 
 std::unique_ptr<FillSTRUCT> FillSTRUCT::CloneForMask(const FillSTRUCT* fill) {
