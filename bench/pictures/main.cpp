@@ -3,6 +3,7 @@
 #include <png.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -52,15 +53,15 @@ void DecodeJpeg(ByteSpan file) {
     benchmark::DoNotOptimize(rows.data());
 }
 
+// The file holds 8-bit RGB in strips, so its strips decoded are its RGB rows.
 void DecodeTiff(const std::string& path) {
-    TIFF* tiff = TIFFOpen(path.c_str(), "rm");
-    uint32_t width = 0, height = 0;
-    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
-    std::vector<uint32_t> raster(size_t{width} * height);
-    TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 1);
+    TIFF* tiff = TIFFOpen(path.c_str(), "r");
+    std::vector<uint8_t> rows(TIFFStripSize(tiff) * TIFFNumberOfStrips(tiff));
+    tmsize_t at = 0;
+    for (tstrip_t strip = 0; strip < TIFFNumberOfStrips(tiff); ++strip)
+        at += std::max<tmsize_t>(0, TIFFReadEncodedStrip(tiff, strip, rows.data() + at, -1));
     TIFFClose(tiff);
-    benchmark::DoNotOptimize(raster.data());
+    benchmark::DoNotOptimize(rows.data());
 }
 
 void DecodePng(ByteSpan file) {
@@ -90,7 +91,7 @@ int main() try {
         [&] { ReadThroughOurReader(PictureType::Jpeg, jpeg.Bytes()); }, [&] { DecodeJpeg(jpeg.Bytes()); },
         kTarget);
     ReportRatio(
-        "3000 x 2000 LZW TIFF into rows, against libtiff to RGBA",
+        "3000 x 2000 LZW TIFF into rows, against libtiff to RGB",
         [&] { ReadThroughOurReader(PictureType::Tiff, tiff.Bytes()); },
         [&] { DecodeTiff(kFolder + "large.tif"); }, kTarget);
     ReportRatio(

@@ -77,7 +77,7 @@ OwnedTiff OpenTiff(MemoryFile& file) {
     TIFFOpenOptionsSetErrorHandlerExtR(options, Quiet, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, Quiet, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMostMemory);
-    OwnedTiff tiff(TIFFClientOpenExt("picture", "rm", &file, ReadFile, WriteFile, SeekFile, CloseFile,
+    OwnedTiff tiff(TIFFClientOpenExt("picture", "r", &file, ReadFile, WriteFile, SeekFile, CloseFile,
                                      SizeOfFile, MapFile, UnmapFile, options));
     TIFFOpenOptionsFree(options);
     return tiff;
