@@ -166,6 +166,22 @@ TEST_F(StillPictures, AJpegLackingOnlyItsEndMarkerIsWhole) {
     EXPECT_LE(worst, kJpeg);
 }
 
+// Entries of 15 bits take two bytes each, as the format has them and ffmpeg reads them.
+TEST_F(StillPictures, AGreyTargaSkipsAColourMapOfWholeEntries) {
+    constexpr uint8_t kEntries = 16, kEntryBits = 15, kFromTheTop = 0x20;
+    std::vector<uint8_t> bytes = {0, 1, 3, 0, 0, kEntries, 0, kEntryBits, 0,
+                                  0, 0, 0, 2, 0, 1,        0, 8,          kFromTheTop};
+    bytes.insert(bytes.end(), 2 * kEntries, 0xEE);
+    bytes.insert(bytes.end(), {0x40, 0xC0});
+    const TempFolder folder;
+    WriteHostFile(folder / "a.tga", bytes);
+    const SharedImage image = imgCreateImage((folder / "a.tga").string());
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->size, (Size{2, 1}));
+    EXPECT_EQ(image->bitmap.Pixel({0, 0}), platform::Color(0x40, 0x40, 0x40));
+    EXPECT_EQ(image->bitmap.Pixel({1, 0}), platform::Color(0xC0, 0xC0, 0xC0));
+}
+
 // Ours above the reference's, case by case, for people to look at.
 TEST_F(StillPictures, ContactSheet) {
     constexpr int32_t kCell = 52, kPerRow = 10;

@@ -37,7 +37,8 @@ TgaHeader ReadHeader(ByteReader file) {
     const uint8_t pixelBits = file.U8();
     header.bytesPerPixel = pixelBits == kGrayBits ? 1 : pixelBits == kGrayAlphaBits ? 2 : 0;
     header.layout = file.U8();
-    header.pixelsOffset = kHeaderBytes + idLength + (size_t{entries} * entryBits + 7) / 8;
+    // Each entry of the colour map takes whole bytes: two for 15 bits.
+    header.pixelsOffset = kHeaderBytes + idLength + size_t{entries} * ((entryBits + 7) / 8);
     return header;
 }
 
