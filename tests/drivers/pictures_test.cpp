@@ -127,9 +127,21 @@ TEST_F(Pictures, TheHeaderCountsForMoreThanTheExtension) {
 
 TEST_F(Pictures, UnreadableFilesShowTheFallbackPicture) {
     const platform::Bitmap fallback = platform::LoadBitmap(450).value();
+    // A reference decoder refuses the damaged ones too.
+    std::vector<uint8_t> cutTiff = ReadHostFile(FixturePath("stills/strips_lzw.tif"));
+    cutTiff.resize(cutTiff.size() / 2);
+    // It ends inside its rows, which the library would make up in grey.
+    std::vector<uint8_t> cutJpeg = ReadHostFile(FixturePath("stills/baseline.jpg"));
+    cutJpeg.resize(cutJpeg.size() - 150);
+    // Of 12 bits a grey.
+    constexpr size_t kTgaPixelBits = 16;
+    std::vector<uint8_t> oddGrays = ReadHostFile(FixturePath("stills/gray_alpha.tga"));
+    oddGrays[kTgaPixelBits] = 12;
     for (const std::string& path :
          {Fixture("absent.bmp"), Write("empty.gif", ""), Write("junk.tga", "no picture"),
-          Write("cut.gif", "GIF89a"), Write("a.dxf", "0\nEOF"), Write("blank.hgl", "IN;")}) {
+          Write("cut.gif", "GIF89a"), Write("a.dxf", "0\nEOF"), Write("blank.hgl", "IN;"),
+          FixturePath("stills/undecodable.tif").string(), Write("cut.tif", cutTiff),
+          Write("cut.jpg", cutJpeg), Write("odd.tga", oddGrays)}) {
         const SharedImage image = imgCreateImage(path);
         ASSERT_TRUE(image) << path;
         EXPECT_EQ(image->fileType, ImageBuffNODE::kUnreadable) << path;
@@ -141,23 +153,36 @@ TEST_F(Pictures, UnreadableFilesShowTheFallbackPicture) {
 }
 
 TEST_F(Pictures, DamagedFilesGiveAPictureOrTheFallback) {
-    for (const auto& entry : std::filesystem::directory_iterator(FixturePath("pictures"))) {
-        if (entry.path().extension() == ".md") continue;
-        const std::vector<uint8_t> sound = ReadHostFile(entry.path());
+    std::vector<std::filesystem::path> pictures;
+    for (const char* folder : {"pictures", "stills"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(FixturePath(folder))) {
+            const std::string extension = entry.path().extension().string();
+            if (entry.is_regular_file() && extension != ".md" && extension != ".sh" && extension != ".py")
+                pictures.push_back(entry.path());
+        }
+    }
+    for (const std::filesystem::path& path : pictures) {
+        const std::vector<uint8_t> sound = ReadHostFile(path);
         for (size_t at = 3; at < std::min<size_t>(sound.size(), 80); at += 7) {
             std::vector<uint8_t> damaged = sound;
             damaged[at] ^= 0x11;
             damaged.resize(at % 2 ? sound.size() : sound.size() / 2);
-            EXPECT_TRUE(imgCreateImage(Write(entry.path().filename(), damaged), {8, 8}))
-                << entry.path() << at;
+            EXPECT_TRUE(imgCreateImage(Write(path.filename(), damaged), {8, 8})) << path << at;
         }
     }
 }
 
-TEST_F(Pictures, APreviewStandsInAtNaturalSizeOnly) {
+TEST_F(Pictures, APreviewStandsInAtNaturalSizeOnlyAndCoversTheImage) {
     const std::string path = Write("a.bmp", ReadHostFile(Fixture("rgb.bmp")));
-    Write("a._bp", PreviewFile{}.Write());
-    EXPECT_EQ(imgCreateImage(path)->bitmap.Pixel({15, 10}), Color(0, 0, 255));
+    // Blue beside red, for an image of 30 x 20.
+    Write("a._bp",
+          PreviewFile{.size = {2, 1}, .source = {30, 20}, .bytesPerRow = 6, .rows = {255, 0, 0, 0, 0, 255}}
+              .Write());
+    const SharedImage natural = imgCreateImage(path);
+    for (const Point at : {Point{0, 0}, Point{14, 10}, Point{0, 19}})
+        EXPECT_EQ(natural->bitmap.Pixel(at), Color(0, 0, 255)) << at.x << ',' << at.y;
+    for (const Point at : {Point{15, 0}, Point{29, 10}, Point{29, 19}})
+        EXPECT_EQ(natural->bitmap.Pixel(at), Color(255, 0, 0)) << at.x << ',' << at.y;
     EXPECT_EQ(DistanceFrom(kColorQuarters, imgCreateImage(path, {60, 40})->bitmap, {0, 0, 60, 40}), 0);
 }
 

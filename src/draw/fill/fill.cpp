@@ -37,8 +37,9 @@ const PropertyTable& FillSTRUCT::GetPropTable() const {
     return table;
 }
 
+// A kind that is no fill paints nothing, and so needs no mask: a solid mask would show as a black box.
 bool FillSTRUCT::NeedsBitmaps() const {
-    return type != FillKind::None && type != FillKind::Solid && type != FillKind::Pattern;
+    return type >= FillKind::Picture && type <= FillKind::SolidToo;
 }
 
 std::unique_ptr<FillSTRUCT> FillSTRUCT::CloneForMask(const FillSTRUCT* fill) {

@@ -75,11 +75,11 @@ PictureStatus imgDrawStretchedEx(DeviceCONTEXT& device, const TilePlacement& til
 
 PictureStatus imgFitDraw(DeviceCONTEXT& device, const Box& box, IdrDRIVER& reader) {
     if (box.Empty()) return PictureStatus::NoRoom;
-    const Size size = reader.Header().size;
-    if (size.width <= box.Width() && size.height <= box.Height())
-        return imgDrawAt(device, reader, CenteredIn(box, size));
-    const Size shrunk = ShrunkTo(size, {box.Width(), box.Height()});
-    return imgDrawStretched(device, Box::Covering(Rect::At(CenteredIn(box, shrunk), shrunk)), reader);
+    const Size pixels = reader.Header().size, shown = reader.Header().ShownSize();
+    const bool fits = shown.width <= box.Width() && shown.height <= box.Height();
+    if (fits && shown == pixels) return imgDrawAt(device, reader, CenteredIn(box, shown));
+    const Size size = fits ? shown : ShrunkTo(shown, {box.Width(), box.Height()});
+    return imgDrawStretched(device, Box::Covering(Rect::At(CenteredIn(box, size), size)), reader);
 }
 
 PictureStatus imgDrawFileInRect(DeviceCONTEXT& device, const Box& box, PictureType type,

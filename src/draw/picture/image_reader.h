@@ -1,6 +1,7 @@
 // What a reader of one raster file format offers, and the choice of the reader for a file type.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,13 @@ struct ImageHeader {
     ImageFormat format = ImageFormat::Rgb24;
     ColorWords palette{};
     Point resolution;  // Dots per inch; 0 when not known.
+    // The size at which the picture is meant to be shown, where it is larger than its pixels: a preview
+    // is a reduced copy of an image of this size. Empty otherwise.
+    Size shownSize;
+
+    Size ShownSize() const {
+        return {std::max(size.width, shownSize.width), std::max(size.height, shownSize.height)};
+    }
 
     size_t BytesPerRow() const {
         return ImageRowBytes(format == ImageFormat::Indexed4 ? ImageFormat::Indexed8 : format, size.width);

@@ -19,13 +19,14 @@ struct PrvHEADER {
     uint32_t format;
     uint32_t bytesPerRow;
     uint32_t paletteBytes;
+    Size sourceSize;
     Point resolution;
     size_t outlineCount;
     uint32_t outlineOffset;
 };
 
 PrvHEADER ReadHeader(ByteReader file) {
-    constexpr size_t kAboutTheSource = 16;  // Its format, a reserved word, and its size.
+    constexpr size_t kAboutTheSource = 8;  // Its format and a reserved word.
     const std::string_view signature = file.Text(kPlainSignature.size());
     if (signature != kPlainSignature && signature != kOutlineSignature) throw DamagedData("not a preview");
     PrvHEADER header{.hasOutline = signature == kOutlineSignature};
@@ -35,6 +36,7 @@ PrvHEADER ReadHeader(ByteReader file) {
     header.bytesPerRow = file.U32();
     header.paletteBytes = file.U32();
     file.Skip(kAboutTheSource);
+    header.sourceSize = {file.I32(), file.I32()};
     header.resolution = {file.I32(), file.I32()};
     header.outlineCount = std::abs(int64_t{file.I32()});
     header.outlineOffset = file.U32();
@@ -45,6 +47,11 @@ ImageHeader ImageHeaderOf(const PrvHEADER& header, const ByteReader& file) {
     using enum ImageFormat;
     const auto format = static_cast<ImageFormat>(std::min<uint32_t>(header.format, UINT8_MAX));
     ImageHeader image{.size = header.size, .format = format, .resolution = header.resolution};
+    // Writers that left the source's size out show the preview at its own.
+    const auto& [sourceWidth, sourceHeight] = header.sourceSize;
+    if (sourceWidth > 0 && sourceHeight > 0 &&
+        std::max(sourceWidth, sourceHeight) <= platform::Bitmap::kMaxSide)
+        image.shownSize = header.sourceSize;
     const bool possible = (format == Mono || format == Indexed8 || format == Rgb24) && !image.size.Empty() &&
                           std::max(image.size.width, image.size.height) <= platform::Bitmap::kMaxSide &&
                           header.bytesPerRow >= image.BytesPerRow();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "drivers/images/tiff_jpeg_strips.h"
 #include "drivers/vectors/eps_sections.h"
 #include "platform/graphics/canvas.h"
 
@@ -86,23 +85,17 @@ ImageFormat FormatOf(const Bitmap& picture) {
     return lastUsed <= kLastOf4Bits ? ImageFormat::Indexed4 : ImageFormat::Indexed8;
 }
 
+// The decoders give only these depths, and a palette for 8 bits that has every index in use.
+bool IsDeliverable(const Bitmap& picture) {
+    if (picture.Depth() == 1 || picture.Depth() == 24) return true;
+    const size_t colors = picture.Colors().size();
+    return picture.Depth() == 8 && colors <= kPaletteEntries && std::ranges::max(picture.Bytes()) < colors;
+}
+
 Bitmap AsMask(const Bitmap& blackAndWhite) {
     Bitmap mask = Bitmap::CreateMask(blackAndWhite.Extent()).value();
     platform::Canvas(mask).Blit(mask.Bounds(), blackAndWhite);
     return mask;
-}
-
-// Each strip is a picture of its own, which lies below the one before.
-std::optional<Bitmap> FromJpegStrips(const TiffJpegStrips& strips, decltype(DecodeStill)* decode) {
-    auto whole = Bitmap::Create(strips.size, 24);
-    for (size_t i = 0; whole && i < strips.strips.size(); ++i) {
-        std::optional<Bitmap> strip;
-        decode(strips.JpegFileOf(i), PictureType::Jpeg, strip);
-        if (!strip) return std::nullopt;
-        const Point top{0, static_cast<int32_t>(i) * strips.rowsPerStrip};
-        platform::Canvas(*whole).Blit(Rect::At(top, strip->Extent()).Intersected(whole->Bounds()), *strip);
-    }
-    return whole;
 }
 
 }  // namespace
@@ -119,9 +112,6 @@ std::optional<Bitmap> StillReader::Decode(ByteSpan file) const try {
 
     std::optional<Bitmap> picture;
     const PictureType type = TypeBySignature(file).value_or(type_);
-    if (type == PictureType::Tiff) {
-        if (const auto strips = ReadTiffJpegStrips(file)) return FromJpegStrips(*strips, decode);
-    }
     if (type != PictureType::Gif) {
         decode(file, type, picture);
         return picture;
@@ -135,7 +125,7 @@ std::optional<Bitmap> StillReader::Decode(ByteSpan file) const try {
 
 PictureStatus StillReader::Open(ByteSpan file) {
     std::optional<Bitmap> picture = Decode(file);
-    if (!picture) return PictureStatus::BadFormat;
+    if (!picture || !IsDeliverable(*picture)) return PictureStatus::BadFormat;
     header_ = {picture->Extent(), FormatOf(*picture)};
     std::ranges::transform(picture->Colors(), header_.palette.begin(), &Color::Rgb);
     pixels_ =

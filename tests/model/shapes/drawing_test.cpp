@@ -250,6 +250,22 @@ TEST_F(Drawing, TheCachedMaskAndImageLookLikeDirectDrawing) {
     }
 }
 
+TEST_F(Drawing, FillsOfUnknownKindsOrPatternsPaintNothing) {
+    const struct {
+        FillKind kind;
+        int32_t patternNo = 0;
+    } cases[] = {
+        {FillKind{9}}, {FillKind{-1}}, {FillKind{1 << 20}}, {FillKind::Pattern, 45}, {FillKind::Pattern, -1}};
+    for (const auto& c : cases) {
+        auto shape = page.Rectangle("", kBox).Fill(c.kind, kRed, kYellow);
+        shape->GetFill()->patternNo = c.patternNo;
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << ", pattern " << c.patternNo);
+        ExpectPixels(Drawn(*shape), {{{60, 50}, kGround}});
+        ExpectPixels(Render([&](WinDC& device) { shape->Paint(device, EditMarks::Hidden); }),
+                     {{{60, 50}, kGround}});
+    }
+}
+
 TEST_F(Drawing, ScreensOfFewerColorsGetTheSameShapes) {
     AddOutlinedShapes(2, FillKind::Solid);
     for (const ObjectNODE& node : page.Node().Children()) {
