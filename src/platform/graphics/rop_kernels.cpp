@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/graphics/pixel_rows.h"
+#include "platform/graphics/wide_vectors.h"
 
 namespace platform {
 namespace {
@@ -23,7 +24,8 @@ constexpr uint32_t Evaluate(uint32_t first, Rest... rest) {
 }
 
 template <unsigned kTable>
-void Kernel(uint32_t* __restrict destination, const uint32_t* source, const uint32_t* pattern, size_t count) {
+[[gnu::always_inline]] inline void Combine(uint32_t* __restrict destination, const uint32_t* source,
+                                           const uint32_t* pattern, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const uint32_t p = UsesPattern(kTable) ? pattern[i] : 0;
         const uint32_t s = UsesSource(kTable) ? source[i] : 0;
@@ -31,16 +33,72 @@ void Kernel(uint32_t* __restrict destination, const uint32_t* source, const uint
     }
 }
 
+template <unsigned kTable>
+void NarrowKernel(uint32_t* destination, const uint32_t* source, const uint32_t* pattern, size_t count) {
+    Combine<kTable>(destination, source, pattern, count);
+}
+
+template <unsigned kTable>
+PLATFORM_WIDE_VECTORS void WideKernel(uint32_t* destination, const uint32_t* source, const uint32_t* pattern,
+                                      size_t count) {
+    Combine<kTable>(destination, source, pattern, count);
+}
+
 template <unsigned... kTables>
-constexpr auto MakeKernels(std::integer_sequence<unsigned, kTables...>) {
-    return std::array<RopKernel, sizeof...(kTables)>{Kernel<kTables>...};
+constexpr auto MakeKernels(std::integer_sequence<unsigned, kTables...>, bool wide) {
+    return std::array<RopKernel, sizeof...(kTables)>{(wide ? WideKernel<kTables> : NarrowKernel<kTables>)...};
+}
+
+// The words from the first to the last by stores that may overlap, each as wide as the words allow.
+[[gnu::always_inline]] inline void Fill(uint32_t* words, size_t count, uint32_t value) {
+    constexpr size_t kWide = sizeof(EightWords) / sizeof value, kNarrow = sizeof(FourWords) / sizeof value;
+    if (count >= kWide) {
+        const EightWords wide = EightWords{} + value;
+        uint32_t* const last = words + count - kWide;
+        StoreWords(words, wide);
+        // The stores in between start on boundaries of their own width, so that none spans two lines
+        // of the cache.
+        const size_t misalignment = reinterpret_cast<uintptr_t>(words) / sizeof value % kWide;
+        uint32_t* at = words + (kWide - misalignment);
+        for (; at + 3 * kWide < last; at += 4 * kWide) {
+            StoreWords(at, wide);
+            StoreWords(at + kWide, wide);
+            StoreWords(at + 2 * kWide, wide);
+            StoreWords(at + 3 * kWide, wide);
+        }
+        for (; at < last; at += kWide) StoreWords(at, wide);
+        StoreWords(last, wide);
+    } else if (count >= kNarrow) {
+        const FourWords narrow = FourWords{} + value;
+        StoreWords(words, narrow);
+        StoreWords(words + count - kNarrow, narrow);
+    } else if (count != 0) {
+        words[0] = value;
+        words[count / 2] = value;
+        words[count - 1] = value;
+    }
+}
+
+void NarrowFill(uint32_t* words, size_t count, uint32_t value) {
+    Fill(words, count, value);
+}
+
+PLATFORM_WIDE_VECTORS void WideFill(uint32_t* words, size_t count, uint32_t value) {
+    Fill(words, count, value);
 }
 
 }  // namespace
 
 RopKernel KernelOf(uint8_t truthTable) {
-    static constexpr auto kKernels = MakeKernels(std::make_integer_sequence<unsigned, 256>());
-    return kKernels[truthTable];
+    static constexpr auto kNarrow = MakeKernels(std::make_integer_sequence<unsigned, 256>(), false);
+    static constexpr auto kWide = MakeKernels(std::make_integer_sequence<unsigned, 256>(), true);
+    static const auto* const kernels = ForThisProcessor(&kNarrow, &kWide);
+    return (*kernels)[truthTable];
+}
+
+WordFill WordFiller() {
+    static const WordFill fill = ForThisProcessor(NarrowFill, WideFill);
+    return fill;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace platform {
 
@@ -11,6 +12,14 @@ using RopKernel = void (*)(uint32_t* destination, const uint32_t* source, const 
                            size_t count);
 
 RopKernel KernelOf(uint8_t truthTable);
+
+// Sets `count` words to the value. WordFiller gives the routine, to keep in a loop.
+using WordFill = void (*)(uint32_t* words, size_t count, uint32_t value);
+WordFill WordFiller();
+
+inline void FillWords(std::span<uint32_t> words, uint32_t value) {
+    WordFiller()(words.data(), words.size(), value);
+}
 
 // An operand matters when the halves of the table that it selects between differ.
 constexpr bool UsesPattern(uint8_t table) {
