@@ -13,11 +13,12 @@
 class QuotientStepper {
 public:
     QuotientStepper() = default;
+    // The divisor is positive and the step not negative.
     QuotientStepper(int64_t start, int64_t step, int64_t divisor)
-        : value_(FloorDiv(start, divisor)),
+        : value_(FloorDivNear(start, divisor)),
           remainder_(start - value_ * divisor),
-          wholeStep_(step / divisor),
-          remainderStep_(step % divisor),
+          wholeStep_(FloorDivNear(step, divisor)),
+          remainderStep_(step - wholeStep_ * divisor),
           divisor_(divisor) {}
 
     int64_t Value() const { return value_; }
@@ -29,6 +30,14 @@ public:
     }
 
 private:
+    // Most edges are short, or steep, and their quotients lie within two of 0: those come from
+    // comparisons, which take a few cycles where a division of 64-bit numbers takes tens on some
+    // processors.
+    static int64_t FloorDivNear(int64_t value, int64_t divisor) {
+        if (value < -2 * divisor || value >= 2 * divisor) return FloorDiv(value, divisor);
+        return int64_t{value >= divisor} - (value < 0) - (value < -divisor);
+    }
+
     int64_t value_ = 0;
     int64_t remainder_ = 0;
     int64_t wholeStep_ = 0;
