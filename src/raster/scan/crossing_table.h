@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "raster/scan/outline_tracer.h"
+#include "raster/scan/sorting_network.h"
 
 // A column and a number that goes with it, packed so that crossings sort as integers.
 class Crossing {
@@ -90,21 +91,7 @@ public:
             SortLongRow(crossings);
             return crossings;
         }
-        // Insertion of each crossing into the sorted ones before it, a, which become b:
-        //   b[0] = min(a[0], next),  b[i] = max(a[i - 1], min(a[i], next)),  b[end] = max(a[end - 1], next)
-        // Every place comes from old values alone, so no comparison waits for another, and none is a
-        // branch that could be mispredicted on crossings in no particular order.
-        for (size_t end = 1; end < crossings.size(); ++end) {
-            const Crossing next = crossings[end];
-            Crossing above = crossings[end - 1];
-            crossings[end] = Crossing::Greater(above, next);
-            for (size_t i = end - 1; i > 0; --i) {
-                const Crossing below = crossings[i - 1];
-                crossings[i] = Crossing::Greater(below, Crossing::Lesser(above, next));
-                above = below;
-            }
-            crossings[0] = Crossing::Lesser(above, next);
-        }
+        SortShort(crossings);
         return crossings;
     }
 
