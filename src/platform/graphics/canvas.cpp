@@ -171,12 +171,10 @@ void Canvas::FillRuns(std::span<const PixelRun> runs, const Rect& within, Color 
         }
         return;
     }
-    const WordFill fill = WordFiller();
-    const uint32_t value = color.Rgb();
-    for (const PixelRun& run : runs) {
-        if (const Rect part = visible(run); !part.Empty()) {
-            fill(&bitmap_->Words(part.top)[part.left], part.right - part.left, value);
-        }
+    // The limit lies within the bitmap, so every run that it lets through has its row there.
+    if (!limit.Empty()) {
+        const std::span<uint32_t> rows = bitmap_->Words(0);
+        RunFiller()(runs, limit, rows.data(), rows.size(), color.Rgb());
     }
     if (!present_) return;
     for (const PixelRun& run : runs) {

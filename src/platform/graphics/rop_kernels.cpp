@@ -1,5 +1,6 @@
 #include "platform/graphics/rop_kernels.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -87,6 +88,26 @@ PLATFORM_WIDE_VECTORS void WideFill(uint32_t* words, size_t count, uint32_t valu
     Fill(words, count, value);
 }
 
+[[gnu::always_inline]] inline void FillWithin(std::span<const PixelRun> runs, const Rect& limit,
+                                              uint32_t* rows, size_t wordsPerRow, uint32_t value) {
+    for (const auto [x1, x2, y] : runs) {
+        const int32_t left = std::max(x1, limit.left);
+        const int32_t right = std::min(x2, limit.right - 1) + 1;
+        if (left >= right || y < limit.top || y >= limit.bottom) continue;
+        Fill(rows + static_cast<size_t>(y) * wordsPerRow + left, right - left, value);
+    }
+}
+
+void NarrowFillWithin(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows, size_t wordsPerRow,
+                      uint32_t value) {
+    FillWithin(runs, limit, rows, wordsPerRow, value);
+}
+
+PLATFORM_WIDE_VECTORS void WideFillWithin(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows,
+                                          size_t wordsPerRow, uint32_t value) {
+    FillWithin(runs, limit, rows, wordsPerRow, value);
+}
+
 }  // namespace
 
 RopKernel KernelOf(uint8_t truthTable) {
@@ -98,6 +119,11 @@ RopKernel KernelOf(uint8_t truthTable) {
 
 WordFill WordFiller() {
     static const WordFill fill = ForThisProcessor(NarrowFill, WideFill);
+    return fill;
+}
+
+RunFill RunFiller() {
+    static const RunFill fill = ForThisProcessor(NarrowFillWithin, WideFillWithin);
     return fill;
 }
 

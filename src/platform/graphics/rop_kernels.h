@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/base/geometry.h"
+
 namespace platform {
 
 // An operand that the truth table ignores is not read and may be null.
@@ -20,6 +22,11 @@ WordFill WordFiller();
 inline void FillWords(std::span<uint32_t> words, uint32_t value) {
     WordFiller()(words.data(), words.size(), value);
 }
+
+// Sets the words of each run that lie within `limit`, in rows of `wordsPerRow` words from `rows`.
+using RunFill = void (*)(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows,
+                         size_t wordsPerRow, uint32_t value);
+RunFill RunFiller();
 
 // An operand matters when the halves of the table that it selects between differ.
 constexpr bool UsesPattern(uint8_t table) {
