@@ -81,7 +81,8 @@ private:
             return end;
         }
 
-        Walker edge(point_, to, Wrap32(step));
+        // The pixel of a point is its row and, for a walker in pixels, its column.
+        Walker edge(point_, to, {at_.column, at_.row}, {end.x1, endRow}, Wrap32(step));
         if (step == 0) {
             at_.run = at_.run.United(edge.Next());
             ++step;
