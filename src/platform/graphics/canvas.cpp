@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <utility>
 
 #include "platform/graphics/operands.h"
@@ -65,12 +64,6 @@ private:
     RopKernel kernel_;
     std::array<uint32_t, kRunLength> targetRun_, sourceRun_, patternRun_;
 };
-
-// The C library's routine uses the widest stores that the processor has.
-void FillWords(std::span<uint32_t> words, uint32_t value) {
-    static_assert(sizeof(wchar_t) == sizeof value);
-    std::wmemset(reinterpret_cast<wchar_t*>(words.data()), static_cast<wchar_t>(value), words.size());
-}
 
 // Sets out[i] where bit x + i of the row is set. Glyphs are mostly blank, so it goes by the set bits.
 void FillSetBits(ByteSpan row, size_t x, std::span<uint32_t> out, uint32_t value) {
@@ -167,21 +160,26 @@ void Canvas::FillRect(const Rect& area, Color color) {
 
 void Canvas::FillRuns(std::span<const PixelRun> runs, const Rect& within, Color color) {
     const Rect limit = within.Intersected(ClipBox());
-    const bool direct = Depth() == 32 && (!clip_ || clip_->Rects().size() == 1);
-    Rect filled{limit.right, limit.bottom, limit.left, limit.top};
-    for (const auto [x1, x2, y] : runs) {
-        const int32_t left = std::max(x1, limit.left);
-        const int32_t right = std::min(x2, limit.right - 1) + 1;
-        if (left >= right || y < limit.top || y >= limit.bottom) continue;
-        if (direct) {
-            FillWords(bitmap_->Words(y).subspan(left, right - left), color.Rgb());
-            filled = {std::min(filled.left, left), std::min(filled.top, y), std::max(filled.right, right),
-                      std::max(filled.bottom, y + 1)};
-        } else {
-            FillRect({left, y, right, y + 1}, color);
+    // Empty when the run lies outside.
+    const auto visible = [&limit](const PixelRun& run) {
+        if (run.y < limit.top || run.y >= limit.bottom) return Rect{};
+        return Rect{std::max(run.x1, limit.left), run.y, std::min(run.x2, limit.right - 1) + 1, run.y + 1};
+    };
+    if (Depth() != 32 || (clip_ && clip_->Rects().size() != 1)) {
+        for (const PixelRun& run : runs) {
+            if (const Rect part = visible(run); !part.Empty()) FillRect(part, color);
         }
+        return;
     }
-    if (present_) drawn_ = drawn_.United(filled);
+    // The limit lies within the bitmap, so every run that it lets through has its row there.
+    if (!limit.Empty()) {
+        const std::span<uint32_t> rows = bitmap_->Words(0);
+        RunFiller()(runs, limit, rows.data(), rows.size(), color.Rgb());
+    }
+    if (!present_) return;
+    for (const PixelRun& run : runs) {
+        if (const Rect part = visible(run); !part.Empty()) drawn_ = drawn_.United(part);
+    }
 }
 
 void Canvas::PatBlt(const Rect& area, RasterOp op) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/graphics/wide_vectors.h"
+
 namespace platform {
 namespace {
 
@@ -40,17 +42,35 @@ constexpr auto kSpreadBits = [] {
 }();
 
 // Masks are as large as the pictures they belong to, so whole bytes go eight pixels at a time.
-void ExpandMask(const uint8_t* row, size_t x, uint32_t zero, uint32_t one, Values values) {
+[[gnu::always_inline]] inline void SpreadMask(const uint8_t* row, size_t x, uint32_t zero, uint32_t one,
+                                              Values values) {
+    constexpr size_t kByte = sizeof(EightWords) / sizeof zero;
     const uint32_t difference = zero ^ one;
     uint32_t* __restrict out = values.data();
     const size_t end = x + values.size();
     const auto single = [&] { *out++ = zero ^ (difference & kSpreadBits[row[x / 8]][x % 8]); };
-    for (; x < end && x % 8 != 0; ++x) single();
-    for (; x + 8 <= end; x += 8, out += 8) {
-        const auto& words = kSpreadBits[row[x / 8]];
-        for (int i = 0; i < 8; ++i) out[i] = zero ^ (difference & words[i]);
+    for (; x < end && x % kByte != 0; ++x) single();
+    const EightWords zeros = EightWords{} + zero, differences = EightWords{} + difference;
+    for (; x + kByte <= end; x += kByte, out += kByte) {
+        EightWords spread;
+        LoadWords(spread, kSpreadBits[row[x / 8]].data());
+        StoreWords(out, zeros ^ (differences & spread));
     }
     for (; x < end; ++x) single();
+}
+
+void NarrowSpreadMask(const uint8_t* row, size_t x, uint32_t zero, uint32_t one, Values values) {
+    SpreadMask(row, x, zero, one, values);
+}
+
+PLATFORM_WIDE_VECTORS void WideSpreadMask(const uint8_t* row, size_t x, uint32_t zero, uint32_t one,
+                                          Values values) {
+    SpreadMask(row, x, zero, one, values);
+}
+
+void ExpandMask(const uint8_t* row, size_t x, uint32_t zero, uint32_t one, Values values) {
+    static const auto spread = ForThisProcessor(NarrowSpreadMask, WideSpreadMask);
+    spread(row, x, zero, one, values);
 }
 
 bool IsWordAligned(const uint8_t* bytes) {

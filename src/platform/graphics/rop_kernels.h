@@ -3,6 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "platform/base/geometry.h"
 
 namespace platform {
 
@@ -11,6 +14,19 @@ using RopKernel = void (*)(uint32_t* destination, const uint32_t* source, const 
                            size_t count);
 
 RopKernel KernelOf(uint8_t truthTable);
+
+// Sets `count` words to the value. WordFiller gives the routine, to keep in a loop.
+using WordFill = void (*)(uint32_t* words, size_t count, uint32_t value);
+WordFill WordFiller();
+
+inline void FillWords(std::span<uint32_t> words, uint32_t value) {
+    WordFiller()(words.data(), words.size(), value);
+}
+
+// Sets the words of each run that lie within `limit`, in rows of `wordsPerRow` words from `rows`.
+using RunFill = void (*)(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows,
+                         size_t wordsPerRow, uint32_t value);
+RunFill RunFiller();
 
 // An operand matters when the halves of the table that it selects between differ.
 constexpr bool UsesPattern(uint8_t table) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "raster/scan/outline_tracer.h"
+#include "raster/scan/sorting_network.h"
 
 // A column and a number that goes with it, packed so that crossings sort as integers.
 class Crossing {
@@ -39,40 +40,65 @@ public:
 
     // The row is one of the band.
     void Add(int32_t row, Crossing crossing) {
-        const auto index = static_cast<size_t>(row - firstRow_);
+        const size_t index = IndexOf(row);
         if (counts_[index] == slotsPerRow_) [[unlikely]] {
             Widen();
         }
         slots_[index * slotsPerRow_ + counts_[index]++] = crossing;
     }
 
+    // Adds one crossing to each of a run of rows, going up or down. It keeps the table's layout in
+    // its own variables, which no store of a crossing can change.
+    class Column {
+    public:
+        Column(CrossingTable& table, int32_t row, int direction)
+            : table_(table), index_(table.IndexOf(row)), step_(direction) {
+            Load();
+        }
+
+        // The row is one of the band.
+        void Add(Crossing crossing) {
+            size_t& count = counts_[index_];
+            if (count == slotsPerRow_) [[unlikely]] {
+                table_.Widen();
+                Load();
+            }
+            slots_[index_ * slotsPerRow_ + count++] = crossing;
+            index_ += step_;
+        }
+
+    private:
+        void Load() {
+            counts_ = table_.counts_.data();
+            slots_ = table_.slots_.get();
+            slotsPerRow_ = table_.slotsPerRow_;
+        }
+
+        CrossingTable& table_;
+        size_t index_;
+        ptrdiff_t step_;
+        size_t* counts_;
+        Crossing* slots_;
+        size_t slotsPerRow_;
+    };
+
+    Column ColumnFrom(int32_t row, int direction) { return {*this, row, direction}; }
+
     std::span<const Crossing> SortedRow(int32_t row) {
-        const auto index = static_cast<size_t>(row - firstRow_);
+        const size_t index = IndexOf(row);
         const std::span crossings(&slots_[index * slotsPerRow_], counts_[index]);
         if (crossings.size() > kShortRow) [[unlikely]] {
             SortLongRow(crossings);
             return crossings;
         }
-        // Insertion of each crossing into the sorted ones before it, a, which become b:
-        //   b[0] = min(a[0], next),  b[i] = max(a[i - 1], min(a[i], next)),  b[end] = max(a[end - 1], next)
-        // Every place comes from old values alone, so no comparison waits for another, and none is a
-        // branch that could be mispredicted on crossings in no particular order.
-        for (size_t end = 1; end < crossings.size(); ++end) {
-            const Crossing next = crossings[end];
-            Crossing above = crossings[end - 1];
-            crossings[end] = Crossing::Greater(above, next);
-            for (size_t i = end - 1; i > 0; --i) {
-                const Crossing below = crossings[i - 1];
-                crossings[i] = Crossing::Greater(below, Crossing::Lesser(above, next));
-                above = below;
-            }
-            crossings[0] = Crossing::Lesser(above, next);
-        }
+        SortShort(crossings);
         return crossings;
     }
 
 private:
     static constexpr size_t kShortRow = 16;
+
+    size_t IndexOf(int32_t row) const { return static_cast<size_t>(row - firstRow_); }
 
     std::unique_ptr<Crossing[]> Allocate() const {
         return std::make_unique_for_overwrite<Crossing[]>(counts_.size() * slotsPerRow_);

@@ -13,11 +13,12 @@
 class QuotientStepper {
 public:
     QuotientStepper() = default;
+    // The divisor is positive and the step not negative.
     QuotientStepper(int64_t start, int64_t step, int64_t divisor)
-        : value_(FloorDiv(start, divisor)),
+        : value_(FloorDivNear(start, divisor)),
           remainder_(start - value_ * divisor),
-          wholeStep_(step / divisor),
-          remainderStep_(step % divisor),
+          wholeStep_(FloorDivNear(step, divisor)),
+          remainderStep_(step - wholeStep_ * divisor),
           divisor_(divisor) {}
 
     int64_t Value() const { return value_; }
@@ -29,6 +30,14 @@ public:
     }
 
 private:
+    // Most edges are short, or steep, and their quotients lie within two of 0: those come from
+    // comparisons, which take a few cycles where a division of 64-bit numbers takes tens on some
+    // processors.
+    static int64_t FloorDivNear(int64_t value, int64_t divisor) {
+        if (value < -2 * divisor || value >= 2 * divisor) return FloorDiv(value, divisor);
+        return int64_t{value >= divisor} - (value < 0) - (value < -divisor);
+    }
+
     int64_t value_ = 0;
     int64_t remainder_ = 0;
     int64_t wholeStep_ = 0;
@@ -45,12 +54,17 @@ public:
 
     // The first call of Next gives the row that lies `skippedRows` from the start.
     [[gnu::always_inline]] EdgeWalker(Point from, Point to, int32_t skippedRows)
-        : startColumn_(PixelOf(from.x)),
+        : EdgeWalker(from, to, PixelOf(from), PixelOf(to), skippedRows) {}
+
+    // With the pixels of the two ends, which the caller may know already.
+    [[gnu::always_inline]] EdgeWalker(Point from, Point to, Point fromPixel, Point toPixel,
+                                      int32_t skippedRows)
+        : startColumn_(fromPixel.x),
           leftwards_(to.x < from.x),
-          columns_(std::abs(PixelOf(to.x) - startColumn_)),
-          rows_(std::abs(PixelOf(to.y) - PixelOf(from.y))),
+          columns_(std::abs(toPixel.x - fromPixel.x)),
+          rows_(std::abs(toPixel.y - fromPixel.y)),
           row_(skippedRows) {
-        if (rows_ != 0) gkEdgeSetup(from, to);
+        if (rows_ != 0) gkEdgeSetup(from, to, fromPixel);
     }
 
     [[gnu::always_inline]] RowSpan Next() {
@@ -105,18 +119,18 @@ private:
         return product >> 6 | ((product & 0x7F) != 0);
     }
 
-    // How far the start lies past its pixel's centre, in the direction of travel.
-    static int64_t Lead(int32_t from, int32_t to) {
-        const int64_t offset = from - int64_t{PixelOf(from)} * kOnePixel;
+    // How far the start lies past the centre of its pixel, in the direction of travel.
+    static int64_t Lead(int32_t from, int32_t to, int32_t fromPixel) {
+        const int64_t offset = from - int64_t{fromPixel} * kOnePixel;
         return to < from ? -offset : offset;
     }
 
     // Solves that walk for the row: the column of a steep edge, or where a shallow one enters the row.
-    [[gnu::always_inline]] void gkEdgeSetup(Point from, Point to) {
+    [[gnu::always_inline]] void gkEdgeSetup(Point from, Point to, Point fromPixel) {
         const int64_t dx = std::abs(int64_t{to.x} - from.x);
         const int64_t dy = std::abs(int64_t{to.y} - from.y);
-        const int64_t leadX = Lead(from.x, to.x);
-        const int64_t leadY = Lead(from.y, to.y);
+        const int64_t leadX = Lead(from.x, to.x, fromPixel.x);
+        const int64_t leadY = Lead(from.y, to.y, fromPixel.y);
         steep_ = dx <= dy;
         const int64_t start = steep_ ? FirstError(dy, dx, leadY, leadX) + 4 * dy
                                      : 8 * dy - 1 - FirstError(dx, dy, leadX, leadY);
@@ -137,11 +151,11 @@ class ExactEdgeWalker {
 public:
     static constexpr int32_t ColumnOf(int32_t x) { return x; }
 
-    ExactEdgeWalker(Point from, Point to, int32_t skippedRows)
+    ExactEdgeWalker(Point from, Point to, Point fromPixel, Point /*toPixel*/, int32_t skippedRows)
         : from_(from),
           to_(to),
           rowStep_(to.y < from.y ? -1 : 1),
-          row_(PixelOf(from.y) + rowStep_ * skippedRows) {}
+          row_(fromPixel.y + rowStep_ * skippedRows) {}
 
     RowSpan Next() {
         const auto [top, bottom] = std::minmax(from_.y, to_.y);

@@ -27,7 +27,8 @@ struct TracePosition {
 // A Sink has, with direction +1 for down and -1 for up:
 //   LeaveRow(const TracePosition&, int direction)    the outline leaves a row where it had a vertex;
 //                                                    outside the range, only the direction is of use
-//   CrossRow(int32_t row, RowSpan, int direction)    one edge passes through a row of the range
+//   CrossRows(int32_t row, int direction, walk)      one edge passes through rows of the range from
+//                                                    `row` on; walk(visit) calls visit(RowSpan) for each
 template <class Walker, class Sink>
 class OutlineTracer {
 public:
@@ -80,17 +81,16 @@ private:
             return end;
         }
 
-        Walker edge(point_, to, Wrap32(step));
+        // The pixel of a point is its row and, for a walker in pixels, its column.
+        Walker edge(point_, to, {at_.column, at_.row}, {end.x1, endRow}, Wrap32(step));
         if (step == 0) {
             at_.run = at_.run.United(edge.Next());
             ++step;
         }
         sink_.LeaveRow(at_, direction);
-        int32_t row = Wrap32(at_.row + step * direction);
-        edge.Walk(std::min(lastStep + 1, count) - step, [&row, direction, &sink = sink_](RowSpan run) {
-            sink.CrossRow(row, run, direction);
-            row += direction;
-        });
+        const int64_t crossed = std::min(lastStep + 1, count) - step;
+        sink_.CrossRows(Wrap32(at_.row + step * direction), direction,
+                        [&edge, crossed](auto visit) { edge.Walk(crossed, visit); });
         return lastStep == count ? edge.Next() : end;
     }
 

@@ -92,7 +92,11 @@ public:
     CrossingRecorder(CrossingTable& table, RowRange rows, Rule rule)
         : table_(table), rows_(rows), rule_(rule) {}
 
-    void CrossRow(int32_t row, RowSpan run, int direction) { table_.Add(row, rule_.Of(run, direction)); }
+    template <class Walk>
+    void CrossRows(int32_t row, int direction, Walk walk) {
+        CrossingTable::Column column = table_.ColumnFrom(row, direction);
+        walk([&](RowSpan run) { column.Add(rule_.Of(run, direction)); });
+    }
 
     void LeaveRow(const TracePosition& at, int direction) {
         if (previousDirection_ == 0) {

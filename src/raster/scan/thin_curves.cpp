@@ -13,7 +13,13 @@ public:
     RunPainter(DeviceINFO& device, RowRange rows, int32_t startColumn, Ink ink)
         : batch_(device, ink), rows_(rows), startColumn_(startColumn) {}
 
-    void CrossRow(int32_t row, RowSpan run, int /*direction*/) { batch_.Add(row, run); }
+    template <class Walk>
+    void CrossRows(int32_t row, int direction, Walk walk) {
+        walk([&](RowSpan run) {
+            batch_.Add(row, run);
+            row += direction;
+        });
+    }
     void LeaveRow(const TracePosition& at, int /*direction*/) { Finish(at); }
 
     void Finish(const TracePosition& at) {

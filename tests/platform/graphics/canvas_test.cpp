@@ -121,6 +121,38 @@ TEST(Canvas, RunsAreCutToTheirLimitAndTheClipAndArePresented) {
     }
 }
 
+// Long runs are filled in wide steps, short ones and the ends of long ones in narrower pieces.
+TEST(Canvas, RunsOfEveryLengthAndStartPaintExactlyTheirPixels) {
+    constexpr int32_t kWidth = 90;
+    for (int32_t start = 0; start < 9; ++start) {
+        for (int32_t length = 0; length <= 72; ++length) {
+            Bitmap target = Bitmap::Create({kWidth, 1}).value();
+            const PixelRun runs[] = {{start, start + length - 1, 0}};
+            Canvas(target).FillRuns(runs, target.Bounds(), kRed);
+            for (int32_t x = 0; x < kWidth; ++x) {
+                const bool inside = x >= start && x < start + length;
+                ASSERT_EQ(target.Pixel({x, 0}), inside ? kRed : kBlack)
+                    << start << "+" << length << " at " << x;
+            }
+        }
+    }
+}
+
+// Whole bytes of a mask are spread eight pixels at a time, the bits before and after them one by one.
+TEST(Canvas, MaskBitsCombineOneByOneAtAnyStart) {
+    std::mt19937 random(3);
+    Bitmap mask = Bitmap::CreateMask({70, 1}).value();
+    for (uint8_t& byte : mask.Bytes()) byte = static_cast<uint8_t>(random());
+    for (const int32_t from : {0, 3, 8, 13}) {
+        Bitmap target = Picture(std::string(70, '.'));
+        Canvas(target).Blit({0, 0, 70 - from, 1}, mask, {from, 0}, RasterOp::SrcAnd);
+        for (int32_t x = 0; x + from < 70; ++x) {
+            const bool set = mask.Row(0)[(x + from) / 8] >> (7 - (x + from) % 8) & 1;
+            ASSERT_EQ(target.Pixel({x, 0}), set ? kWhite : kBlack) << "from " << from << " at " << x;
+        }
+    }
+}
+
 TEST(Canvas, BlitsBottomUpRowsThroughARegionAndOntoItself) {
     const uint8_t indexes[] = {0, 1, 9, 0, /**/ 1, 1, 0, 0};
     const Color palette[] = {kRed, kGreen};
