@@ -32,8 +32,8 @@ void ScriptInterpreter::ExecAssign() {
     const CODE name = pc_;
     if (VALUE* const plain = TakePlainVariable()) {
         Expect(Equal);
-        const bool appends = plain->Type() == ScriptType::String && At(name.Token()) &&
-                             pc_.Operand() == name.Operand() && pc_.Next().Is(Plus);
+        const bool sameName = At(name.Token()) && (name.Is(Result) || pc_.Operand() == name.Operand());
+        const bool appends = plain->Type() == ScriptType::String && sameName && pc_.Next().Is(Plus);
         appends ? AppendTo(*plain) : plain->Assign(eval_cond1());
     } else {
         const VarReference target = GetOneValueAddress();
@@ -61,11 +61,52 @@ bool ScriptInterpreter::EvalCondition() {
     return scriptIsTrue(eval_cond1());
 }
 
-// expression: conjunction {(OR | XOR) conjunction}
+namespace {
+
+[[gnu::always_inline]] inline void ApplySum(VALUE& left, ScriptToken operation, const VALUE& right) {
+    operation == ScriptToken::Plus ? scriptAdd(left, right) : scriptArithmetic(left, right, std::minus());
+}
+
+[[gnu::always_inline]] inline void ApplyProduct(VALUE& left, ScriptToken operation, const VALUE& right) {
+    switch (operation) {
+        case ScriptToken::Times: return scriptArithmetic(left, right, std::multiplies());
+        case ScriptToken::Divide: return scriptDivide(left, right);
+        default: return scriptDivideIntegers(left, right, operation);
+    }
+}
+
+}  // namespace
+
+// Most expressions are one operand, or two with an operator between them, and need not pass through every
+// level of the grammar: when nothing follows that binds them otherwise, the operator applies at once.
 VALUE ScriptInterpreter::eval_cond1() {
+    CODE next;
+    const VALUE* const first = PlainOperandAt(pc_, next);
+    if (!first) return EvalLogical();
+    const ScriptToken operation = next.Token();
+    const OperatorLevel level = LevelOf(operation);
+    if (level == OperatorLevel::None) {
+        pc_ = next;
+        return *first;
+    }
+    if (level != OperatorLevel::Comparison && level != OperatorLevel::Sum && level != OperatorLevel::Product)
+        return EvalLogical();
+    CODE end;
+    const VALUE* const second = PlainOperandAt(next.After(CODE::kPlainLength), end);
+    if (!second || LevelOf(end.Token()) != OperatorLevel::None) return EvalLogical();
+    pc_ = end;
+    if (level == OperatorLevel::Comparison) return VALUE(int32_t{CompareValue(*first, *second, operation)});
+    VALUE result = *first;
+    level == OperatorLevel::Sum ? ApplySum(result, operation, *second)
+                                : ApplyProduct(result, operation, *second);
+    return result;
+}
+
+// expression: conjunction {(OR | XOR) conjunction}
+VALUE ScriptInterpreter::EvalLogical() {
     const NestingGuard nesting;
     VALUE left = eval_cond2();
-    while ((At(Or) || At(Xor)) && left.IsNumber()) {
+    while (LevelOf(pc_.Token()) == OperatorLevel::Either && left.IsNumber()) {
         const ScriptToken operation = TakeOperator();
         scriptCombineBits(left, eval_cond2(), operation);
     }
@@ -102,10 +143,9 @@ VALUE ScriptInterpreter::eval_exp1() {
     const bool negative = !Accept(Plus) && Accept(Minus);
     VALUE left = eval_exp2();
     if (negative) scriptNegate(left);
-    while (At(Plus) || At(Minus)) {
+    while (LevelOf(pc_.Token()) == OperatorLevel::Sum) {
         const ScriptToken operation = TakeOperator();
-        const VALUE right = eval_exp2();
-        operation == Plus ? scriptAdd(left, right) : scriptArithmetic(left, right, std::minus());
+        ApplySum(left, operation, eval_exp2());
     }
     return left;
 }
@@ -113,14 +153,9 @@ VALUE ScriptInterpreter::eval_exp1() {
 // product: power {(* | / | \ | MOD) power}
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_exp2() {
     VALUE left = eval_exp3();
-    while (At(Times) || At(Divide) || At(IntegerDivide) || At(Mod)) {
+    while (LevelOf(pc_.Token()) == OperatorLevel::Product) {
         const ScriptToken operation = TakeOperator();
-        const VALUE right = eval_exp3();
-        switch (operation) {
-            case Times: scriptArithmetic(left, right, std::multiplies()); break;
-            case Divide: scriptDivide(left, right); break;
-            default: scriptDivideIntegers(left, right, operation);
-        }
+        ApplyProduct(left, operation, eval_exp3());
     }
     return left;
 }

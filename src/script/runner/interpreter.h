@@ -124,6 +124,7 @@ private:
     bool EvalCondition();
     VALUE EvalListItem();
     VALUE eval_cond1();
+    VALUE EvalLogical();
     VALUE eval_cond2();
     VALUE eval_cond3();
     VALUE eval_cond4();
@@ -137,7 +138,9 @@ private:
 
     // Variables
     VarVALUE& VariableAt(CODE record);
+    VALUE* PlainVariableAt(CODE record, CODE& next);
     VALUE* TakePlainVariable();
+    const VALUE* PlainOperandAt(CODE record, CODE& next);
     VarReference GetVarAddress();
     VarReference GetOneValueAddress();
     void ApplySelectors(VarReference& reference, bool takesSubscripts);
@@ -208,16 +211,40 @@ inline VarVALUE& ScriptInterpreter::VariableAt(CODE record) {
     return binding_.globals->Storage()[index];
 }
 
-// The commonest variable is a scalar named alone. It never moves, so its address serves as its reference.
-// For anything else this gives null and leaves the counter where it is.
-[[gnu::always_inline]] inline VALUE* ScriptInterpreter::TakePlainVariable() {
-    if (pc_.Token() > GlobalVariable) return nullptr;
-    const CODE next = pc_.After(CODE::kOperandLength);
+// The commonest variable is a scalar named alone: a variable, a parameter or the function's result. Its
+// value does not move while the statement runs, so its address serves as its reference. For anything else
+// this gives null. `next` becomes the record after the name.
+[[gnu::always_inline]] inline VALUE* ScriptInterpreter::PlainVariableAt(CODE record, CODE& next) {
+    const ScriptToken token = record.Token();
+    if (token > Result) return nullptr;
+    if (token == Result) {
+        next = record.After(CODE::kPlainLength);
+        if (!frame_->function || next.Is(OpenParen) || next.Is(Dot)) return nullptr;
+        return &frame_->result.Scalar();
+    }
+    next = record.After(CODE::kOperandLength);
     if (next.Is(OpenParen) || next.Is(Dot)) return nullptr;
-    VarVALUE& variable = VariableAt(pc_);
-    if (variable.IsArray()) return nullptr;
-    pc_ = next;
-    return &variable.Scalar();
+    if (token == Parameter) {
+        const size_t index = record.Operand();
+        return index < frame_->arguments.size() ? frame_->arguments[index].reference.Plain() : nullptr;
+    }
+    VarVALUE& variable = VariableAt(record);
+    return variable.IsArray() ? nullptr : &variable.Scalar();
+}
+
+// The same, passing over the name. For anything else the counter stays where it is.
+[[gnu::always_inline]] inline VALUE* ScriptInterpreter::TakePlainVariable() {
+    CODE next;
+    VALUE* const plain = PlainVariableAt(pc_, next);
+    if (plain) pc_ = next;
+    return plain;
+}
+
+// A constant, or a plain variable.
+[[gnu::always_inline]] inline const VALUE* ScriptInterpreter::PlainOperandAt(CODE record, CODE& next) {
+    if (!record.Is(Constant)) return PlainVariableAt(record, next);
+    next = record.After(CODE::kOperandLength);
+    return &code_.Constants()[record.Operand()];
 }
 
 inline VarReference ScriptInterpreter::GetOneValueAddress() {
@@ -226,14 +253,13 @@ inline VarReference ScriptInterpreter::GetOneValueAddress() {
     return reference;
 }
 
-// An argument or a subscript. Most are one constant or variable, and are spared the descent.
+// An argument or a subscript. Most are one constant or variable, and are spared the call.
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::EvalListItem() {
-    if (At(Constant) || pc_.Token() <= GlobalVariable) {
-        const CODE next = pc_.After(CODE::kOperandLength);
-        if (next.Is(Comma) || next.Is(CloseParen)) {
-            if (At(Constant)) return code_.Constants()[TakeOperand()];
-            if (const VALUE* const plain = TakePlainVariable()) return *plain;
-        }
+    CODE next;
+    if (const VALUE* const plain = PlainOperandAt(pc_, next);
+        plain && (next.Is(Comma) || next.Is(CloseParen))) {
+        pc_ = next;
+        return *plain;
     }
     return eval_cond1();
 }

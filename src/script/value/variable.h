@@ -98,6 +98,14 @@ public:
         return all[index_];
     }
 
+    // The value itself when the reference is to a scalar variable under its own type, else null. Unlike an
+    // element, it stays where it is while the script goes on.
+    VALUE* Plain() const {
+        if (extent_ != Extent::Scalar || index_ != 0 || variable_->IsArray() || type_ != variable_->Type())
+            return nullptr;
+        return &variable_->Scalar();
+    }
+
     // Assigns to Value(). A number for a string, or the reverse, fails with TypeMismatch.
     void Store(int32_t integer) const { Value().Assign(VALUE(integer)); }
     void Store(double number) const { Value().Assign(VALUE(number)); }
