@@ -12,7 +12,9 @@ constexpr int kMaxCalls = 40;
 
 template <class Entry>
 void PopTo(std::vector<Entry>& stack, size_t depth) {
-    while (stack.size() > depth) stack.pop_back();
+    // Compared as addresses, which spares a division by the size of an entry.
+    const auto keep = stack.begin() + static_cast<std::ptrdiff_t>(depth);
+    if (keep < stack.end()) stack.erase(keep, stack.end());
 }
 
 }  // namespace

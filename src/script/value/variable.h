@@ -15,7 +15,7 @@ constexpr size_t kMaxScriptDimensions = 20;
 class VarVALUE {
 public:
     VarVALUE() = default;
-    explicit VarVALUE(VALUE scalar) : scalar_(std::move(scalar)) {}
+    explicit VarVALUE(VALUE&& scalar) : scalar_(std::move(scalar)) {}
     // An array of copies of `blank`.
     VarVALUE(const VALUE& blank, std::vector<int32_t> dimensions);
     // A dynamic array that waits for its REDIM.
@@ -149,7 +149,7 @@ private:
 struct ScriptArgument {
     ScriptArgument() = default;
     // An argument passed by value.
-    explicit ScriptArgument(VALUE value) : copy(std::move(value)), reference(copy) {}
+    explicit ScriptArgument(VALUE&& value) : copy(std::move(value)), reference(copy) {}
 
     VarVALUE copy;
     VarReference reference;
