@@ -6,6 +6,7 @@
 #include "script/global_context.h"
 #include "script/runner/interpreter.h"
 #include "script/runner/operators.h"
+#include "script/value/numbers.h"
 
 namespace {
 
@@ -27,14 +28,63 @@ private:
 
 }  // namespace
 
+// An element of an array variable whose subscripts are all constants or plain variables, within bounds. For
+// anything else, which the full reading of a reference reports on, this gives false. Nothing in such
+// subscripts can change the array, so the element's number holds until the script goes on.
+bool ScriptInterpreter::LocatePlainElement(CODE record, VarVALUE*& array, uint32_t& offset, CODE& next) {
+    if (record.Token() > GlobalVariable) return false;
+    CODE at = record.After(CODE::kOperandLength);
+    if (!at.Is(OpenParen)) return false;
+    VarVALUE& variable = VariableAt(record);
+    if (!variable.IsArray() || variable.IsUnsized()) return false;
+    const std::span<const int32_t> sizes = variable.Dimensions();
+    uint32_t position = 0;
+    for (size_t dimension = 0; dimension < sizes.size(); ++dimension) {
+        const VALUE* const subscript = PlainScalarAt(at.After(CODE::kPlainLength), at);
+        if (!subscript || !at.Is(dimension + 1 == sizes.size() ? CloseParen : Comma)) return false;
+        int32_t index;
+        if (subscript->IsInteger()) {
+            index = subscript->Integer();
+        } else if (subscript->IsDouble()) {
+            index = scriptDoubleToInt(subscript->Double());
+        } else {
+            return false;
+        }
+        if (index < 1 || index > sizes[dimension]) return false;
+        position = position * static_cast<uint32_t>(sizes[dimension]) + static_cast<uint32_t>(index - 1);
+    }
+    next = at.After(CODE::kPlainLength);
+    if (next.Is(Dot)) return false;
+    array = &variable;
+    offset = position;
+    return true;
+}
+
+const VALUE* ScriptInterpreter::PlainElementAt(CODE record, CODE& next) {
+    VarVALUE* array;
+    uint32_t offset;
+    if (!LocatePlainElement(record, array, offset, next)) return nullptr;
+    return &array->Elements()[offset];
+}
+
 // variable = expression
 void ScriptInterpreter::ExecAssign() {
     const CODE name = pc_;
+    uint32_t offset;
+    CODE next;
     if (VALUE* const plain = TakePlainVariable()) {
         Expect(Equal);
         const bool sameName = At(name.Token()) && (name.Is(Result) || pc_.Operand() == name.Operand());
         const bool appends = plain->Type() == ScriptType::String && sameName && pc_.Next().Is(Plus);
         appends ? AppendTo(*plain) : plain->Assign(eval_cond1());
+    } else if (VarVALUE * array; LocatePlainElement(pc_, array, offset, next)) {
+        // Its number is kept, not its address: a function on the right may REDIM the array.
+        pc_ = next;
+        Expect(Equal);
+        VALUE value = eval_cond1();
+        const std::span<VALUE> elements = array->Elements();
+        if (offset >= elements.size()) FailScript(ScriptStatus::SubscriptOutOfRange);
+        elements[offset].Assign(std::move(value));
     } else {
         const VarReference target = GetOneValueAddress();
         Expect(Equal);
@@ -169,8 +219,11 @@ VALUE ScriptInterpreter::eval_exp1() {
 
 // primary: constant | variable | call | ( expression )
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_exp4() {
-    if (At(Constant)) return code_.Constants()[TakeOperand()];
-    if (const VALUE* const plain = TakePlainVariable()) return *plain;
+    CODE next;
+    if (const VALUE* const plain = PlainOperandAt(pc_, next)) {
+        pc_ = next;
+        return *plain;
+    }
     if (IsVariableToken(pc_.Token())) return eval_exp5();
     if (At(HostFunction) || At(GlobalFunction) || At(ScriptFunction)) return eval_exp6(CallResult::Wanted);
     return EvalParenthesized();

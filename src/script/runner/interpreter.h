@@ -140,6 +140,9 @@ private:
     VarVALUE& VariableAt(CODE record);
     VALUE* PlainVariableAt(CODE record, CODE& next);
     VALUE* TakePlainVariable();
+    const VALUE* PlainScalarAt(CODE record, CODE& next);
+    bool LocatePlainElement(CODE record, VarVALUE*& array, uint32_t& offset, CODE& next);
+    const VALUE* PlainElementAt(CODE record, CODE& next);
     const VALUE* PlainOperandAt(CODE record, CODE& next);
     VarReference GetVarAddress();
     VarReference GetOneValueAddress();
@@ -241,10 +244,17 @@ inline VarVALUE& ScriptInterpreter::VariableAt(CODE record) {
 }
 
 // A constant, or a plain variable.
-[[gnu::always_inline]] inline const VALUE* ScriptInterpreter::PlainOperandAt(CODE record, CODE& next) {
+[[gnu::always_inline]] inline const VALUE* ScriptInterpreter::PlainScalarAt(CODE record, CODE& next) {
     if (!record.Is(Constant)) return PlainVariableAt(record, next);
     next = record.After(CODE::kOperandLength);
     return &code_.Constants()[record.Operand()];
+}
+
+// A constant, a plain variable or an element with plain subscripts (LocatePlainElement).
+[[gnu::always_inline]] inline const VALUE* ScriptInterpreter::PlainOperandAt(CODE record, CODE& next) {
+    if (const VALUE* const plain = PlainScalarAt(record, next)) return plain;
+    if (record.Token() > GlobalVariable || !record.After(CODE::kOperandLength).Is(OpenParen)) return nullptr;
+    return PlainElementAt(record, next);
 }
 
 inline VarReference ScriptInterpreter::GetOneValueAddress() {
