@@ -74,8 +74,8 @@ void ScriptInterpreter::ExecAssign() {
     CODE next;
     if (VALUE* const plain = TakePlainVariable()) {
         Expect(Equal);
-        const bool sameName = At(name.Token()) && (name.Is(Result) || pc_.Operand() == name.Operand());
-        const bool appends = plain->Type() == ScriptType::String && sameName && pc_.Next().Is(Plus);
+        const bool appends = plain->Type() == ScriptType::String && At(name.Token()) &&
+                             (name.Is(Result) || pc_.Operand() == name.Operand()) && pc_.Next().Is(Plus);
         appends ? AppendTo(*plain) : plain->Assign(eval_cond1());
     } else if (VarVALUE * array; LocatePlainElement(pc_, array, offset, next)) {
         // Its number is kept, not its address: a function on the right may REDIM the array.
@@ -125,6 +125,14 @@ namespace {
     }
 }
 
+// The one named result lets the compiler build it in its caller's place.
+[[gnu::always_inline]] inline VALUE Combine(const VALUE& left, ScriptToken operation, const VALUE& right) {
+    VALUE result = left;
+    LevelOf(operation) == OperatorLevel::Sum ? ApplySum(result, operation, right)
+                                             : ApplyProduct(result, operation, right);
+    return result;
+}
+
 }  // namespace
 
 // Most expressions are one operand, or two with an operator between them, and need not pass through every
@@ -141,15 +149,16 @@ VALUE ScriptInterpreter::eval_cond1() {
     }
     if (level != OperatorLevel::Comparison && level != OperatorLevel::Sum && level != OperatorLevel::Product)
         return EvalLogical();
+    // What follows a plain second operand is seen before the operand is looked for.
+    const CODE secondAt = next.After(CODE::kPlainLength);
+    const CODE afterName = secondAt.After(secondAt.Is(Result) ? CODE::kPlainLength : CODE::kOperandLength);
+    if (LevelOf(afterName.Token()) != OperatorLevel::None) return EvalLogical();
     CODE end;
-    const VALUE* const second = PlainOperandAt(next.After(CODE::kPlainLength), end);
+    const VALUE* const second = PlainOperandAt(secondAt, end);
     if (!second || LevelOf(end.Token()) != OperatorLevel::None) return EvalLogical();
     pc_ = end;
     if (level == OperatorLevel::Comparison) return VALUE(int32_t{CompareValue(*first, *second, operation)});
-    VALUE result = *first;
-    level == OperatorLevel::Sum ? ApplySum(result, operation, *second)
-                                : ApplyProduct(result, operation, *second);
-    return result;
+    return Combine(*first, operation, *second);
 }
 
 // expression: conjunction {(OR | XOR) conjunction}

@@ -98,13 +98,9 @@ public:
         return all[index_];
     }
 
-    // The value itself when the reference is to a scalar variable under its own type, else null. Unlike an
-    // element, it stays where it is while the script goes on.
-    VALUE* Plain() const {
-        if (extent_ != Extent::Scalar || index_ != 0 || variable_->IsArray() || type_ != variable_->Type())
-            return nullptr;
-        return &variable_->Scalar();
-    }
+    // Once bound to a parameter: the value itself when the reference is to a scalar variable under its own
+    // type, else null. Unlike an element, it stays where it is while the script goes on.
+    VALUE* Plain() const { return plain_; }
 
     // Assigns to Value(). A number for a string, or the reverse, fails with TypeMismatch.
     void Store(int32_t integer) const { Value().Assign(VALUE(integer)); }
@@ -115,12 +111,16 @@ public:
     void SelectElement(uint32_t offset) {
         index_ += offset;
         extent_ = extent_ == Extent::Boxed ? Extent::Scalar : Extent::Element;
+        plain_ = nullptr;
     }
     void SelectComponent(size_t component);
     void BindToParameter(ScriptType declared) {
         if (declared != ScriptType::Any) {
+            const bool plain = extent_ == Extent::Scalar && index_ == 0 && !variable_->IsArray() &&
+                               declared == variable_->Type();
             type_ = declared;
             extent_ = Extent::Scalar;
+            if (plain) plain_ = &variable_->Scalar();
         } else if (!IsArray()) {
             extent_ = extent_ == Extent::Element ? Extent::Tail : Extent::Boxed;
         }
@@ -141,6 +141,7 @@ private:
     uint32_t index_ = 0;
     ScriptType type_ = ScriptType::Integer;
     Extent extent_ = Extent::Scalar;
+    VALUE* plain_ = nullptr;
     Pin pin_;
 };
 
