@@ -82,7 +82,7 @@ void ScriptInterpreter::GetParam(const FuncDECLARE& function, std::vector<Script
         }
         VALUE copy = EvalListItem();
         if (parameter.type.code != ScriptType::Any) copy.ConvertType(parameter.type);
-        arguments.emplace_back(std::move(copy)).reference.BindToParameter(parameter.type.code);
+        arguments.emplace_back(std::move(copy), parameter.type.code);
     }
     Expect(CloseParen);
 }

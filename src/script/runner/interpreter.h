@@ -81,7 +81,7 @@ private:
     template <class Work>
     VALUE Enter(uint64_t& statementsLeft, Work work);
     void RunUntil(const bool& done);
-    void ExecCode();
+    void ExecCode(ScriptToken token);
     void ExecAssign();
     void AppendTo(VALUE& text);
     void CountStatement() {

@@ -71,6 +71,13 @@ public:
     };
 
     VarReference() = default;
+    // A value of its own, bound at once to a parameter of type `declared` (BindToParameter). What it
+    // becomes is known here, without reading back what was just written.
+    VarReference(VarVALUE& scalar, ScriptType declared)
+        : variable_(&scalar),
+          type_(declared == ScriptType::Any ? scalar.Scalar().Type() : declared),
+          extent_(declared == ScriptType::Any ? Extent::Boxed : Extent::Scalar),
+          plain_(declared == ScriptType::Any ? nullptr : &scalar.Scalar()) {}
     explicit VarReference(VarVALUE& variable)
         : variable_(&variable),
           type_(variable.Type()),
@@ -116,8 +123,8 @@ public:
     void SelectComponent(size_t component);
     void BindToParameter(ScriptType declared) {
         if (declared != ScriptType::Any) {
-            const bool plain = extent_ == Extent::Scalar && index_ == 0 && !variable_->IsArray() &&
-                               declared == variable_->Type();
+            // A variable that is no array has one value, whatever the reference has been through.
+            const bool plain = !variable_->IsArray() && declared == variable_->Type();
             type_ = declared;
             extent_ = Extent::Scalar;
             if (plain) plain_ = &variable_->Scalar();
@@ -149,8 +156,8 @@ private:
 // it was made.
 struct ScriptArgument {
     ScriptArgument() = default;
-    // An argument passed by value.
-    explicit ScriptArgument(VALUE&& value) : copy(std::move(value)), reference(copy) {}
+    // An argument passed by value, already converted to the parameter's type unless that is ANY.
+    ScriptArgument(VALUE&& value, ScriptType declared) : copy(std::move(value)), reference(copy, declared) {}
 
     VarVALUE copy;
     VarReference reference;
