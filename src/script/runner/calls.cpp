@@ -23,11 +23,16 @@ void PopTo(std::vector<Entry>& stack, size_t depth) {
 class ScriptInterpreter::FrameScope {
 public:
     FrameScope(ScriptInterpreter& script, CallFRAME& frame)
-        : script_(script), caller_(std::exchange(script.frame_, &frame)) {}
+        : script_(script), caller_(std::exchange(script.frame_, &frame)) {
+        script.locals_ = frame.locals;
+        script.arguments_ = frame.arguments;
+    }
     FrameScope(const FrameScope&) = delete;
     FrameScope& operator=(const FrameScope&) = delete;
     ~FrameScope() {
         const CallFRAME& frame = *std::exchange(script_.frame_, caller_);
+        script_.locals_ = caller_->locals;
+        script_.arguments_ = caller_->arguments;
         PopTo(script_.ifs_, frame.ifDepth);
         PopTo(script_.fors_, frame.forDepth);
         PopTo(script_.dos_, frame.doDepth);
@@ -52,7 +57,7 @@ VALUE ScriptInterpreter::eval_exp6(CallResult use) {
     if (kind == HostFunction) return binding_.host->CallFunction(index, *arguments, types_);
     if (kind == GlobalFunction)
         return binding_.globals->CallFunction(index, *arguments, use, *statementsLeft_);
-    const ExFuncDECLARE& function = code_.GetFuncDeclare(index);
+    const auto& function = static_cast<const ExFuncDECLARE&>(*declaration);
     if (function.library) return libraries_.CallDllFunction(index, function, *arguments, use);
     return CallNativeFunction(function, *arguments);
 }

@@ -149,8 +149,9 @@ VALUE ScriptInterpreter::eval_cond1() {
     }
     if (level != OperatorLevel::Comparison && level != OperatorLevel::Sum && level != OperatorLevel::Product)
         return EvalLogical();
-    // What follows a plain second operand is seen before the operand is looked for.
     const CODE secondAt = next.After(CODE::kPlainLength);
+    if (IsCallToken(secondAt.Token())) return EvalEndingInCall(*first, operation, secondAt);
+    // What follows a plain second operand is seen before the operand is looked for.
     const CODE afterName = secondAt.After(secondAt.Is(Result) ? CODE::kPlainLength : CODE::kOperandLength);
     if (LevelOf(afterName.Token()) != OperatorLevel::None) return EvalLogical();
     CODE end;
@@ -159,6 +160,33 @@ VALUE ScriptInterpreter::eval_cond1() {
     pc_ = end;
     if (level == OperatorLevel::Comparison) return VALUE(int32_t{CompareValue(*first, *second, operation)});
     return Combine(*first, operation, *second);
+}
+
+// The same for a plain operand, an operator and a call, when nothing follows the call that binds it
+// otherwise. Its closing parenthesis is found first; the call, which reads its arguments in the usual way,
+// ends there.
+VALUE ScriptInterpreter::EvalEndingInCall(const VALUE& first, ScriptToken operation, CODE call) {
+    CODE end = call.After(CODE::kOperandLength);
+    for (int depth = 0;; end = end.Next()) {
+        if (end.Is(OpenParen)) {
+            ++depth;
+        } else if (end.Is(CloseParen) && depth > 0) {
+            if (--depth == 0) break;
+        } else if (depth == 0 || end.Is(EndOfLine) || end.Is(EndOfProgram)) {
+            return EvalLogical();
+        }
+    }
+    if (LevelOf(end.After(CODE::kPlainLength).Token()) != OperatorLevel::None) return EvalLogical();
+
+    const NestingGuard nesting;
+    VALUE left = first;  // As it was before the call, which may change it.
+    pc_ = call;
+    const VALUE right = eval_exp6(CallResult::Wanted);
+    if (LevelOf(operation) == OperatorLevel::Comparison)
+        return VALUE(int32_t{CompareValue(left, right, operation)});
+    LevelOf(operation) == OperatorLevel::Sum ? ApplySum(left, operation, right)
+                                             : ApplyProduct(left, operation, right);
+    return left;
 }
 
 // expression: conjunction {(OR | XOR) conjunction}
@@ -234,7 +262,7 @@ VALUE ScriptInterpreter::eval_exp1() {
         return *plain;
     }
     if (IsVariableToken(pc_.Token())) return eval_exp5();
-    if (At(HostFunction) || At(GlobalFunction) || At(ScriptFunction)) return eval_exp6(CallResult::Wanted);
+    if (IsCallToken(pc_.Token())) return eval_exp6(CallResult::Wanted);
     return EvalParenthesized();
 }
 
@@ -257,8 +285,8 @@ VALUE ScriptInterpreter::eval_exp5() {
 VarReference ScriptInterpreter::GetVarAddress() {
     if (At(Parameter)) {
         const size_t index = TakeOperand();
-        if (index >= frame_->arguments.size()) FailScript(ScriptStatus::OutsideFunction);
-        VarReference reference = frame_->arguments[index].reference;
+        if (index >= arguments_.size()) FailScript(ScriptStatus::OutsideFunction);
+        VarReference reference = arguments_[index].reference;
         ApplySelectors(reference, reference.GetExtent() != VarReference::Extent::Scalar);
         return reference;
     }

@@ -125,6 +125,7 @@ private:
     VALUE EvalListItem();
     VALUE eval_cond1();
     VALUE EvalLogical();
+    VALUE EvalEndingInCall(const VALUE& first, ScriptToken operation, CODE call);
     VALUE eval_cond2();
     VALUE eval_cond3();
     VALUE eval_cond4();
@@ -194,6 +195,9 @@ private:
 
     CallFRAME topLevel_;
     CallFRAME* frame_ = &topLevel_;
+    // The current frame's, kept here as well since nearly every statement of a function reads them.
+    std::span<VarVALUE> locals_;
+    ScriptArguments arguments_;
     std::vector<ForENTRY> fors_;
     std::vector<DoENTRY> dos_;
     std::vector<IfENTRY> ifs_;
@@ -207,8 +211,8 @@ inline VarVALUE& ScriptInterpreter::VariableAt(CODE record) {
     const size_t index = record.Operand();
     if (record.Is(ModuleVariable)) return variables_[index];
     if (record.Is(LocalVariable)) {
-        if (index >= frame_->locals.size()) FailScript(ScriptStatus::OutsideFunction);
-        return frame_->locals[index];
+        if (index >= locals_.size()) FailScript(ScriptStatus::OutsideFunction);
+        return locals_[index];
     }
     if (!binding_.globals) FailScript(ScriptStatus::FunctionNotAvailable);
     return binding_.globals->Storage()[index];
@@ -229,7 +233,7 @@ inline VarVALUE& ScriptInterpreter::VariableAt(CODE record) {
     if (next.Is(OpenParen) || next.Is(Dot)) return nullptr;
     if (token == Parameter) {
         const size_t index = record.Operand();
-        return index < frame_->arguments.size() ? frame_->arguments[index].reference.Plain() : nullptr;
+        return index < arguments_.size() ? arguments_[index].reference.Plain() : nullptr;
     }
     VarVALUE& variable = VariableAt(record);
     return variable.IsArray() ? nullptr : &variable.Scalar();
