@@ -166,8 +166,11 @@ VALUE ScriptInterpreter::eval_cond1() {
 // otherwise. Its closing parenthesis is found first; the call, which reads its arguments in the usual way,
 // ends there.
 VALUE ScriptInterpreter::EvalEndingInCall(const VALUE& first, ScriptToken operation, CODE call) {
+    // Longer argument lists are few, and looking through them all could take time for each one nested.
+    constexpr int kMostRecords = 64;
     CODE end = call.After(CODE::kOperandLength);
-    for (int depth = 0;; end = end.Next()) {
+    for (int depth = 0, records = 0;; end = end.Next()) {
+        if (++records > kMostRecords) return EvalLogical();
         if (end.Is(OpenParen)) {
             ++depth;
         } else if (end.Is(CloseParen) && depth > 0) {
