@@ -24,15 +24,13 @@ class ScriptInterpreter::FrameScope {
 public:
     FrameScope(ScriptInterpreter& script, CallFRAME& frame)
         : script_(script), caller_(std::exchange(script.frame_, &frame)) {
-        script.locals_ = frame.locals;
-        script.arguments_ = frame.arguments;
+        script.Show(frame);
     }
     FrameScope(const FrameScope&) = delete;
     FrameScope& operator=(const FrameScope&) = delete;
     ~FrameScope() {
         const CallFRAME& frame = *std::exchange(script_.frame_, caller_);
-        script_.locals_ = caller_->locals;
-        script_.arguments_ = caller_->arguments;
+        script_.Show(*caller_);
         PopTo(script_.ifs_, frame.ifDepth);
         PopTo(script_.fors_, frame.forDepth);
         PopTo(script_.dos_, frame.doDepth);

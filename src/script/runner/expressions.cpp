@@ -288,7 +288,7 @@ VALUE ScriptInterpreter::eval_exp5() {
 VarReference ScriptInterpreter::GetVarAddress() {
     if (At(Parameter)) {
         const size_t index = TakeOperand();
-        if (index >= arguments_.size()) FailScript(ScriptStatus::OutsideFunction);
+        if (index >= argumentCount_) FailScript(ScriptStatus::OutsideFunction);
         VarReference reference = arguments_[index].reference;
         ApplySelectors(reference, reference.GetExtent() != VarReference::Extent::Scalar);
         return reference;

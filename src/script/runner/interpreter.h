@@ -76,6 +76,12 @@ private:
 
     class Visit;
     class FrameScope;
+    void Show(const CallFRAME& frame) {
+        locals_ = frame.locals.data();
+        localCount_ = frame.locals.size();
+        arguments_ = frame.arguments.data();
+        argumentCount_ = frame.arguments.size();
+    }
 
     // The run loop
     template <class Work>
@@ -195,9 +201,12 @@ private:
 
     CallFRAME topLevel_;
     CallFRAME* frame_ = &topLevel_;
-    // The current frame's, kept here as well since nearly every statement of a function reads them.
-    std::span<VarVALUE> locals_;
-    ScriptArguments arguments_;
+    // The current frame's locals and arguments, kept here as well since nearly every statement of a function
+    // reads them. Each part is copied by itself: a copy of a whole span, just written, would wait for it.
+    VarVALUE* locals_ = nullptr;
+    size_t localCount_ = 0;
+    const ScriptArgument* arguments_ = nullptr;
+    size_t argumentCount_ = 0;
     std::vector<ForENTRY> fors_;
     std::vector<DoENTRY> dos_;
     std::vector<IfENTRY> ifs_;
@@ -211,7 +220,7 @@ inline VarVALUE& ScriptInterpreter::VariableAt(CODE record) {
     const size_t index = record.Operand();
     if (record.Is(ModuleVariable)) return variables_[index];
     if (record.Is(LocalVariable)) {
-        if (index >= locals_.size()) FailScript(ScriptStatus::OutsideFunction);
+        if (index >= localCount_) FailScript(ScriptStatus::OutsideFunction);
         return locals_[index];
     }
     if (!binding_.globals) FailScript(ScriptStatus::FunctionNotAvailable);
@@ -233,7 +242,7 @@ inline VarVALUE& ScriptInterpreter::VariableAt(CODE record) {
     if (next.Is(OpenParen) || next.Is(Dot)) return nullptr;
     if (token == Parameter) {
         const size_t index = record.Operand();
-        return index < arguments_.size() ? arguments_[index].reference.Plain() : nullptr;
+        return index < argumentCount_ ? arguments_[index].reference.Plain() : nullptr;
     }
     VarVALUE& variable = VariableAt(record);
     return variable.IsArray() ? nullptr : &variable.Scalar();
