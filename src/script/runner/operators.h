@@ -37,7 +37,7 @@ inline void scriptDivide(VALUE& left, const VALUE& right) {
 }
 
 // For \ and MOD, which make INTEGERs of both operands first.
-void scriptDivideIntegers(VALUE& left, VALUE right, ScriptToken operation);
+void scriptDivideIntegers(VALUE& left, const VALUE& right, ScriptToken operation);
 
 // For AND, OR and XOR, whose left operand is known to be a number.
 void scriptCombineBits(VALUE& left, const VALUE& right, ScriptToken operation);
