@@ -135,8 +135,9 @@ namespace {
 
 }  // namespace
 
-// Most expressions are one operand, or two with an operator between them, and need not pass through every
-// level of the grammar: when nothing follows that binds them otherwise, the operator applies at once.
+// Most expressions begin with a plain operand, and need not descend through every level of the grammar to
+// read it. Many are that operand alone, or two with an operator between them and nothing after them that
+// binds them otherwise: those are worked out at once.
 VALUE ScriptInterpreter::eval_cond1() {
     CODE next;
     const VALUE* const first = PlainOperandAt(pc_, next);
@@ -148,47 +149,30 @@ VALUE ScriptInterpreter::eval_cond1() {
         return *first;
     }
     if (level != OperatorLevel::Comparison && level != OperatorLevel::Sum && level != OperatorLevel::Product)
-        return EvalLogical();
-    const CODE secondAt = next.After(CODE::kPlainLength);
-    if (IsCallToken(secondAt.Token())) return EvalEndingInCall(*first, operation, secondAt);
+        return EvalAfter(*first, next);
     // What follows a plain second operand is seen before the operand is looked for.
+    const CODE secondAt = next.After(CODE::kPlainLength);
     const CODE afterName = secondAt.After(secondAt.Is(Result) ? CODE::kPlainLength : CODE::kOperandLength);
-    if (LevelOf(afterName.Token()) != OperatorLevel::None) return EvalLogical();
+    if (LevelOf(afterName.Token()) != OperatorLevel::None) return EvalAfter(*first, next);
     CODE end;
     const VALUE* const second = PlainOperandAt(secondAt, end);
-    if (!second || LevelOf(end.Token()) != OperatorLevel::None) return EvalLogical();
+    if (!second || LevelOf(end.Token()) != OperatorLevel::None) return EvalAfter(*first, next);
     pc_ = end;
     if (level == OperatorLevel::Comparison) return VALUE(int32_t{CompareValue(*first, *second, operation)});
     return Combine(*first, operation, *second);
 }
 
-// The same for a plain operand, an operator and a call, when nothing follows the call that binds it
-// otherwise. Its closing parenthesis is found first; the call, which reads its arguments in the usual way,
-// ends there.
-VALUE ScriptInterpreter::EvalEndingInCall(const VALUE& first, ScriptToken operation, CODE call) {
-    // Longer argument lists are few, and looking through them all could take time for each one nested.
-    constexpr int kMostRecords = 64;
-    CODE end = call.After(CODE::kOperandLength);
-    for (int depth = 0, records = 0;; end = end.Next()) {
-        if (++records > kMostRecords) return EvalLogical();
-        if (end.Is(OpenParen)) {
-            ++depth;
-        } else if (end.Is(CloseParen) && depth > 0) {
-            if (--depth == 0) break;
-        } else if (depth == 0 || end.Is(EndOfLine) || end.Is(EndOfProgram)) {
-            return EvalLogical();
-        }
-    }
-    if (LevelOf(end.After(CODE::kPlainLength).Token()) != OperatorLevel::None) return EvalLogical();
-
+// The rest of an expression whose first operand has been read: what each level would do after it.
+VALUE ScriptInterpreter::EvalAfter(const VALUE& first, CODE next) {
     const NestingGuard nesting;
-    VALUE left = first;  // As it was before the call, which may change it.
-    pc_ = call;
-    const VALUE right = eval_exp6(CallResult::Wanted);
-    if (LevelOf(operation) == OperatorLevel::Comparison)
-        return VALUE(int32_t{CompareValue(left, right, operation)});
-    LevelOf(operation) == OperatorLevel::Sum ? ApplySum(left, operation, right)
-                                             : ApplyProduct(left, operation, right);
+    VALUE left = first;
+    pc_ = next;
+    ContinuePower(left);
+    ContinueProduct(left);
+    ContinueSum(left);
+    ContinueComparison(left);
+    ContinueBoth(left);
+    ContinueEither(left);
     return left;
 }
 
@@ -196,18 +180,26 @@ VALUE ScriptInterpreter::EvalEndingInCall(const VALUE& first, ScriptToken operat
 VALUE ScriptInterpreter::EvalLogical() {
     const NestingGuard nesting;
     VALUE left = eval_cond2();
+    ContinueEither(left);
+    return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinueEither(VALUE& left) {
     while (LevelOf(pc_.Token()) == OperatorLevel::Either && left.IsNumber()) {
         const ScriptToken operation = TakeOperator();
         scriptCombineBits(left, eval_cond2(), operation);
     }
-    return left;
 }
 
 // conjunction: negation {AND negation}
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_cond2() {
     VALUE left = eval_cond3();
-    while (left.IsNumber() && Accept(And)) scriptCombineBits(left, eval_cond3(), And);
+    ContinueBoth(left);
     return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinueBoth(VALUE& left) {
+    while (left.IsNumber() && Accept(And)) scriptCombineBits(left, eval_cond3(), And);
 }
 
 // negation: [NOT] comparison
@@ -221,11 +213,15 @@ VALUE ScriptInterpreter::EvalLogical() {
 // comparison: sum [(> | = | < | >= | <= | <> | LIKE) sum]
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_cond4() {
     VALUE left = eval_exp1();
+    ContinueComparison(left);
+    return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinueComparison(VALUE& left) {
     if (IsComparisonToken(pc_.Token())) {
         const ScriptToken comparison = TakeOperator();
         left = VALUE(int32_t{CompareValue(left, eval_exp1(), comparison)});
     }
-    return left;
 }
 
 // sum: [+ | -] product {(+ | -) product}
@@ -233,28 +229,40 @@ VALUE ScriptInterpreter::eval_exp1() {
     const bool negative = !Accept(Plus) && Accept(Minus);
     VALUE left = eval_exp2();
     if (negative) scriptNegate(left);
+    ContinueSum(left);
+    return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinueSum(VALUE& left) {
     while (LevelOf(pc_.Token()) == OperatorLevel::Sum) {
         const ScriptToken operation = TakeOperator();
         ApplySum(left, operation, eval_exp2());
     }
-    return left;
 }
 
 // product: power {(* | / | \ | MOD) power}
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_exp2() {
     VALUE left = eval_exp3();
+    ContinueProduct(left);
+    return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinueProduct(VALUE& left) {
     while (LevelOf(pc_.Token()) == OperatorLevel::Product) {
         const ScriptToken operation = TakeOperator();
         ApplyProduct(left, operation, eval_exp3());
     }
-    return left;
 }
 
 // power: primary {^ primary}
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_exp3() {
     VALUE left = eval_exp4();
-    while (Accept(Power)) scriptRaise(left, eval_exp4());
+    ContinuePower(left);
     return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinuePower(VALUE& left) {
+    while (Accept(Power)) scriptRaise(left, eval_exp4());
 }
 
 // primary: constant | variable | call | ( expression )

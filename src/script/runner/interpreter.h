@@ -131,7 +131,7 @@ private:
     VALUE EvalListItem();
     VALUE eval_cond1();
     VALUE EvalLogical();
-    VALUE EvalEndingInCall(const VALUE& first, ScriptToken operation, CODE call);
+    VALUE EvalAfter(const VALUE& first, CODE next);
     VALUE eval_cond2();
     VALUE eval_cond3();
     VALUE eval_cond4();
@@ -141,6 +141,13 @@ private:
     VALUE eval_exp4();
     VALUE eval_exp5();
     VALUE eval_exp6(CallResult use);
+    // Each level's operators, applied to a left operand already read.
+    void ContinueEither(VALUE& left);
+    void ContinueBoth(VALUE& left);
+    void ContinueComparison(VALUE& left);
+    void ContinueSum(VALUE& left);
+    void ContinueProduct(VALUE& left);
+    void ContinuePower(VALUE& left);
     VALUE EvalParenthesized();
 
     // Variables
