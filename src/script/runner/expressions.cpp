@@ -152,6 +152,7 @@ VALUE ScriptInterpreter::eval_cond1() {
         return EvalAfter(*first, next);
     // What follows a plain second operand is seen before the operand is looked for.
     const CODE secondAt = next.After(CODE::kPlainLength);
+    if (!secondAt.Is(Constant) && !IsVariableToken(secondAt.Token())) return EvalAfter(*first, next);
     const CODE afterName = secondAt.After(secondAt.Is(Result) ? CODE::kPlainLength : CODE::kOperandLength);
     if (LevelOf(afterName.Token()) != OperatorLevel::None) return EvalAfter(*first, next);
     CODE end;
