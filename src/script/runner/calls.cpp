@@ -83,7 +83,16 @@ void ScriptInterpreter::GetParam(const FuncDECLARE& function, std::vector<Script
             }
             arguments.pop_back();
         }
-        VALUE copy = EvalListItem();
+        // Most arguments are a constant or a plain variable, copied straight into their place.
+        CODE next;
+        if (const VALUE* const plain = PlainOperandAt(pc_, next);
+            plain && (next.Is(Comma) || next.Is(CloseParen))) {
+            pc_ = next;
+            VALUE& copy = arguments.emplace_back(*plain, parameter.type.code).copy.Scalar();
+            if (parameter.type.code != ScriptType::Any) copy.ConvertType(parameter.type);
+            continue;
+        }
+        VALUE copy = eval_cond1();
         if (parameter.type.code != ScriptType::Any) copy.ConvertType(parameter.type);
         arguments.emplace_back(std::move(copy), parameter.type.code);
     }

@@ -16,6 +16,7 @@ class VarVALUE {
 public:
     VarVALUE() = default;
     explicit VarVALUE(VALUE&& scalar) : scalar_(std::move(scalar)) {}
+    explicit VarVALUE(const VALUE& scalar) : scalar_(scalar) {}
     // An array of copies of `blank`.
     VarVALUE(const VALUE& blank, std::vector<int32_t> dimensions);
     // A dynamic array that waits for its REDIM.
@@ -158,6 +159,7 @@ struct ScriptArgument {
     ScriptArgument() = default;
     // An argument passed by value, already converted to the parameter's type unless that is ANY.
     ScriptArgument(VALUE&& value, ScriptType declared) : copy(std::move(value)), reference(copy, declared) {}
+    ScriptArgument(const VALUE& value, ScriptType declared) : copy(value), reference(copy, declared) {}
 
     VarVALUE copy;
     VarReference reference;
