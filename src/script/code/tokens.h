@@ -96,6 +96,10 @@ constexpr bool IsVariableToken(ScriptToken token) {
     return token <= ScriptToken::Result;
 }
 
+constexpr bool IsCallToken(ScriptToken token) {
+    return token >= ScriptToken::HostFunction && token <= ScriptToken::ScriptFunction;
+}
+
 // A byte offset from the start of the code.
 using CodePosition = int32_t;
 constexpr CodePosition kNoCodePosition = -1;

@@ -21,7 +21,7 @@ VALUE ScriptTypeScope::InitCompound(DeclaredType type) const {
     return VALUE::Struct(type.code, std::move(components));
 }
 
-VarVALUE ScriptTypeScope::InitVarValue(const VarDEFINE& variable) const {
+VarVALUE ScriptTypeScope::InitCompoundVar(const VarDEFINE& variable) const {
     if (variable.dynamic) return VarVALUE::Unsized(variable.type.code);
     if (variable.dimensions.empty()) return VarVALUE(InitValue(variable.type));
     return {InitValue(variable.type), variable.dimensions};

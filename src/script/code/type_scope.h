@@ -19,10 +19,15 @@ public:
     VALUE InitValue(DeclaredType type) const {
         return type.code < ScriptType::FixedString ? VALUE::Zero(type.code) : InitCompound(type);
     }
-    VarVALUE InitVarValue(const VarDEFINE& variable) const;
+    VarVALUE InitVarValue(const VarDEFINE& variable) const {
+        const bool plain =
+            !variable.dynamic && variable.dimensions.empty() && variable.type.code < ScriptType::FixedString;
+        return plain ? VarVALUE(VALUE::Zero(variable.type.code)) : InitCompoundVar(variable);
+    }
 
 private:
     VALUE InitCompound(DeclaredType type) const;
+    VarVALUE InitCompoundVar(const VarDEFINE& variable) const;
 
     const DeclarationSet* script_;
     const DeclarationSet* global_;

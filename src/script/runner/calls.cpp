@@ -12,7 +12,9 @@ constexpr int kMaxCalls = 40;
 
 template <class Entry>
 void PopTo(std::vector<Entry>& stack, size_t depth) {
-    while (stack.size() > depth) stack.pop_back();
+    // Compared as addresses, which spares a division by the size of an entry.
+    const auto keep = stack.begin() + static_cast<std::ptrdiff_t>(depth);
+    if (keep < stack.end()) stack.erase(keep, stack.end());
 }
 
 }  // namespace
@@ -21,11 +23,14 @@ void PopTo(std::vector<Entry>& stack, size_t depth) {
 class ScriptInterpreter::FrameScope {
 public:
     FrameScope(ScriptInterpreter& script, CallFRAME& frame)
-        : script_(script), caller_(std::exchange(script.frame_, &frame)) {}
+        : script_(script), caller_(std::exchange(script.frame_, &frame)) {
+        script.Show(frame);
+    }
     FrameScope(const FrameScope&) = delete;
     FrameScope& operator=(const FrameScope&) = delete;
     ~FrameScope() {
         const CallFRAME& frame = *std::exchange(script_.frame_, caller_);
+        script_.Show(*caller_);
         PopTo(script_.ifs_, frame.ifDepth);
         PopTo(script_.fors_, frame.forDepth);
         PopTo(script_.dos_, frame.doDepth);
@@ -50,7 +55,7 @@ VALUE ScriptInterpreter::eval_exp6(CallResult use) {
     if (kind == HostFunction) return binding_.host->CallFunction(index, *arguments, types_);
     if (kind == GlobalFunction)
         return binding_.globals->CallFunction(index, *arguments, use, *statementsLeft_);
-    const ExFuncDECLARE& function = code_.GetFuncDeclare(index);
+    const auto& function = static_cast<const ExFuncDECLARE&>(*declaration);
     if (function.library) return libraries_.CallDllFunction(index, function, *arguments, use);
     return CallNativeFunction(function, *arguments);
 }
@@ -78,9 +83,18 @@ void ScriptInterpreter::GetParam(const FuncDECLARE& function, std::vector<Script
             }
             arguments.pop_back();
         }
-        VALUE copy = EvalListItem();
+        // Most arguments are a constant or a plain variable, copied straight into their place.
+        CODE next;
+        if (const VALUE* const plain = PlainOperandAt(pc_, next);
+            plain && (next.Is(Comma) || next.Is(CloseParen))) {
+            pc_ = next;
+            VALUE& copy = arguments.emplace_back(*plain, parameter.type.code).copy.Scalar();
+            if (parameter.type.code != ScriptType::Any) copy.ConvertType(parameter.type);
+            continue;
+        }
+        VALUE copy = eval_cond1();
         if (parameter.type.code != ScriptType::Any) copy.ConvertType(parameter.type);
-        arguments.emplace_back(std::move(copy)).reference.BindToParameter(parameter.type.code);
+        arguments.emplace_back(std::move(copy), parameter.type.code);
     }
     Expect(CloseParen);
 }

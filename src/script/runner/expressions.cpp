@@ -6,6 +6,7 @@
 #include "script/global_context.h"
 #include "script/runner/interpreter.h"
 #include "script/runner/operators.h"
+#include "script/value/numbers.h"
 
 namespace {
 
@@ -27,14 +28,63 @@ private:
 
 }  // namespace
 
+// An element of an array variable whose subscripts are all constants or plain variables, within bounds. For
+// anything else, which the full reading of a reference reports on, this gives false. Nothing in such
+// subscripts can change the array, so the element's number holds until the script goes on.
+bool ScriptInterpreter::LocatePlainElement(CODE record, VarVALUE*& array, uint32_t& offset, CODE& next) {
+    if (record.Token() > GlobalVariable) return false;
+    CODE at = record.After(CODE::kOperandLength);
+    if (!at.Is(OpenParen)) return false;
+    VarVALUE& variable = VariableAt(record);
+    if (!variable.IsArray() || variable.IsUnsized()) return false;
+    const std::span<const int32_t> sizes = variable.Dimensions();
+    uint32_t position = 0;
+    for (size_t dimension = 0; dimension < sizes.size(); ++dimension) {
+        const VALUE* const subscript = PlainScalarAt(at.After(CODE::kPlainLength), at);
+        if (!subscript || !at.Is(dimension + 1 == sizes.size() ? CloseParen : Comma)) return false;
+        int32_t index;
+        if (subscript->IsInteger()) {
+            index = subscript->Integer();
+        } else if (subscript->IsDouble()) {
+            index = scriptDoubleToInt(subscript->Double());
+        } else {
+            return false;
+        }
+        if (index < 1 || index > sizes[dimension]) return false;
+        position = position * static_cast<uint32_t>(sizes[dimension]) + static_cast<uint32_t>(index - 1);
+    }
+    next = at.After(CODE::kPlainLength);
+    if (next.Is(Dot)) return false;
+    array = &variable;
+    offset = position;
+    return true;
+}
+
+const VALUE* ScriptInterpreter::PlainElementAt(CODE record, CODE& next) {
+    VarVALUE* array;
+    uint32_t offset;
+    if (!LocatePlainElement(record, array, offset, next)) return nullptr;
+    return &array->Elements()[offset];
+}
+
 // variable = expression
 void ScriptInterpreter::ExecAssign() {
     const CODE name = pc_;
+    uint32_t offset;
+    CODE next;
     if (VALUE* const plain = TakePlainVariable()) {
         Expect(Equal);
         const bool appends = plain->Type() == ScriptType::String && At(name.Token()) &&
-                             pc_.Operand() == name.Operand() && pc_.Next().Is(Plus);
+                             (name.Is(Result) || pc_.Operand() == name.Operand()) && pc_.Next().Is(Plus);
         appends ? AppendTo(*plain) : plain->Assign(eval_cond1());
+    } else if (VarVALUE * array; LocatePlainElement(pc_, array, offset, next)) {
+        // Its number is kept, not its address: a function on the right may REDIM the array.
+        pc_ = next;
+        Expect(Equal);
+        VALUE value = eval_cond1();
+        const std::span<VALUE> elements = array->Elements();
+        if (offset >= elements.size()) FailScript(ScriptStatus::SubscriptOutOfRange);
+        elements[offset].Assign(std::move(value));
     } else {
         const VarReference target = GetOneValueAddress();
         Expect(Equal);
@@ -61,22 +111,96 @@ bool ScriptInterpreter::EvalCondition() {
     return scriptIsTrue(eval_cond1());
 }
 
-// expression: conjunction {(OR | XOR) conjunction}
+namespace {
+
+[[gnu::always_inline]] inline void ApplySum(VALUE& left, ScriptToken operation, const VALUE& right) {
+    operation == ScriptToken::Plus ? scriptAdd(left, right) : scriptArithmetic(left, right, std::minus());
+}
+
+[[gnu::always_inline]] inline void ApplyProduct(VALUE& left, ScriptToken operation, const VALUE& right) {
+    switch (operation) {
+        case ScriptToken::Times: return scriptArithmetic(left, right, std::multiplies());
+        case ScriptToken::Divide: return scriptDivide(left, right);
+        default: return scriptDivideIntegers(left, right, operation);
+    }
+}
+
+// The one named result lets the compiler build it in its caller's place.
+[[gnu::always_inline]] inline VALUE Combine(const VALUE& left, ScriptToken operation, const VALUE& right) {
+    VALUE result = left;
+    LevelOf(operation) == OperatorLevel::Sum ? ApplySum(result, operation, right)
+                                             : ApplyProduct(result, operation, right);
+    return result;
+}
+
+}  // namespace
+
+// Most expressions begin with a plain operand, and need not descend through every level of the grammar to
+// read it. Many are that operand alone, or two with an operator between them and nothing after them that
+// binds them otherwise: those are worked out at once.
 VALUE ScriptInterpreter::eval_cond1() {
+    CODE next;
+    const VALUE* const first = PlainOperandAt(pc_, next);
+    if (!first) return EvalLogical();
+    const ScriptToken operation = next.Token();
+    const OperatorLevel level = LevelOf(operation);
+    if (level == OperatorLevel::None) {
+        pc_ = next;
+        return *first;
+    }
+    if (level != OperatorLevel::Comparison && level != OperatorLevel::Sum && level != OperatorLevel::Product)
+        return EvalAfter(*first, next);
+    // What follows a plain second operand is seen before the operand is looked for.
+    const CODE secondAt = next.After(CODE::kPlainLength);
+    if (!secondAt.Is(Constant) && !IsVariableToken(secondAt.Token())) return EvalAfter(*first, next);
+    const CODE afterName = secondAt.After(secondAt.Is(Result) ? CODE::kPlainLength : CODE::kOperandLength);
+    if (LevelOf(afterName.Token()) != OperatorLevel::None) return EvalAfter(*first, next);
+    CODE end;
+    const VALUE* const second = PlainOperandAt(secondAt, end);
+    if (!second || LevelOf(end.Token()) != OperatorLevel::None) return EvalAfter(*first, next);
+    pc_ = end;
+    if (level == OperatorLevel::Comparison) return VALUE(int32_t{CompareValue(*first, *second, operation)});
+    return Combine(*first, operation, *second);
+}
+
+// The rest of an expression whose first operand has been read: what each level would do after it.
+VALUE ScriptInterpreter::EvalAfter(const VALUE& first, CODE next) {
+    const NestingGuard nesting;
+    VALUE left = first;
+    pc_ = next;
+    ContinuePower(left);
+    ContinueProduct(left);
+    ContinueSum(left);
+    ContinueComparison(left);
+    ContinueBoth(left);
+    ContinueEither(left);
+    return left;
+}
+
+// expression: conjunction {(OR | XOR) conjunction}
+VALUE ScriptInterpreter::EvalLogical() {
     const NestingGuard nesting;
     VALUE left = eval_cond2();
-    while ((At(Or) || At(Xor)) && left.IsNumber()) {
+    ContinueEither(left);
+    return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinueEither(VALUE& left) {
+    while (LevelOf(pc_.Token()) == OperatorLevel::Either && left.IsNumber()) {
         const ScriptToken operation = TakeOperator();
         scriptCombineBits(left, eval_cond2(), operation);
     }
-    return left;
 }
 
 // conjunction: negation {AND negation}
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_cond2() {
     VALUE left = eval_cond3();
-    while (left.IsNumber() && Accept(And)) scriptCombineBits(left, eval_cond3(), And);
+    ContinueBoth(left);
     return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinueBoth(VALUE& left) {
+    while (left.IsNumber() && Accept(And)) scriptCombineBits(left, eval_cond3(), And);
 }
 
 // negation: [NOT] comparison
@@ -90,11 +214,15 @@ VALUE ScriptInterpreter::eval_cond1() {
 // comparison: sum [(> | = | < | >= | <= | <> | LIKE) sum]
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_cond4() {
     VALUE left = eval_exp1();
+    ContinueComparison(left);
+    return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinueComparison(VALUE& left) {
     if (IsComparisonToken(pc_.Token())) {
         const ScriptToken comparison = TakeOperator();
         left = VALUE(int32_t{CompareValue(left, eval_exp1(), comparison)});
     }
-    return left;
 }
 
 // sum: [+ | -] product {(+ | -) product}
@@ -102,42 +230,51 @@ VALUE ScriptInterpreter::eval_exp1() {
     const bool negative = !Accept(Plus) && Accept(Minus);
     VALUE left = eval_exp2();
     if (negative) scriptNegate(left);
-    while (At(Plus) || At(Minus)) {
-        const ScriptToken operation = TakeOperator();
-        const VALUE right = eval_exp2();
-        operation == Plus ? scriptAdd(left, right) : scriptArithmetic(left, right, std::minus());
-    }
+    ContinueSum(left);
     return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinueSum(VALUE& left) {
+    while (LevelOf(pc_.Token()) == OperatorLevel::Sum) {
+        const ScriptToken operation = TakeOperator();
+        ApplySum(left, operation, eval_exp2());
+    }
 }
 
 // product: power {(* | / | \ | MOD) power}
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_exp2() {
     VALUE left = eval_exp3();
-    while (At(Times) || At(Divide) || At(IntegerDivide) || At(Mod)) {
-        const ScriptToken operation = TakeOperator();
-        const VALUE right = eval_exp3();
-        switch (operation) {
-            case Times: scriptArithmetic(left, right, std::multiplies()); break;
-            case Divide: scriptDivide(left, right); break;
-            default: scriptDivideIntegers(left, right, operation);
-        }
-    }
+    ContinueProduct(left);
     return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinueProduct(VALUE& left) {
+    while (LevelOf(pc_.Token()) == OperatorLevel::Product) {
+        const ScriptToken operation = TakeOperator();
+        ApplyProduct(left, operation, eval_exp3());
+    }
 }
 
 // power: primary {^ primary}
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_exp3() {
     VALUE left = eval_exp4();
-    while (Accept(Power)) scriptRaise(left, eval_exp4());
+    ContinuePower(left);
     return left;
+}
+
+[[gnu::always_inline]] inline void ScriptInterpreter::ContinuePower(VALUE& left) {
+    while (Accept(Power)) scriptRaise(left, eval_exp4());
 }
 
 // primary: constant | variable | call | ( expression )
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::eval_exp4() {
-    if (At(Constant)) return code_.Constants()[TakeOperand()];
-    if (const VALUE* const plain = TakePlainVariable()) return *plain;
+    CODE next;
+    if (const VALUE* const plain = PlainOperandAt(pc_, next)) {
+        pc_ = next;
+        return *plain;
+    }
     if (IsVariableToken(pc_.Token())) return eval_exp5();
-    if (At(HostFunction) || At(GlobalFunction) || At(ScriptFunction)) return eval_exp6(CallResult::Wanted);
+    if (IsCallToken(pc_.Token())) return eval_exp6(CallResult::Wanted);
     return EvalParenthesized();
 }
 
@@ -160,8 +297,8 @@ VALUE ScriptInterpreter::eval_exp5() {
 VarReference ScriptInterpreter::GetVarAddress() {
     if (At(Parameter)) {
         const size_t index = TakeOperand();
-        if (index >= frame_->arguments.size()) FailScript(ScriptStatus::OutsideFunction);
-        VarReference reference = frame_->arguments[index].reference;
+        if (index >= argumentCount_) FailScript(ScriptStatus::OutsideFunction);
+        VarReference reference = arguments_[index].reference;
         ApplySelectors(reference, reference.GetExtent() != VarReference::Extent::Scalar);
         return reference;
     }

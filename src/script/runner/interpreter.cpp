@@ -95,23 +95,27 @@ VALUE ScriptInterpreter::CallFromOutside(const ExFuncDECLARE& function, ScriptAr
 }
 
 // Also stops at the end of the program.
+// The counter is kept at hand while the records between statements are passed over.
 void ScriptInterpreter::RunUntil(const bool& done) {
     while (!done) {
-        Accept(EndOfLine);
-        if (At(Line)) {
-            TakeOperand();
-            lineStart_ = pc_;
+        CODE at = pc_;
+        if (at.Is(EndOfLine)) at = at.After(CODE::kPlainLength);
+        if (at.Is(Line)) {
+            at = at.After(CODE::kOperandLength);
+            lineStart_ = at;
         }
-        if (At(EndOfProgram)) return;
-        if (At(EndOfLine)) continue;
+        pc_ = at;
+        const ScriptToken token = at.Token();
+        if (token == EndOfProgram) return;
+        if (token == EndOfLine) continue;
         CountStatement();
-        ExecCode();
+        ExecCode(token);
     }
 }
 
-// Each Exec begins with the counter on its keyword.
-inline void ScriptInterpreter::ExecCode() {
-    switch (pc_.Token()) {
+// Each Exec begins with the counter on its keyword, which is `token`.
+inline void ScriptInterpreter::ExecCode(ScriptToken token) {
+    switch (token) {
         case ModuleVariable:
         case LocalVariable:
         case GlobalVariable:

@@ -76,12 +76,18 @@ private:
 
     class Visit;
     class FrameScope;
+    void Show(const CallFRAME& frame) {
+        locals_ = frame.locals.data();
+        localCount_ = frame.locals.size();
+        arguments_ = frame.arguments.data();
+        argumentCount_ = frame.arguments.size();
+    }
 
     // The run loop
     template <class Work>
     VALUE Enter(uint64_t& statementsLeft, Work work);
     void RunUntil(const bool& done);
-    void ExecCode();
+    void ExecCode(ScriptToken token);
     void ExecAssign();
     void AppendTo(VALUE& text);
     void CountStatement() {
@@ -124,6 +130,8 @@ private:
     bool EvalCondition();
     VALUE EvalListItem();
     VALUE eval_cond1();
+    VALUE EvalLogical();
+    VALUE EvalAfter(const VALUE& first, CODE next);
     VALUE eval_cond2();
     VALUE eval_cond3();
     VALUE eval_cond4();
@@ -133,11 +141,23 @@ private:
     VALUE eval_exp4();
     VALUE eval_exp5();
     VALUE eval_exp6(CallResult use);
+    // Each level's operators, applied to a left operand already read.
+    void ContinueEither(VALUE& left);
+    void ContinueBoth(VALUE& left);
+    void ContinueComparison(VALUE& left);
+    void ContinueSum(VALUE& left);
+    void ContinueProduct(VALUE& left);
+    void ContinuePower(VALUE& left);
     VALUE EvalParenthesized();
 
     // Variables
     VarVALUE& VariableAt(CODE record);
+    VALUE* PlainVariableAt(CODE record, CODE& next);
     VALUE* TakePlainVariable();
+    const VALUE* PlainScalarAt(CODE record, CODE& next);
+    bool LocatePlainElement(CODE record, VarVALUE*& array, uint32_t& offset, CODE& next);
+    const VALUE* PlainElementAt(CODE record, CODE& next);
+    const VALUE* PlainOperandAt(CODE record, CODE& next);
     VarReference GetVarAddress();
     VarReference GetOneValueAddress();
     void ApplySelectors(VarReference& reference, bool takesSubscripts);
@@ -188,6 +208,12 @@ private:
 
     CallFRAME topLevel_;
     CallFRAME* frame_ = &topLevel_;
+    // The current frame's locals and arguments, kept here as well since nearly every statement of a function
+    // reads them. Each part is copied by itself: a copy of a whole span, just written, would wait for it.
+    VarVALUE* locals_ = nullptr;
+    size_t localCount_ = 0;
+    const ScriptArgument* arguments_ = nullptr;
+    size_t argumentCount_ = 0;
     std::vector<ForENTRY> fors_;
     std::vector<DoENTRY> dos_;
     std::vector<IfENTRY> ifs_;
@@ -201,23 +227,54 @@ inline VarVALUE& ScriptInterpreter::VariableAt(CODE record) {
     const size_t index = record.Operand();
     if (record.Is(ModuleVariable)) return variables_[index];
     if (record.Is(LocalVariable)) {
-        if (index >= frame_->locals.size()) FailScript(ScriptStatus::OutsideFunction);
-        return frame_->locals[index];
+        if (index >= localCount_) FailScript(ScriptStatus::OutsideFunction);
+        return locals_[index];
     }
     if (!binding_.globals) FailScript(ScriptStatus::FunctionNotAvailable);
     return binding_.globals->Storage()[index];
 }
 
-// The commonest variable is a scalar named alone. It never moves, so its address serves as its reference.
-// For anything else this gives null and leaves the counter where it is.
-[[gnu::always_inline]] inline VALUE* ScriptInterpreter::TakePlainVariable() {
-    if (pc_.Token() > GlobalVariable) return nullptr;
-    const CODE next = pc_.After(CODE::kOperandLength);
+// The commonest variable is a scalar named alone: a variable, a parameter or the function's result. Its
+// value does not move while the statement runs, so its address serves as its reference. For anything else
+// this gives null. `next` becomes the record after the name.
+[[gnu::always_inline]] inline VALUE* ScriptInterpreter::PlainVariableAt(CODE record, CODE& next) {
+    const ScriptToken token = record.Token();
+    if (token > Result) return nullptr;
+    if (token == Result) {
+        next = record.After(CODE::kPlainLength);
+        if (!frame_->function || next.Is(OpenParen) || next.Is(Dot)) return nullptr;
+        return &frame_->result.Scalar();
+    }
+    next = record.After(CODE::kOperandLength);
     if (next.Is(OpenParen) || next.Is(Dot)) return nullptr;
-    VarVALUE& variable = VariableAt(pc_);
-    if (variable.IsArray()) return nullptr;
-    pc_ = next;
-    return &variable.Scalar();
+    if (token == Parameter) {
+        const size_t index = record.Operand();
+        return index < argumentCount_ ? arguments_[index].reference.Plain() : nullptr;
+    }
+    VarVALUE& variable = VariableAt(record);
+    return variable.IsArray() ? nullptr : &variable.Scalar();
+}
+
+// The same, passing over the name. For anything else the counter stays where it is.
+[[gnu::always_inline]] inline VALUE* ScriptInterpreter::TakePlainVariable() {
+    CODE next;
+    VALUE* const plain = PlainVariableAt(pc_, next);
+    if (plain) pc_ = next;
+    return plain;
+}
+
+// A constant, or a plain variable.
+[[gnu::always_inline]] inline const VALUE* ScriptInterpreter::PlainScalarAt(CODE record, CODE& next) {
+    if (!record.Is(Constant)) return PlainVariableAt(record, next);
+    next = record.After(CODE::kOperandLength);
+    return &code_.Constants()[record.Operand()];
+}
+
+// A constant, a plain variable or an element with plain subscripts (LocatePlainElement).
+[[gnu::always_inline]] inline const VALUE* ScriptInterpreter::PlainOperandAt(CODE record, CODE& next) {
+    if (const VALUE* const plain = PlainScalarAt(record, next)) return plain;
+    if (record.Token() > GlobalVariable || !record.After(CODE::kOperandLength).Is(OpenParen)) return nullptr;
+    return PlainElementAt(record, next);
 }
 
 inline VarReference ScriptInterpreter::GetOneValueAddress() {
@@ -226,14 +283,13 @@ inline VarReference ScriptInterpreter::GetOneValueAddress() {
     return reference;
 }
 
-// An argument or a subscript. Most are one constant or variable, and are spared the descent.
+// An argument or a subscript. Most are one constant or variable, and are spared the call.
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::EvalListItem() {
-    if (At(Constant) || pc_.Token() <= GlobalVariable) {
-        const CODE next = pc_.After(CODE::kOperandLength);
-        if (next.Is(Comma) || next.Is(CloseParen)) {
-            if (At(Constant)) return code_.Constants()[TakeOperand()];
-            if (const VALUE* const plain = TakePlainVariable()) return *plain;
-        }
+    CODE next;
+    if (const VALUE* const plain = PlainOperandAt(pc_, next);
+        plain && (next.Is(Comma) || next.Is(CloseParen))) {
+        pc_ = next;
+        return *plain;
     }
     return eval_cond1();
 }

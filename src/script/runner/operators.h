@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -36,7 +37,7 @@ inline void scriptDivide(VALUE& left, const VALUE& right) {
 }
 
 // For \ and MOD, which make INTEGERs of both operands first.
-void scriptDivideIntegers(VALUE& left, VALUE right, ScriptToken operation);
+void scriptDivideIntegers(VALUE& left, const VALUE& right, ScriptToken operation);
 
 // For AND, OR and XOR, whose left operand is known to be a number.
 void scriptCombineBits(VALUE& left, const VALUE& right, ScriptToken operation);
@@ -56,8 +57,30 @@ inline int32_t scriptToIndex(const VALUE& number) {
 void scriptNegate(VALUE& value);
 void scriptRaise(VALUE& base, const VALUE& exponent);
 
+// The levels of the grammar at which each binary operator is taken, loosest first.
+enum class OperatorLevel : uint8_t { None, Either, Both, Comparison, Sum, Product, Power };
+
+// After each operand every level asks whether the next record is its operator, so one look serves them all.
+inline constexpr auto kOperatorLevels = [] {
+    using enum ScriptToken;
+    std::array<OperatorLevel, 256> levels{};
+    for (ScriptToken token : {Or, Xor}) levels[static_cast<uint8_t>(token)] = OperatorLevel::Either;
+    levels[static_cast<uint8_t>(And)] = OperatorLevel::Both;
+    for (ScriptToken token : {Greater, Equal, Less, GreaterOrEqual, LessOrEqual, NotEqual, Like})
+        levels[static_cast<uint8_t>(token)] = OperatorLevel::Comparison;
+    for (ScriptToken token : {Plus, Minus}) levels[static_cast<uint8_t>(token)] = OperatorLevel::Sum;
+    for (ScriptToken token : {Times, Divide, IntegerDivide, Mod})
+        levels[static_cast<uint8_t>(token)] = OperatorLevel::Product;
+    levels[static_cast<uint8_t>(Power)] = OperatorLevel::Power;
+    return levels;
+}();
+
+constexpr OperatorLevel LevelOf(ScriptToken token) {
+    return kOperatorLevels[static_cast<uint8_t>(token)];
+}
+
 constexpr bool IsComparisonToken(ScriptToken token) {
-    return (token >= ScriptToken::Greater && token <= ScriptToken::NotEqual) || token == ScriptToken::Like;
+    return LevelOf(token) == OperatorLevel::Comparison;
 }
 
 // Every comparison of a number with a string is false.

@@ -7,6 +7,7 @@ void ScriptVariableList::InitVarList(const ScriptNameTable<VarDEFINE>& definitio
     for (const VarDEFINE& definition : definitions) {
         const ScriptStatus status =
             ScriptStatusOf([&] { variables_.push_back(types.InitVarValue(definition)); });
+        count_ = variables_.size();
         if (status == ScriptStatus::Ok) continue;
         failedLine_ = definition.line;
         return;

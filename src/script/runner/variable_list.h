@@ -16,11 +16,12 @@ public:
 
     // The title plays on when its global script has failed, so a variable may never have been made.
     VarVALUE& operator[](size_t index) {
-        if (index >= variables_.size()) FailScript(ScriptStatus::ArrayNotSized);
+        if (index >= count_) FailScript(ScriptStatus::ArrayNotSized);
         return variables_[index];
     }
 
 private:
     std::vector<VarVALUE> variables_;
+    size_t count_ = 0;  // Of variables_, kept apart since it is asked for at every use.
     std::optional<int32_t> failedLine_;
 };

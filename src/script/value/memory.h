@@ -11,15 +11,30 @@ void SetScriptMemoryLimit(size_t bytes);
 // Fails the script unless `bytes` more would fit. Call it before building something large.
 void RequireScriptMemory(size_t bytes);
 
+namespace script_memory {
+
+// Every string that a script makes is charged, so the count is kept where the charges can reach it at once.
+struct Allowance {
+    size_t limit = kDefaultScriptMemory;
+    size_t used = 0;
+};
+inline constinit Allowance allowance;
+
+}  // namespace script_memory
+
 // A share of the allowance, given back with the object.
 class ScriptMemoryCharge {
 public:
     explicit ScriptMemoryCharge(size_t bytes) { Resize(bytes); }
     ScriptMemoryCharge(const ScriptMemoryCharge& other) : ScriptMemoryCharge(other.bytes_) {}
     ScriptMemoryCharge& operator=(const ScriptMemoryCharge&) = delete;
-    ~ScriptMemoryCharge();
+    ~ScriptMemoryCharge() { script_memory::allowance.used -= bytes_; }
 
-    void Resize(size_t bytes);
+    void Resize(size_t bytes) {
+        if (bytes > bytes_) RequireScriptMemory(bytes - bytes_);
+        script_memory::allowance.used = script_memory::allowance.used - bytes_ + bytes;
+        bytes_ = bytes;
+    }
 
 private:
     size_t bytes_ = 0;

@@ -82,7 +82,10 @@ public:
     // Numbers convert to numbers and strings to strings; anything else fails with TypeMismatch.
     // A STRING * n keeps its own length.
     void ConvertType(DeclaredType to) {
-        if (type_ != to.code) ConvertToOtherType(to);
+        if (type_ == to.code) return;
+        // The commonest conversion: an INTEGER constant given to a DOUBLE.
+        if (IsInteger() && IsDoubleType(to.code)) return SetDouble(Integer(), to.code);
+        ConvertToOtherType(to);
     }
 
     // Assignment as scripts do it: this value keeps its type, its length if it is a STRING * n, and the

@@ -15,7 +15,8 @@ constexpr size_t kMaxScriptDimensions = 20;
 class VarVALUE {
 public:
     VarVALUE() = default;
-    explicit VarVALUE(VALUE scalar) : scalar_(std::move(scalar)) {}
+    explicit VarVALUE(VALUE&& scalar) : scalar_(std::move(scalar)) {}
+    explicit VarVALUE(const VALUE& scalar) : scalar_(scalar) {}
     // An array of copies of `blank`.
     VarVALUE(const VALUE& blank, std::vector<int32_t> dimensions);
     // A dynamic array that waits for its REDIM.
@@ -71,6 +72,13 @@ public:
     };
 
     VarReference() = default;
+    // A value of its own, bound at once to a parameter of type `declared` (BindToParameter). What it
+    // becomes is known here, without reading back what was just written.
+    VarReference(VarVALUE& scalar, ScriptType declared)
+        : variable_(&scalar),
+          type_(declared == ScriptType::Any ? scalar.Scalar().Type() : declared),
+          extent_(declared == ScriptType::Any ? Extent::Boxed : Extent::Scalar),
+          plain_(declared == ScriptType::Any ? nullptr : &scalar.Scalar()) {}
     explicit VarReference(VarVALUE& variable)
         : variable_(&variable),
           type_(variable.Type()),
@@ -98,6 +106,10 @@ public:
         return all[index_];
     }
 
+    // Once bound to a parameter: the value itself when the reference is to a scalar variable under its own
+    // type, else null. Unlike an element, it stays where it is while the script goes on.
+    VALUE* Plain() const { return plain_; }
+
     // Assigns to Value(). A number for a string, or the reverse, fails with TypeMismatch.
     void Store(int32_t integer) const { Value().Assign(VALUE(integer)); }
     void Store(double number) const { Value().Assign(VALUE(number)); }
@@ -107,12 +119,16 @@ public:
     void SelectElement(uint32_t offset) {
         index_ += offset;
         extent_ = extent_ == Extent::Boxed ? Extent::Scalar : Extent::Element;
+        plain_ = nullptr;
     }
     void SelectComponent(size_t component);
     void BindToParameter(ScriptType declared) {
         if (declared != ScriptType::Any) {
+            // A variable that is no array has one value, whatever the reference has been through.
+            const bool plain = !variable_->IsArray() && declared == variable_->Type();
             type_ = declared;
             extent_ = Extent::Scalar;
+            if (plain) plain_ = &variable_->Scalar();
         } else if (!IsArray()) {
             extent_ = extent_ == Extent::Element ? Extent::Tail : Extent::Boxed;
         }
@@ -133,6 +149,7 @@ private:
     uint32_t index_ = 0;
     ScriptType type_ = ScriptType::Integer;
     Extent extent_ = Extent::Scalar;
+    VALUE* plain_ = nullptr;
     Pin pin_;
 };
 
@@ -140,8 +157,9 @@ private:
 // it was made.
 struct ScriptArgument {
     ScriptArgument() = default;
-    // An argument passed by value.
-    explicit ScriptArgument(VALUE value) : copy(std::move(value)), reference(copy) {}
+    // An argument passed by value, already converted to the parameter's type unless that is ANY.
+    ScriptArgument(VALUE&& value, ScriptType declared) : copy(std::move(value)), reference(copy, declared) {}
+    ScriptArgument(const VALUE& value, ScriptType declared) : copy(value), reference(copy, declared) {}
 
     VarVALUE copy;
     VarReference reference;

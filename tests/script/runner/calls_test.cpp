@@ -25,6 +25,10 @@ TEST(Functions, HaveResultsAndFreshLocals) {
          "100"},
         {"TYPE t\nx\nEND TYPE\nFUNCTION f AS t\nf.x = 4\nEND FUNCTION\nDIM v AS t\nv = f()\nPRINT v.x", "4"},
         {"FUNCTION f\nEND\nPRINT 1\nEND FUNCTION\nf()\nPRINT 2", "1"},
+        // The result read and grown under its own name, and parameters in short expressions.
+        {"FUNCTION g(a, b) AS STRING\ng = \"a\"\ng = g + \"b\"\ng = g + g\nIF a < b THEN g = g + Str(b - a)\n"
+         "END FUNCTION\nPRINT g(2, 5); g(5, 2)",
+         "abab3abab"},
         {"FUNCTION f\nf = 1 / 0\nEND FUNCTION\nf()", "[4044@2]"},
         {"FUNCTION f\nEND FUNCTION\nx = 1 / f()", "[4044@3]"},
         {"PRINT f(1)\nFUNCTION f(a)\nEND FUNCTION", "[4021@1]"},
@@ -90,6 +94,8 @@ TEST(Arguments, FollowAnArrayThroughRedim) {
             {"PRINT a(f(x, 1) + 3)", "[400e@13]"},
             {"FOR a(3) = 1 TO 3\nf(x, 100 * a(3))\nPRINT a(3);\nNEXT", "123"},
             {"FOR a(3) = 1 TO 3\nREDIM a(1)\nNEXT", "[400e@15]"},
+            {"FUNCTION g(BYREF v)\nv = v + f(x, 1)\nEND FUNCTION\ng(a(3))", "[400e@14]"},
+            {"FUNCTION g(BYREF v)\nv = f(x, 1000) + v\nEND FUNCTION\na(3) = 5\ng(a(3))\nPRINT a(3)", "5"},
             {"FOR r(3).x = 1 TO 3\nREDIM r(0)\nNEXT", ""},
             {"FOR r(3).x = 1 TO 3\nr(3) = r(3)\nPRINT r(3).x;\nNEXT", "123"},
         },

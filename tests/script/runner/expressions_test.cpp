@@ -37,6 +37,19 @@ TEST(Expressions, FollowPrecedenceAndOperandTypes) {
     });
 }
 
+// An operand before a call is read before the call runs, and what follows the call still binds it.
+TEST(Expressions, ReadOperandsBeforeTheCallsAfterThem) {
+    ExpectPrograms(
+        {
+            {"x = 1\nPRINT x + g(); x * g(); x < g(); x", "25013"},
+            {"x = 1\nPRINT x - g() * 3; x - g() - 1; x + g() ^ 2; x = g() AND 1", "-23100"},
+            {"DIM a(2)\na(2) = 4\nPRINT a(2) + g(); a(2) + Abs(-1)", "55"},
+            {"PRINT 1 + h()", "[4044@7]"},
+            {"PRINT 1 + g(", "[4004@9]"},
+        },
+        "DIM x\nFUNCTION g\nx = x + 4\ng = 1\nEND FUNCTION\nFUNCTION h\nh = 1 / 0\nEND FUNCTION\n");
+}
+
 TEST(Expressions, EdgesOfTheIntegersAreDefined) {
     ExpectPrograms({
         {"m% = -2147483648\nPRINT m / (-1), m \\ (-1), m MOD (-1), -m",

@@ -15,6 +15,7 @@ TEST(Limits, DeepNestingIsAnError) {
         {"PRINT " + Repeated(400, "(") + "1" + Repeated(400, ")"), "1"},
         {"PRINT " + Repeated(100000, "("), "[405a@1]"},
         {"PRINT " + Repeated(100000, "Abs("), "[405a@1]"},
+        {"PRINT " + Repeated(100000, "1 + Abs(") + "1" + Repeated(100000, ")"), "[405a@1]"},
         {"DIM a(1)\nPRINT " + Repeated(100000, "a("), "[405a@2]"},
         {nestedTypes, "[405a@301]"},
     });
