@@ -44,16 +44,25 @@ void HpglScanner::SkipEscapeSequence() {
     while (!text_.empty() && !IsCapital(next)) next = Take();
 }
 
-// What follows these instructions could be taken for further ones.
-void HpglScanner::SkipTextOf(std::string_view mnemonic) {
+// What follows these instructions could be taken for further ones. A label that is never ended runs to
+// the end of the file.
+std::string HpglScanner::TextOf(std::string_view mnemonic) {
     if (mnemonic == "LB") {
-        SkipPast(labelEnd_);
-    } else if (mnemonic == "PE") {
+        const size_t end = std::min(text_.find(labelEnd_), text_.size());
+        std::string label(text_.substr(0, end));
+        text_.remove_prefix(std::min(end + 1, text_.size()));
+        return label;
+    }
+    if (mnemonic == "PE") {
         SkipPast(';');
+    } else if (mnemonic == "IN" || mnemonic == "DF") {
+        labelEnd_ = kDefaultLabelEnd;
     } else if (mnemonic == "DT") {
         const char end = Take();
-        labelEnd_ = end == ';' ? kDefaultLabelEnd : end;
+        labelEnd_ = end == ';' || end == 0 ? kDefaultLabelEnd : end;
+        return {labelEnd_};
     }
+    return {};
 }
 
 std::vector<double> HpglScanner::ReadNumbers() {
@@ -79,8 +88,8 @@ std::optional<HpglInstruction> HpglScanner::Next() {
             SkipEscapeSequence();
         } else if (IsLetter(first) && !text_.empty() && IsLetter(text_.front())) {
             std::string mnemonic = platform::ToUpper(std::string{first, Take()});
-            SkipTextOf(mnemonic);
-            return HpglInstruction{std::move(mnemonic), ReadNumbers()};
+            std::string text = TextOf(mnemonic);
+            return HpglInstruction{std::move(mnemonic), ReadNumbers(), std::move(text)};
         }
     }
     return std::nullopt;

@@ -9,13 +9,14 @@
 struct HpglInstruction {
     std::string mnemonic;  // In capitals.
     std::vector<double> numbers;
+    std::string text;  // Of a label, without its terminator; the terminator that DT sets.
 
     double NumberOr(size_t index, double absent) const {
         return index < numbers.size() ? numbers[index] : absent;
     }
 };
 
-// Labels, comments and the escape sequences of printers are passed over.
+// Comments and the escape sequences of printers are passed over.
 class HpglScanner {
 public:
     explicit HpglScanner(std::string_view text) : text_(text) {}
@@ -26,7 +27,7 @@ private:
     char Take();
     void SkipPast(char end);
     void SkipEscapeSequence();
-    void SkipTextOf(std::string_view mnemonic);
+    std::string TextOf(std::string_view mnemonic);
     std::vector<double> ReadNumbers();
 
     std::string_view text_;

@@ -1,0 +1,332 @@
+// HP-GL/2 files drawn as a plotter draws them. The expected pixels come from the plotter's geometry:
+// 40 plotter units a millimetre, y upwards, and each drawing framed by a hairline box of 4000 x 2000
+// units, whose natural size on the screen is 378 x 189 pixels. Drawn `scale` times that size, a plotter
+// unit is 0.0945 * scale pixels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "draw/cache/image_cache.h"
+#include "draw/picture/vector_drawing.h"
+#include "draw/support/surface.h"
+#include "drivers/picture_drivers.h"
+#include "platform/resources/resource_library.h"
+#include "program_fonts.h"
+#include "support/files.h"
+
+namespace {
+
+constexpr double kPixelsPerUnit = 378.0 / 4000;
+constexpr const char* kFrame = "IN;SP1;PW0;PU0,0;PD4000,0,4000,2000,0,2000,0,0;PU;PW;";
+
+struct Drawn {
+    std::unique_ptr<Surface> surface;
+    int scale;
+
+    DeviceColor At(double x, double y) const {
+        return surface->At(int(std::lround(x * kPixelsPerUnit * scale)),
+                          int(std::lround((2000 - y) * kPixelsPerUnit * scale)));
+    }
+
+    // The pixels that are not white in the column through plotter x, between plotter y1 and y2.
+    int InkAcross(double x, double y1, double y2) const {
+        int count = 0;
+        const int column = int(std::lround(x * kPixelsPerUnit * scale));
+        for (int row = int((2000 - y2) * kPixelsPerUnit * scale); row <= (2000 - y1) * kPixelsPerUnit * scale; ++row)
+            count += surface->At(column, row) != kDeviceWhite;
+        return count;
+    }
+
+    // Of what is not white inside the frame, in plotter units.
+    std::optional<Box> InkBox(double inset = 40) const {
+        std::optional<Box> box;
+        const int left = int(inset * kPixelsPerUnit * scale), right = int((4000 - inset) * kPixelsPerUnit * scale);
+        const int top = int(inset * kPixelsPerUnit * scale), bottom = int((2000 - inset) * kPixelsPerUnit * scale);
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                if (surface->At(x, y) == kDeviceWhite) continue;
+                const Point point{x, y};
+                box = box ? box->Including(point) : Box::Between(point, point);
+            }
+        }
+        if (!box) return box;
+        const auto units = [&](int pixels) { return int(std::lround(pixels / (kPixelsPerUnit * scale))); };
+        return Box{units(box->x1), 2000 - units(box->y2), units(box->x2), 2000 - units(box->y1)};
+    }
+};
+
+class Plotter : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::UseResourceLibrary("run_eng.dll"));
+        InstallPictureDrivers();
+        OpenProgramFonts();
+    }
+
+    std::string Write(std::string_view text) {
+        const std::filesystem::path path = folder_ / ("plot" + std::to_string(files_++) + ".plt");
+        WriteHostFile(path, platform::AsBytes(text));
+        return path.string();
+    }
+
+    // Inside the frame.
+    Drawn Draw(std::string_view instructions, int scale = 1) {
+        Drawn drawn{std::make_unique<Surface>(Size{378 * scale + 1, 190 * scale + 1}), scale};
+        EXPECT_EQ(ldrDrawFileInRect(drawn.surface->device, {0, 0, 378 * scale, 190 * scale}, PictureType::Hpgl2,
+                                    Write(std::string(kFrame) + std::string(instructions))),
+                  PictureStatus::Ok);
+        return drawn;
+    }
+
+private:
+    TempFolder folder_;
+    int files_ = 0;
+};
+
+TEST_F(Plotter, PensDrawAtTheirWidthsOnPaperAndScaleWithTheDrawing) {
+    // The diagonal from the default P1 to P2 is 14549 units.
+    const struct {
+        const char* instructions;
+        double units;  // Of the line's width.
+    } cases[] = {
+        {"", 14},  // 0.35 mm
+        {"PW1;", 40},
+        {"PW2.5;", 100},
+        {"PW2,1;PW0.5,2;", 80},  // The width of another pen changes nothing.
+        {"SP2;PW3,2;", 120},
+        {"WU1;PW0.5;", 72.7},
+        {"WU1;", 14.5},  // 0.1 percent
+        {"PW0;", 0},     // The thinnest line there is.
+    };
+    for (const auto& line : cases) {
+        for (int scale : {1, 2}) {
+            const Drawn drawn = Draw(std::string(line.instructions) + "PU500,1000;PD3500,1000;", scale);
+            const double expected = std::max(1.0, line.units * kPixelsPerUnit * scale);
+            EXPECT_NEAR(drawn.InkAcross(2000, 500, 1500), expected, 1) << line.instructions << " at " << scale;
+        }
+    }
+    // The ends are square, and a corner is mitred: its outer point lies on the two edges' crossing.
+    const Drawn corner = Draw("PW4;PU1000,500;PD2000,1500,3000,500;", 2);
+    const double miter = 1500 + 80 * std::numbers::sqrt2;
+    EXPECT_NE(corner.At(2000, miter - 15), kDeviceWhite);
+    EXPECT_EQ(corner.At(2000, miter + 15), kDeviceWhite);
+    EXPECT_EQ(corner.At(990, 490), kDeviceWhite);
+}
+
+TEST_F(Plotter, LineTypesFollowThePatternsOfTheirNumbers) {
+    // Patterns of 400 units: a 10 mm pattern, or 2.75 percent of the diagonal.
+    const struct {
+        const char* lineType;
+        std::vector<int> inked, blank;  // Plotter x on the line from 0.
+    } cases[] = {
+        {"LT2,10,1;", {100, 500, 900}, {300, 700, 1100}},
+        {"LT2,2.7493;", {100, 500, 900}, {300, 700, 1100}},
+        {"LT3,10,1;", {20, 260, 420}, {300, 690}},
+        {"LT4,10,1;", {10, 310, 360}, {330, 390}},     // 80 dash, 10 gap, a dot, 10 gap
+        {"LT1,10,1;", {0, 400, 800}, {100, 200, 300}},  // dots
+        {"LT;", {100, 300, 700}, {}},
+    };
+    for (const auto& line : cases) {
+        const Drawn drawn = Draw(std::string("PW1;") + line.lineType + "PU0,1000;PD4000,1000;", 2);
+        for (int x : line.inked) EXPECT_NE(drawn.At(x + 1, 1000), kDeviceWhite) << line.lineType << " at " << x;
+        for (int x : line.blank) EXPECT_EQ(drawn.At(x, 1000), kDeviceWhite) << line.lineType << " at " << x;
+    }
+
+    // A fixed pattern runs on round a corner; an adaptive one starts again on each piece, which holds a
+    // whole number of patterns: 700 units take two of 350.
+    const Drawn fixed = Draw("PW1;LT2,10,1;PU0,1000;PD300,1000,300,0;", 2);
+    // 200 to 400 along is a gap, 400 to 600 a dash and 600 to 800 a gap.
+    for (int y : {950, 600}) EXPECT_EQ(fixed.At(300, y), kDeviceWhite) << y;
+    for (int y : {850, 450}) EXPECT_NE(fixed.At(300, y), kDeviceWhite) << y;
+    const Drawn adaptive = Draw("PW1;LT-2,10,1;PU0,1000;PD700,1000,700,300;", 2);
+    for (int x : {80, 430}) EXPECT_NE(adaptive.At(x, 1000), kDeviceWhite) << x;
+    for (int x : {260, 610}) EXPECT_EQ(adaptive.At(x, 1000), kDeviceWhite) << x;
+    for (int y : {920, 570}) EXPECT_NE(adaptive.At(700, y), kDeviceWhite) << y;
+    for (int y : {740, 390}) EXPECT_EQ(adaptive.At(700, y), kDeviceWhite) << y;
+
+    // Type 0 puts dots at the points only.
+    const Drawn dots = Draw("PW1;LT0;PU500,1000;PD1500,1000,1500,1500;", 2);
+    for (auto [x, y] : {std::pair{500, 1000}, {1500, 1000}, {1500, 1500}}) EXPECT_NE(dots.At(x, y), kDeviceWhite);
+    EXPECT_EQ(dots.At(1000, 1000), kDeviceWhite);
+    // LT99 brings back the type before LT; a type outside the table changes nothing.
+    const Drawn back = Draw("PW1;LT2,10,1;LT;LT99;LT12;PU0,1000;PD4000,1000;", 2);
+    EXPECT_EQ(back.At(300, 1000), kDeviceWhite);
+}
+
+// A cubic at t: the de Casteljau point.
+std::pair<double, double> CubicAt(const std::array<std::pair<double, double>, 4>& p, double t) {
+    const double s = 1 - t;
+    const auto mix = [&](auto part) {
+        return s * s * s * part(p[0]) + 3 * s * s * t * part(p[1]) + 3 * s * t * t * part(p[2]) + t * t * t * part(p[3]);
+    };
+    return {mix([](auto q) { return q.first; }), mix([](auto q) { return q.second; })};
+}
+
+TEST_F(Plotter, BezierCurvesPassThroughTheirDeCasteljauPoints) {
+    const std::array<std::pair<double, double>, 4> first = {{{400, 400}, {800, 1800}, {1600, 1800}, {2000, 600}}};
+    // BR gives each curve from the pen where it starts: the second ends at 3600, 1000.
+    const std::array<std::pair<double, double>, 4> second = {{{2000, 600}, {2400, 200}, {3000, 200}, {3600, 1000}}};
+    for (const char* curves : {"PU400,400;PD;BZ800,1800,1600,1800,2000,600,2400,200,3000,200,3600,1000;",
+                               "PU400,400;PD;BR400,1400,1200,1400,1600,200,400,-400,1000,-400,1600,400;"}) {
+        const Drawn drawn = Draw(std::string("PW0.5;") + curves, 2);
+        for (const auto& curve : {first, second}) {
+            for (double t : {0.1, 0.25, 0.5, 0.75, 0.9}) {
+                const auto [x, y] = CubicAt(curve, t);
+                EXPECT_NE(drawn.At(x, y), kDeviceWhite) << curves << " at " << t;
+            }
+        }
+        EXPECT_EQ(drawn.At(800, 1800), kDeviceWhite);  // Control points are not on the curve.
+        EXPECT_EQ(drawn.At(1200, 1350), kDeviceWhite);
+    }
+    // With the pen up the pen only moves to the end.
+    const Drawn up = Draw("PW0.5;PU400,400;BZ800,1800,1600,1800,2000,600;PD2000,1500;");
+    EXPECT_EQ(up.At(1200, 1450), kDeviceWhite);
+    EXPECT_NE(up.At(2000, 1000), kDeviceWhite);
+}
+
+TEST_F(Plotter, WedgesHaveTheirChordPointsOnTheCircle) {
+    const double cx = 2000, cy = 1000, r = 800;
+    const auto polar = [&](double radius, double degrees) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return std::pair{cx + radius * std::cos(radians), cy + radius * std::sin(radians)};
+    };
+    // Filled from 30 to 150 degrees, in the pen's colour, and nothing outside.
+    const Drawn filled = Draw("SP2;PU2000,1000;WG800,30,120;", 2);
+    for (double degrees : {35, 90, 145}) {
+        const auto [x, y] = polar(r - 40, degrees);
+        EXPECT_EQ(filled.At(x, y), 0xFF0000u) << degrees;
+    }
+    for (double degrees : {25, 155, 270}) {
+        const auto [x, y] = polar(r / 2, degrees);
+        EXPECT_EQ(filled.At(x, y), kDeviceWhite) << degrees;
+    }
+    EXPECT_EQ(filled.At(cx, cy + r + 40), kDeviceWhite);
+
+    // An edge from the centre, clockwise from 90 to 0 degrees in five equal chords of no more than 20
+    // degrees, and back; a negative radius starts on the far side.
+    for (const char* wedge : {"PU2000,1000;EW800,90,-90,20;", "PU2000,1000;EW-800,270,-90,20;"}) {
+        const Drawn edged = Draw(std::string("PW0.5;") + wedge, 2);
+        for (double degrees : {90, 72, 54, 36, 18, 0}) {
+            const auto [x, y] = polar(r, degrees);
+            EXPECT_NE(edged.At(x, y), kDeviceWhite) << wedge << degrees;
+        }
+        EXPECT_NE(edged.At(cx, cy + r / 2), kDeviceWhite);
+        EXPECT_NE(edged.At(cx + r / 2, cy), kDeviceWhite);
+        const auto [x, y] = polar(r / 2, 45);
+        EXPECT_EQ(edged.At(x, y), kDeviceWhite);
+        const auto [ox, oy] = polar(r / 2, 200);
+        EXPECT_EQ(edged.At(ox, oy), kDeviceWhite);
+    }
+}
+
+TEST_F(Plotter, LabelsSitOnTheBaselineInCellsOfTheirSize) {
+    // SI 0.5,1: bodies 200 units wide, capitals 400 high, cells 300 wide.
+    const std::optional<Box> one = Draw("PU1000,800;SI0.5,1;LBH\x03", 2).InkBox();
+    ASSERT_TRUE(one);
+    EXPECT_NEAR(one->y1, 800, 20);
+    EXPECT_NEAR(one->y2, 1200, 20);
+    EXPECT_NEAR(one->x1, 1000, 40);
+    EXPECT_NEAR(one->x2, 1200, 40);
+    const std::optional<Box> three = Draw("PU1000,800;SI0.5,1;LBH H\x03", 2).InkBox();
+    ASSERT_TRUE(three);
+    EXPECT_NEAR(three->x2 - one->x2, 600, 20);
+
+    // SR in percent of P2 - P1: here 2 percent of 5000 across and 10 percent of 4000 up.
+    const std::optional<Box> relative = Draw("IP0,0,5000,4000;PU1000,800;SR2,10;LBH\x03", 2).InkBox();
+    ASSERT_TRUE(relative);
+    EXPECT_NEAR(relative->y2, 1200, 20);
+    EXPECT_NEAR(relative->x2, 1100, 40);
+
+    // DI 0,1 turns the baseline to point up: capitals stand to its left.
+    const std::optional<Box> up = Draw("PU2000,500;SI0.5,1;DI0,1;LBHH\x03", 2).InkBox();
+    ASSERT_TRUE(up);
+    EXPECT_NEAR(up->x1, 1600, 20);
+    EXPECT_NEAR(up->x2, 2000, 20);
+    EXPECT_NEAR(up->y1, 500, 40);
+    EXPECT_NEAR(up->y2, 1000, 40);
+
+    // A line feed goes down two capitals' heights and a carriage return back to the start; the pen ends
+    // after the last cell, where the next line starts.
+    const std::optional<Box> lines = Draw("PU1000,1400;SI0.5,0.5;LBH\r\nH\x03PD3000,1200;", 2).InkBox();
+    ASSERT_TRUE(lines);
+    EXPECT_NEAR(lines->y1, 1000, 20);
+    const Drawn pen = Draw("PW0.5;PU1000,1400;SI0.5,0.5;LBH\r\nH\x03PD3000,1000;", 2);
+    EXPECT_NE(pen.At(1400, 1000), kDeviceWhite);
+    EXPECT_EQ(pen.At(1250, 1000), kDeviceWhite);
+}
+
+TEST_F(Plotter, TheLabelTerminatorEndsTheTextAndMayBePrinted) {
+    // What follows the terminator is read as instructions again, and what comes before it is not.
+    const Drawn ended = Draw("DT*;SI0.5,1;PU1000,500;PW1;LBPD3000,1500*PU500,1800;PD3500,1800;", 2);
+    EXPECT_NE(ended.At(2000, 1800), kDeviceWhite);
+    EXPECT_EQ(ended.At(2000, 1000), kDeviceWhite);
+    const std::optional<Box> quiet = Draw("DT*;SI0.5,1;PU1000,500;LBH*", 2).InkBox();
+    const std::optional<Box> printed = Draw("DT*,0;SI0.5,1;PU1000,500;LBH*", 2).InkBox();
+    ASSERT_TRUE(quiet && printed);
+    EXPECT_NEAR(quiet->x2, 1200, 40);
+    EXPECT_GT(printed->x2, 1400);
+    // DT alone brings back ETX; IN does too.
+    const Drawn back = Draw("DT*;DT;SI0.5,1;PU1000,500;LBH*\x03PW1;PU500,1800;PD3500,1800;", 2);
+    EXPECT_NE(back.At(2000, 1800), kDeviceWhite);
+}
+
+TEST_F(Plotter, ALabelAloneHasTheExtentOfItsCharacters) {
+    // One character of 1 by 2 cm: 400 by 800 units, 38 by 76 pixels on the screen.
+    TempFolder folder;
+    WriteHostFile(folder / "label.plt", platform::AsBytes(std::string_view("IN;SI1,2;LBH\x03")));
+    const SharedImage image = imgCreateImage((folder / "label.plt").string());
+    EXPECT_EQ(image->size, (Size{39, 77}));
+}
+
+TEST_F(Plotter, AGnuplotFileShowsItsCurvesBetweenItsAxes) {
+    Surface surface({800, 600});
+    ASSERT_EQ(ldrDrawFileInRect(surface.device, {0, 0, 799, 599}, PictureType::Hpgl2,
+                                FixturePath("plots/gnuplot_sine.plt").string()),
+              PictureStatus::Ok);
+    surface.Save("plotter_gnuplot");
+
+    // The border, found from outside along a row and a column that no label or tick crosses.
+    const auto first = [&](int from, int step, auto at) {
+        for (int i = from;; i += step) {
+            if (at(i) == kDeviceBlack) return i;
+        }
+    };
+    const int left = first(0, 1, [&](int x) { return surface.At(x, 150); });
+    const int right = first(799, -1, [&](int x) { return surface.At(x, 150); });
+    const int top = first(0, 1, [&](int y) { return surface.At(200, y); });
+    const int bottom = first(599, -1, [&](int y) { return surface.At(200, y); });
+    ASSERT_GT(right - left, 700);
+    ASSERT_GT(bottom - top, 500);
+
+    // The axes run from x 0 at user unit 195 to 6.3 at 9909 (1542 units each), and from y -1 at 120 to 1
+    // at 7319; pen 3 is green and pen 4 yellow.
+    const auto near = [&](double x, double y, DeviceColor color) {
+        const double px = left + (195 + 1542 * x - 195) / (9909 - 195) * (right - left);
+        const double py = bottom - (y + 1) / 2 * (bottom - top);
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (surface.At(int(std::lround(px)) + dx, int(std::lround(py)) + dy) == color) return true;
+            }
+        }
+        return false;
+    };
+    for (double x : {0.5, 1.0, 2.0, 2.5, 3.5, 4.0, 5.0, 6.0}) {  // The border hides the peaks.
+        EXPECT_TRUE(near(x, std::sin(x), 0x00FF00)) << "sin " << x;
+        EXPECT_TRUE(near(x, std::cos(x), 0xFFFF00)) << "cos " << x;
+    }
+    EXPECT_FALSE(near(1.5708, -0.5, 0x00FF00));
+}
+
+TEST_F(Plotter, SheetOfEveryInstruction) {
+    const std::string path = FixturePath("plots/sheet.plt").string();
+    for (int scale : {1, 2}) {
+        Surface surface({756 * scale + 20, 567 * scale + 20});
+        EXPECT_EQ(ldrDrawFileInRect(surface.device, {10, 10, 10 + 756 * scale, 10 + 567 * scale},
+                                    PictureType::Hpgl2, path),
+                  PictureStatus::Ok);
+        surface.Save("plotter_sheet_" + std::to_string(scale));
+    }
+}
+
+}  // namespace
