@@ -11,6 +11,7 @@
 #include "draw/picture/vector_drawing.h"
 #include "draw/support/surface.h"
 #include "drivers/picture_drivers.h"
+#include "drivers/vectors/hpgl_labels.h"
 #include "platform/resources/resource_library.h"
 #include "program_fonts.h"
 #include "support/files.h"
@@ -26,14 +27,15 @@ struct Drawn {
 
     DeviceColor At(double x, double y) const {
         return surface->At(int(std::lround(x * kPixelsPerUnit * scale)),
-                          int(std::lround((2000 - y) * kPixelsPerUnit * scale)));
+                           int(std::lround((2000 - y) * kPixelsPerUnit * scale)));
     }
 
     // The pixels that are not white in the column through plotter x, between plotter y1 and y2.
     int InkAcross(double x, double y1, double y2) const {
         int count = 0;
         const int column = int(std::lround(x * kPixelsPerUnit * scale));
-        for (int row = int((2000 - y2) * kPixelsPerUnit * scale); row <= (2000 - y1) * kPixelsPerUnit * scale; ++row)
+        for (int row = int((2000 - y2) * kPixelsPerUnit * scale); row <= (2000 - y1) * kPixelsPerUnit * scale;
+             ++row)
             count += surface->At(column, row) != kDeviceWhite;
         return count;
     }
@@ -41,8 +43,10 @@ struct Drawn {
     // Of what is not white inside the frame, in plotter units.
     std::optional<Box> InkBox(double inset = 40) const {
         std::optional<Box> box;
-        const int left = int(inset * kPixelsPerUnit * scale), right = int((4000 - inset) * kPixelsPerUnit * scale);
-        const int top = int(inset * kPixelsPerUnit * scale), bottom = int((2000 - inset) * kPixelsPerUnit * scale);
+        const int left = int(inset * kPixelsPerUnit * scale),
+                  right = int((4000 - inset) * kPixelsPerUnit * scale);
+        const int top = int(inset * kPixelsPerUnit * scale),
+                  bottom = int((2000 - inset) * kPixelsPerUnit * scale);
         for (int y = top; y <= bottom; ++y) {
             for (int x = left; x <= right; ++x) {
                 if (surface->At(x, y) == kDeviceWhite) continue;
@@ -73,9 +77,10 @@ protected:
     // Inside the frame.
     Drawn Draw(std::string_view instructions, int scale = 1) {
         Drawn drawn{std::make_unique<Surface>(Size{378 * scale + 1, 190 * scale + 1}), scale};
-        EXPECT_EQ(ldrDrawFileInRect(drawn.surface->device, {0, 0, 378 * scale, 190 * scale}, PictureType::Hpgl2,
-                                    Write(std::string(kFrame) + std::string(instructions))),
-                  PictureStatus::Ok);
+        EXPECT_EQ(
+            ldrDrawFileInRect(drawn.surface->device, {0, 0, 378 * scale, 190 * scale}, PictureType::Hpgl2,
+                              Write(std::string(kFrame) + std::string(instructions))),
+            PictureStatus::Ok);
         return drawn;
     }
 
@@ -103,7 +108,8 @@ TEST_F(Plotter, PensDrawAtTheirWidthsOnPaperAndScaleWithTheDrawing) {
         for (int scale : {1, 2}) {
             const Drawn drawn = Draw(std::string(line.instructions) + "PU500,1000;PD3500,1000;", scale);
             const double expected = std::max(1.0, line.units * kPixelsPerUnit * scale);
-            EXPECT_NEAR(drawn.InkAcross(2000, 500, 1500), expected, 1) << line.instructions << " at " << scale;
+            EXPECT_NEAR(drawn.InkAcross(2000, 500, 1500), expected, 1)
+                << line.instructions << " at " << scale;
         }
     }
     // The ends are square, and a corner is mitred: its outer point lies on the two edges' crossing.
@@ -123,13 +129,14 @@ TEST_F(Plotter, LineTypesFollowThePatternsOfTheirNumbers) {
         {"LT2,10,1;", {100, 500, 900}, {300, 700, 1100}},
         {"LT2,2.7493;", {100, 500, 900}, {300, 700, 1100}},
         {"LT3,10,1;", {20, 260, 420}, {300, 690}},
-        {"LT4,10,1;", {10, 310, 360}, {330, 390}},     // 80 dash, 10 gap, a dot, 10 gap
+        {"LT4,10,1;", {10, 310, 360}, {330, 390}},      // 80 dash, 10 gap, a dot, 10 gap
         {"LT1,10,1;", {0, 400, 800}, {100, 200, 300}},  // dots
         {"LT;", {100, 300, 700}, {}},
     };
     for (const auto& line : cases) {
         const Drawn drawn = Draw(std::string("PW1;") + line.lineType + "PU0,1000;PD4000,1000;", 2);
-        for (int x : line.inked) EXPECT_NE(drawn.At(x + 1, 1000), kDeviceWhite) << line.lineType << " at " << x;
+        for (int x : line.inked)
+            EXPECT_NE(drawn.At(x + 1, 1000), kDeviceWhite) << line.lineType << " at " << x;
         for (int x : line.blank) EXPECT_EQ(drawn.At(x, 1000), kDeviceWhite) << line.lineType << " at " << x;
     }
 
@@ -147,7 +154,8 @@ TEST_F(Plotter, LineTypesFollowThePatternsOfTheirNumbers) {
 
     // Type 0 puts dots at the points only.
     const Drawn dots = Draw("PW1;LT0;PU500,1000;PD1500,1000,1500,1500;", 2);
-    for (auto [x, y] : {std::pair{500, 1000}, {1500, 1000}, {1500, 1500}}) EXPECT_NE(dots.At(x, y), kDeviceWhite);
+    for (auto [x, y] : {std::pair{500, 1000}, {1500, 1000}, {1500, 1500}})
+        EXPECT_NE(dots.At(x, y), kDeviceWhite);
     EXPECT_EQ(dots.At(1000, 1000), kDeviceWhite);
     // LT99 brings back the type before LT; a type outside the table changes nothing.
     const Drawn back = Draw("PW1;LT2,10,1;LT;LT99;LT12;PU0,1000;PD4000,1000;", 2);
@@ -158,15 +166,18 @@ TEST_F(Plotter, LineTypesFollowThePatternsOfTheirNumbers) {
 std::pair<double, double> CubicAt(const std::array<std::pair<double, double>, 4>& p, double t) {
     const double s = 1 - t;
     const auto mix = [&](auto part) {
-        return s * s * s * part(p[0]) + 3 * s * s * t * part(p[1]) + 3 * s * t * t * part(p[2]) + t * t * t * part(p[3]);
+        return s * s * s * part(p[0]) + 3 * s * s * t * part(p[1]) + 3 * s * t * t * part(p[2]) +
+               t * t * t * part(p[3]);
     };
     return {mix([](auto q) { return q.first; }), mix([](auto q) { return q.second; })};
 }
 
 TEST_F(Plotter, BezierCurvesPassThroughTheirDeCasteljauPoints) {
-    const std::array<std::pair<double, double>, 4> first = {{{400, 400}, {800, 1800}, {1600, 1800}, {2000, 600}}};
+    const std::array<std::pair<double, double>, 4> first = {
+        {{400, 400}, {800, 1800}, {1600, 1800}, {2000, 600}}};
     // BR gives each curve from the pen where it starts: the second ends at 3600, 1000.
-    const std::array<std::pair<double, double>, 4> second = {{{2000, 600}, {2400, 200}, {3000, 200}, {3600, 1000}}};
+    const std::array<std::pair<double, double>, 4> second = {
+        {{2000, 600}, {2400, 200}, {3000, 200}, {3600, 1000}}};
     for (const char* curves : {"PU400,400;PD;BZ800,1800,1600,1800,2000,600,2400,200,3000,200,3600,1000;",
                                "PU400,400;PD;BR400,1400,1200,1400,1600,200,400,-400,1000,-400,1600,400;"}) {
         const Drawn drawn = Draw(std::string("PW0.5;") + curves, 2);
@@ -221,36 +232,34 @@ TEST_F(Plotter, WedgesHaveTheirChordPointsOnTheCircle) {
 }
 
 TEST_F(Plotter, LabelsSitOnTheBaselineInCellsOfTheirSize) {
-    // SI 0.5,1: bodies 200 units wide, capitals 400 high, cells 300 wide.
-    const std::optional<Box> one = Draw("PU1000,800;SI0.5,1;LBH\x03", 2).InkBox();
-    ASSERT_TRUE(one);
-    EXPECT_NEAR(one->y1, 800, 20);
-    EXPECT_NEAR(one->y2, 1200, 20);
-    EXPECT_NEAR(one->x1, 1000, 40);
-    EXPECT_NEAR(one->x2, 1200, 40);
-    const std::optional<Box> three = Draw("PU1000,800;SI0.5,1;LBH H\x03", 2).InkBox();
-    ASSERT_TRUE(three);
-    EXPECT_NEAR(three->x2 - one->x2, 600, 20);
-
-    // SR in percent of P2 - P1: here 2 percent of 5000 across and 10 percent of 4000 up.
-    const std::optional<Box> relative = Draw("IP0,0,5000,4000;PU1000,800;SR2,10;LBH\x03", 2).InkBox();
-    ASSERT_TRUE(relative);
-    EXPECT_NEAR(relative->y2, 1200, 20);
-    EXPECT_NEAR(relative->x2, 1100, 40);
-
-    // DI 0,1 turns the baseline to point up: capitals stand to its left.
-    const std::optional<Box> up = Draw("PU2000,500;SI0.5,1;DI0,1;LBHH\x03", 2).InkBox();
-    ASSERT_TRUE(up);
-    EXPECT_NEAR(up->x1, 1600, 20);
-    EXPECT_NEAR(up->x2, 2000, 20);
-    EXPECT_NEAR(up->y1, 500, 40);
-    EXPECT_NEAR(up->y2, 1000, 40);
-
-    // A line feed goes down two capitals' heights and a carriage return back to the start; the pen ends
-    // after the last cell, where the next line starts.
-    const std::optional<Box> lines = Draw("PU1000,1400;SI0.5,0.5;LBH\r\nH\x03PD3000,1200;", 2).InkBox();
-    ASSERT_TRUE(lines);
-    EXPECT_NEAR(lines->y1, 1000, 20);
+    // The ink of capitals, from the baseline to their height and across their bodies; side bearings
+    // take up to 40 units along the baseline.
+    const struct {
+        const char* instructions;
+        Box ink;
+        bool upwards = false;  // The baseline runs up the page.
+    } cases[] = {
+        // SI 0.5,1: bodies 200 units wide, capitals 400 high, cells 300 wide.
+        {"PU1000,800;SI0.5,1;LBH\x03", {1000, 800, 1200, 1200}},
+        {"PU1000,800;SI0.5,1;LBH H\x03", {1000, 800, 1800, 1200}},
+        // SR in percent of P2 - P1: here 2 percent of 5000 across and 10 percent of 4000 up.
+        {"IP0,0,5000,4000;PU1000,800;SR2,10;LBH\x03", {1000, 800, 1100, 1200}},
+        // DI 0,1 turns the baseline to point up: capitals stand to its left.
+        {"PU2000,500;SI0.5,1;DI0,1;LBHH\x03", {1600, 500, 2000, 1000}, true},
+        // A line feed goes down two capitals' heights, and a carriage return back to the start.
+        {"PU1000,1400;SI0.5,0.5;LBH\r\nH\x03", {1000, 1000, 1200, 1600}},
+    };
+    for (const auto& label : cases) {
+        const std::optional<Box> ink = Draw(label.instructions, 2).InkBox();
+        ASSERT_TRUE(ink) << label.instructions;
+        const int along = 40, across = 20;
+        const int x = label.upwards ? across : along, y = label.upwards ? along : across;
+        EXPECT_NEAR(ink->x1, label.ink.x1, x) << label.instructions;
+        EXPECT_NEAR(ink->x2, label.ink.x2, x) << label.instructions;
+        EXPECT_NEAR(ink->y1, label.ink.y1, y) << label.instructions;
+        EXPECT_NEAR(ink->y2, label.ink.y2, y) << label.instructions;
+    }
+    // The pen ends after the last cell.
     const Drawn pen = Draw("PW0.5;PU1000,1400;SI0.5,0.5;LBH\r\nH\x03PD3000,1000;", 2);
     EXPECT_NE(pen.At(1400, 1000), kDeviceWhite);
     EXPECT_EQ(pen.At(1250, 1000), kDeviceWhite);
@@ -269,6 +278,22 @@ TEST_F(Plotter, TheLabelTerminatorEndsTheTextAndMayBePrinted) {
     // DT alone brings back ETX; IN does too.
     const Drawn back = Draw("DT*;DT;SI0.5,1;PU1000,500;LBH*\x03PW1;PU500,1800;PD3500,1800;", 2);
     EXPECT_NE(back.At(2000, 1800), kDeviceWhite);
+}
+
+TEST(PlotterLabels, CharactersComeFromThePlottersCharacterSet) {
+    // The upper half as `iconv -f HP-ROMAN8 -t UTF-16LE` gives it; controls and 0xFF draw nothing, and
+    // a space takes a cell.
+    const LaidOutLabel laidOut =
+        hpglLayOutLabel("A\xC5\xB4 \xBB\x01\xFC\xFF\xF6", {.width = 100, .height = 200});
+    std::u16string codes;
+    std::vector<int32_t> cells;
+    for (const PlottedCharacter& character : laidOut.label.characters) {
+        codes += character.code;
+        cells.push_back(character.at.x / 150);
+    }
+    EXPECT_EQ(codes, u"A\u00E9\u00C7\u00A3\u25A0\u2014");
+    EXPECT_EQ(cells, (std::vector<int32_t>{0, 1, 2, 4, 5, 6}));
+    EXPECT_EQ(laidOut.penAfter, (Point{7 * 150, 0}));
 }
 
 TEST_F(Plotter, ALabelAloneHasTheExtentOfItsCharacters) {

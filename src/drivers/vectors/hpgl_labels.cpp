@@ -35,7 +35,8 @@ int32_t Rounded(double value) {
 }  // namespace
 
 Point PlottedLabel::ToPlotter(Point along) const {
-    return {Rounded(origin.x + along.x * cos + along.y * sin), Rounded(origin.y + along.x * sin - along.y * cos)};
+    return {Rounded(origin.x + along.x * cos + along.y * sin),
+            Rounded(origin.y + along.x * sin - along.y * cos)};
 }
 
 Box PlottedLabel::Bounds() const {
@@ -60,7 +61,8 @@ LaidOutLabel hpglLayOutLabel(std::string_view text, PlottedLabel label) {
         } else if (byte == kBackspace) {
             along -= cell;
         } else if (const char16_t code = Printed(byte); code != 0 || byte == kSpace) {
-            if (code != 0 && code != kUpperHalf[0]) label.characters.push_back({{Rounded(along), Rounded(down)}, code});
+            if (code != 0 && code != kUpperHalf[0])
+                label.characters.push_back({{Rounded(along), Rounded(down)}, code});
             along += cell;
         }
     }

@@ -25,10 +25,10 @@ struct PlottedCharacter {
 };
 
 struct PlottedLabel {
-    Point origin;              // In plotter units.
-    double cos = 1, sin = 0;   // Of the angle from the x axis to the baseline, anticlockwise.
-    double width = 0;          // Of a character's body, in plotter units.
-    double height = 0;         // Of its capitals.
+    Point origin;             // In plotter units.
+    double cos = 1, sin = 0;  // Of the angle from the x axis to the baseline, anticlockwise.
+    double width = 0;         // Of a character's body, in plotter units.
+    double height = 0;        // Of its capitals.
     DeviceColor color = kDeviceBlack;
     std::vector<PlottedCharacter> characters;
 

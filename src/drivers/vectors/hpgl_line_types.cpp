@@ -43,8 +43,8 @@ void AppendFlattened(const CubicCurve& curve, std::vector<Position>& line) {
     const Position p2 = ToPosition(curve[2]), p3 = ToPosition(curve[3]);
     // Each chord of n equal steps in t strays at most 3/4 of the largest second difference over n².
     const double bend = std::max(std::abs(p0 - 2.0 * p1 + p2), std::abs(p1 - 2.0 * p2 + p3));
-    const int chords = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * bend / kFlatness))), 1,
-                                  kMostChords);
+    const int chords =
+        std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * bend / kFlatness))), 1, kMostChords);
     for (int i = 1; i <= chords; ++i) {
         const double t = static_cast<double>(i) / chords, s = 1 - t;
         line.push_back(s * s * s * p0 + 3 * s * s * t * p1 + 3 * s * t * t * p2 + t * t * t * p3);
@@ -129,7 +129,8 @@ private:
 PointPath WithoutLoneMoves(const PointPath& path) {
     PointPath kept;
     for (size_t i = 0; i < path.Size(); ++i) {
-        const bool lone = path.flags[i] == kPathMove && (i + 1 == path.Size() || path.flags[i + 1] == kPathMove);
+        const bool lone =
+            path.flags[i] == kPathMove && (i + 1 == path.Size() || path.flags[i + 1] == kPathMove);
         if (!lone) kept.Add(path.points[i], path.flags[i]);
     }
     return kept;
@@ -181,7 +182,8 @@ DashedPath hpglDashPath(PathView path, std::span<const size_t> pieceEnds, int pa
                 for (Point point : segment.points.subspan(1)) piece.push_back(ToPosition(point));
             }
             const size_t last = offset + segment.Last();
-            if (last + 1 == offset + subPath.Size() || std::ranges::binary_search(pieceEnds, last)) endPiece();
+            if (last + 1 == offset + subPath.Size() || std::ranges::binary_search(pieceEnds, last))
+                endPiece();
         });
     });
     dashed.path = WithoutLoneMoves(dashed.path);

@@ -15,7 +15,7 @@
 struct LineType {
     // Nothing for solid lines; 0 for dots at the points only; 1..8 fixed, -8..-1 adaptive.
     std::optional<int> pattern;
-    double length = 4;      // In percent of the diagonal from P1 to P2, or in millimetres.
+    double length = 4;  // In percent of the diagonal from P1 to P2, or in millimetres.
     bool inMillimetres = false;
 };
 
