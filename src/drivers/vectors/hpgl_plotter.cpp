@@ -39,7 +39,8 @@ constexpr Position kDefaultCharacterSize{0.187, 0.269};
 constexpr Position kDefaultRelativeSize{0.75, 1.5};
 
 constexpr int kPreviousLineType = 99;
-constexpr double kShortestPattern = 1;  // Plotter units.
+constexpr double kLargestPattern = 1000;  // Beyond any that is given a meaning.
+constexpr double kShortestPattern = 1;    // Plotter units.
 
 constexpr char kDefaultLabelEnd = '\x03';
 
@@ -314,8 +315,8 @@ void Plotter::SetLineType(Args args) {
         if (!lineType_.pattern) lineType_ = previousLineType_;
         return;
     }
-    const int pattern = static_cast<int>(std::trunc(number));
-    if (pattern != number || (pattern != 0 && hpglPattern(pattern).empty())) return;
+    const int pattern = static_cast<int>(std::clamp(number, -kLargestPattern, kLargestPattern));
+    if (pattern != 0 && hpglPattern(pattern).empty()) return;
     lineType_.pattern = pattern;
     if (args.numbers.size() >= 2 && args.numbers[1] > 0) {
         lineType_.length = args.numbers[1];
