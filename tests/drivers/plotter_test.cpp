@@ -12,6 +12,7 @@
 #include "draw/support/surface.h"
 #include "drivers/picture_drivers.h"
 #include "drivers/vectors/hpgl_labels.h"
+#include "drivers/vectors/hpgl_polyline.h"
 #include "platform/resources/resource_library.h"
 #include "program_fonts.h"
 #include "support/files.h"
@@ -20,6 +21,20 @@ namespace {
 
 constexpr double kPixelsPerUnit = 378.0 / 4000;
 constexpr const char* kFrame = "IN;SP1;PW0;PU0,0;PD4000,0,4000,2000,0,2000,0,0;PU;PW;";
+
+// Encoded polylines, worked out by hand: a number n becomes 2|n|, plus 1 when n < 0, written in base 64
+// with the least significant digit first, as 63 + digit for each digit that more follow and 191 + digit
+// for the last; in seven-bit mode in base 32, with 95 + digit for the last.
+//   0 -> 0: BF.   2 -> 4: C3.   500 -> 1000 = 15*64 + 40: 'g' CE.   -500 -> 1001: 'h' CE.
+//   1000 -> 2000 = 31*64 + 16: 'O' DE.   -1000 -> 2001: 'P' DE.   2000 -> 4000 = 62*64 + 32: '_' FD.
+//   3000 -> 6000 = 1*4096 + 29*64 + 48: 'o' 5C C0.   4000 -> 8000 = 1*4096 + 61*64 + 0: '?' '|' C0.
+//   Seven-bit: 0 -> '_'.   1000 -> 2000 = 1*1024 + 30*32 + 16: 'O' ']' '`'.
+//   -500 -> 1001 = 31*32 + 9: 'H' '~'.
+// Flags: '<' pen up for the next point, '=' the next point absolute, ':' a pen, '>' fractional bits.
+
+// The same line from 500, 1000 to 3500, 1000 and from 0, 1000 to 4000, 1000, given as points and encoded.
+constexpr const char* kMiddleLines[] = {"PU500,1000;PD3500,1000;", "PE<=g\xCEO\xDEo\\\xC0\xBF;"};
+constexpr const char* kAcrossLines[] = {"PU0,1000;PD4000,1000;", "PE<=\xBFO\xDE?|\xC0\xBF;"};
 
 struct Drawn {
     std::unique_ptr<Surface> surface;
@@ -105,11 +120,13 @@ TEST_F(Plotter, PensDrawAtTheirWidthsOnPaperAndScaleWithTheDrawing) {
         {"PW0;", 0},     // The thinnest line there is.
     };
     for (const auto& line : cases) {
-        for (int scale : {1, 2}) {
-            const Drawn drawn = Draw(std::string(line.instructions) + "PU500,1000;PD3500,1000;", scale);
-            const double expected = std::max(1.0, line.units * kPixelsPerUnit * scale);
-            EXPECT_NEAR(drawn.InkAcross(2000, 500, 1500), expected, 1)
-                << line.instructions << " at " << scale;
+        for (const char* middle : kMiddleLines) {
+            for (int scale : {1, 2}) {
+                const Drawn drawn = Draw(std::string(line.instructions) + middle, scale);
+                const double expected = std::max(1.0, line.units * kPixelsPerUnit * scale);
+                EXPECT_NEAR(drawn.InkAcross(2000, 500, 1500), expected, 1)
+                    << line.instructions << middle << " at " << scale;
+            }
         }
     }
     // The ends are square, and a corner is mitred: its outer point lies on the two edges' crossing.
@@ -134,10 +151,13 @@ TEST_F(Plotter, LineTypesFollowThePatternsOfTheirNumbers) {
         {"LT;", {100, 300, 700}, {}},
     };
     for (const auto& line : cases) {
-        const Drawn drawn = Draw(std::string("PW1;") + line.lineType + "PU0,1000;PD4000,1000;", 2);
-        for (int x : line.inked)
-            EXPECT_NE(drawn.At(x + 1, 1000), kDeviceWhite) << line.lineType << " at " << x;
-        for (int x : line.blank) EXPECT_EQ(drawn.At(x, 1000), kDeviceWhite) << line.lineType << " at " << x;
+        for (const char* across : kAcrossLines) {
+            const Drawn drawn = Draw(std::string("PW1;") + line.lineType + across, 2);
+            for (int x : line.inked)
+                EXPECT_NE(drawn.At(x + 1, 1000), kDeviceWhite) << line.lineType << across << " at " << x;
+            for (int x : line.blank)
+                EXPECT_EQ(drawn.At(x, 1000), kDeviceWhite) << line.lineType << across << " at " << x;
+        }
     }
 
     // A fixed pattern runs on round a corner; an adaptive one starts again on each piece, which holds a
@@ -304,12 +324,51 @@ TEST_F(Plotter, ALabelAloneHasTheExtentOfItsCharacters) {
     EXPECT_EQ(image->size, (Size{39, 77}));
 }
 
-TEST_F(Plotter, AGnuplotFileShowsItsCurvesBetweenItsAxes) {
+TEST_F(Plotter, EncodedPolylinesFollowTheirFlags) {
+    const struct {
+        const char* instructions;
+        std::vector<std::pair<int, int>> black, red, blank;
+    } cases[] = {
+        // From 500, 500 up to 1000, 500 absolute, then from there 2000 across and 1000 up; up by -1000,
+        // -500 to 2000, 1000, and in pen 2 500 across. The pen stays down after PE.
+        {"PU500,500;PE<=O\xDEg\xCE_\xFD\xBF\xBFO\xDE<P\xDEh\xCE:\xC3g\xCE\xBF;PA3500,1000;",
+         {{2000, 500}, {3000, 800}, {3000, 1250}},
+         {{2250, 1000}, {3300, 1000}},
+         {{750, 500}, {2500, 1250}, {1500, 1000}}},
+        // Two fractional bits: 4000 and 2000 are 1000 and 500, and 4000, 4000 from there is 1000, 1000.
+        {"PE>\xC3<=?|\xC0_\xFD?|\xC0?|\xC0;", {{1500, 1000}, {1900, 1400}}, {}, {{2500, 1000}, {1000, 1000}}},
+        // Seven bits, across line ends: up to 1000, 1000, then 1000 across and -500 up from there.
+        {"PE7<=O]`O]`\r\nO]`_\r\n_H~;", {{1500, 1000}, {2000, 750}}, {}, {{1500, 750}, {500, 500}}},
+    };
+    for (const auto& plot : cases) {
+        const Drawn drawn = Draw(std::string("PW0.5;") + plot.instructions, 2);
+        for (auto [x, y] : plot.black)
+            EXPECT_EQ(drawn.At(x, y), kDeviceBlack) << plot.instructions << x << "," << y;
+        for (auto [x, y] : plot.red)
+            EXPECT_EQ(drawn.At(x, y), 0xFF0000u) << plot.instructions << x << "," << y;
+        for (auto [x, y] : plot.blank)
+            EXPECT_EQ(drawn.At(x, y), kDeviceWhite) << plot.instructions << x << "," << y;
+    }
+}
+
+TEST(PlotterPolylines, FractionalBitsAndSignsGiveTheCoordinates) {
+    // One fractional bit (1 -> 2: C1): the point 1, 2 (C1, C3) is 0.5, 1. Minus two (-2 -> 5: C4): 3, -3
+    // (C5, C6) is 12, -12. An x alone is dropped.
+    const std::vector<EncodedStep> steps = hpglDecodePolyline(">\xC1\xC1\xC3>\xC4\xC5\xC6\xC3");
+    ASSERT_EQ(steps.size(), 2u);
+    const auto& first = std::get<EncodedPoint>(steps[0]);
+    const auto& second = std::get<EncodedPoint>(steps[1]);
+    EXPECT_EQ(std::pair(first.x, first.y), std::pair(0.5, 1.0));
+    EXPECT_EQ(std::pair(second.x, second.y), std::pair(12.0, -12.0));
+}
+
+// Plots of sin and cos from 0 to 6.3, whose border lies on their axes: x from 0 to 6.3, y from -1 to 1.
+void ExpectSineAndCosine(const char* fixture, DeviceColor sine, DeviceColor cosine) {
     Surface surface({800, 600});
     ASSERT_EQ(ldrDrawFileInRect(surface.device, {0, 0, 799, 599}, PictureType::Hpgl2,
-                                FixturePath("plots/gnuplot_sine.plt").string()),
+                                FixturePath(std::string("plots/") + fixture).string()),
               PictureStatus::Ok);
-    surface.Save("plotter_gnuplot");
+    surface.Save(std::string("plotter_") + fixture);
 
     // The border, found from outside along a row and a column that no label or tick crosses.
     const auto first = [&](int from, int step, auto at) {
@@ -321,13 +380,11 @@ TEST_F(Plotter, AGnuplotFileShowsItsCurvesBetweenItsAxes) {
     const int right = first(799, -1, [&](int x) { return surface.At(x, 150); });
     const int top = first(0, 1, [&](int y) { return surface.At(200, y); });
     const int bottom = first(599, -1, [&](int y) { return surface.At(200, y); });
-    ASSERT_GT(right - left, 700);
-    ASSERT_GT(bottom - top, 500);
+    ASSERT_GT(right - left, 700) << fixture;
+    ASSERT_GT(bottom - top, 500) << fixture;
 
-    // The axes run from x 0 at user unit 195 to 6.3 at 9909 (1542 units each), and from y -1 at 120 to 1
-    // at 7319; pen 3 is green and pen 4 yellow.
     const auto near = [&](double x, double y, DeviceColor color) {
-        const double px = left + (195 + 1542 * x - 195) / (9909 - 195) * (right - left);
+        const double px = left + x / 6.3 * (right - left);
         const double py = bottom - (y + 1) / 2 * (bottom - top);
         for (int dy = -2; dy <= 2; ++dy) {
             for (int dx = -2; dx <= 2; ++dx) {
@@ -337,10 +394,17 @@ TEST_F(Plotter, AGnuplotFileShowsItsCurvesBetweenItsAxes) {
         return false;
     };
     for (double x : {0.5, 1.0, 2.0, 2.5, 3.5, 4.0, 5.0, 6.0}) {  // The border hides the peaks.
-        EXPECT_TRUE(near(x, std::sin(x), 0x00FF00)) << "sin " << x;
-        EXPECT_TRUE(near(x, std::cos(x), 0xFFFF00)) << "cos " << x;
+        EXPECT_TRUE(near(x, std::sin(x), sine)) << fixture << " sin " << x;
+        EXPECT_TRUE(near(x, std::cos(x), cosine)) << fixture << " cos " << x;
     }
-    EXPECT_FALSE(near(1.5708, -0.5, 0x00FF00));
+    EXPECT_FALSE(near(1.5708, -0.5, sine)) << fixture;
+    EXPECT_FALSE(near(4.7, 0.5, cosine)) << fixture;
+}
+
+TEST_F(Plotter, GnuplotFilesShowTheirCurvesBetweenTheirAxes) {
+    ExpectSineAndCosine("gnuplot_sine.plt", 0x00FF00, 0xFFFF00);  // Pens 3 and 4.
+    // Lines encoded, in pen 1.
+    ExpectSineAndCosine("gnuplot_encoded.plt", kDeviceBlack, kDeviceBlack);
 }
 
 TEST_F(Plotter, SheetOfEveryInstruction) {

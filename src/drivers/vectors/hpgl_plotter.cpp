@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "drivers/vectors/hpgl_line_types.h"
+#include "drivers/vectors/hpgl_polyline.h"
 #include "drivers/vectors/hpgl_scanner.h"
 #include "platform/base/bytes.h"
 
@@ -113,6 +114,7 @@ private:
     void SetScalingPoints(Args args);
     void SetScale(Args args);
     void SelectPen(Args args);
+    void UsePen(double number);
     // PW: [width [, pen]]; WU: [unit]
     void SetPenWidth(Args args);
     void SetWidthUnit(Args args);
@@ -124,6 +126,8 @@ private:
     void SetPen(Args args);
     template <From from>
     void Plot(Args args);
+    // PE: flags and encoded numbers
+    void PlotEncoded(Args args);
     // AA, AR: x, y, sweep [, chord]
     template <From from>
     void Arc(Args args);
@@ -219,6 +223,7 @@ void Plotter::Run(const HpglInstruction& instruction) {
         {"PD", &Plotter::SetPen<true>},
         {"PA", &Plotter::Plot<From::Origin>},
         {"PR", &Plotter::Plot<From::Pen>},
+        {"PE", &Plotter::PlotEncoded},
         {"AA", &Plotter::Arc<From::Origin>},
         {"AR", &Plotter::Arc<From::Pen>},
         {"CI", &Plotter::Circle},
@@ -281,8 +286,12 @@ void Plotter::SetScale(Args args) {
 }
 
 void Plotter::SelectPen(Args args) {
+    UsePen(args.NumberOr(0, 0));
+}
+
+void Plotter::UsePen(double number) {
     FinishStroke();
-    pen_.pen = PenNumbered(args.NumberOr(0, 0));
+    pen_.pen = PenNumbered(number);
 }
 
 void Plotter::SetPenWidth(Args args) {
@@ -334,6 +343,20 @@ template <Plotter::From from>
 void Plotter::Plot(Args args) {
     pen_.moves = from;
     MoveThrough(args);
+}
+
+// Each point is drawn to unless it is marked pen-up, and the pen is down afterwards. PA and PR keep
+// their way of giving points.
+void Plotter::PlotEncoded(Args args) {
+    for (const EncodedStep& step : hpglDecodePolyline(args.text)) {
+        if (const auto* pen = std::get_if<EncodedPen>(&step)) {
+            UsePen(pen->number);
+            continue;
+        }
+        const auto& point = std::get<EncodedPoint>(step);
+        MoveTo(Resolve({point.x, point.y}, point.absolute ? From::Origin : From::Pen), !point.penUp);
+    }
+    pen_.down = true;
 }
 
 template <Plotter::From from>

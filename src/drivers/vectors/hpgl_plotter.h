@@ -1,6 +1,6 @@
-// Carries out HP-GL/2 instructions and keeps what the pen would draw: lines, arcs, circles, wedges,
-// Bezier curves, rectangles and polygons, in the eight standard pens with their widths and in the line
-// type, and labels. Other instructions are ignored.
+// Carries out HP-GL/2 instructions and keeps what the pen would draw: lines, encoded polylines, arcs,
+// circles, wedges, Bezier curves, rectangles and polygons, in the eight standard pens with their widths
+// and in the line type, and labels. Other instructions are ignored.
 #pragma once
 
 #include <optional>

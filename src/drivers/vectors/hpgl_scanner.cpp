@@ -44,18 +44,19 @@ void HpglScanner::SkipEscapeSequence() {
     while (!text_.empty() && !IsCapital(next)) next = Take();
 }
 
-// What follows these instructions could be taken for further ones. A label that is never ended runs to
-// the end of the file.
+// Up to `end`, which is taken too; to the end of the file when it never comes.
+std::string HpglScanner::TakeUpTo(char end) {
+    const size_t length = std::min(text_.find(end), text_.size());
+    std::string taken(text_.substr(0, length));
+    text_.remove_prefix(std::min(length + 1, text_.size()));
+    return taken;
+}
+
+// What follows these instructions could be taken for further ones.
 std::string HpglScanner::TextOf(std::string_view mnemonic) {
-    if (mnemonic == "LB") {
-        const size_t end = std::min(text_.find(labelEnd_), text_.size());
-        std::string label(text_.substr(0, end));
-        text_.remove_prefix(std::min(end + 1, text_.size()));
-        return label;
-    }
-    if (mnemonic == "PE") {
-        SkipPast(';');
-    } else if (mnemonic == "IN" || mnemonic == "DF") {
+    if (mnemonic == "LB") return TakeUpTo(labelEnd_);
+    if (mnemonic == "PE") return TakeUpTo(';');
+    if (mnemonic == "IN" || mnemonic == "DF") {
         labelEnd_ = kDefaultLabelEnd;
     } else if (mnemonic == "DT") {
         const char end = Take();

@@ -9,7 +9,8 @@
 struct HpglInstruction {
     std::string mnemonic;  // In capitals.
     std::vector<double> numbers;
-    std::string text;  // Of a label, without its terminator; the terminator that DT sets.
+    // Of a label or an encoded polyline, without its terminator; the terminator that DT sets.
+    std::string text;
 
     double NumberOr(size_t index, double absent) const {
         return index < numbers.size() ? numbers[index] : absent;
@@ -26,6 +27,7 @@ public:
 private:
     char Take();
     void SkipPast(char end);
+    std::string TakeUpTo(char end);
     void SkipEscapeSequence();
     std::string TextOf(std::string_view mnemonic);
     std::vector<double> ReadNumbers();
