@@ -53,10 +53,10 @@ double Radians(double degrees) {
     return 2 * std::numbers::pi * degrees / kFullTurn;
 }
 
-// Higher numbers go round the pens other than white.
+// Higher numbers go round the pens other than white, however large they are.
 size_t PenNumbered(double number) {
-    const size_t pen = std::abs(number);
-    return pen == 0 ? 0 : (pen - 1) % (kPens - 1) + 1;
+    const double pen = std::trunc(std::abs(number));
+    return pen == 0 ? 0 : static_cast<size_t>(std::fmod(pen - 1, kPens - 1)) + 1;
 }
 
 // The user's units: `min` lies on the scaling point `p1`, and `max` on `p2`.

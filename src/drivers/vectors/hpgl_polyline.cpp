@@ -31,7 +31,7 @@ public:
         } else if (shift_ <= kMostValueBits) {
             magnitude_ += std::ldexp(digit, shift_ - 1);
         }
-        shift_ += bits;
+        shift_ = std::min(shift_ + bits, kMostValueBits + 1);
     }
 
     double Take() {
