@@ -316,12 +316,21 @@ TEST(PlotterLabels, CharactersComeFromThePlottersCharacterSet) {
     EXPECT_EQ(laidOut.penAfter, (Point{7 * 150, 0}));
 }
 
-TEST_F(Plotter, ALabelAloneHasTheExtentOfItsCharacters) {
+TEST_F(Plotter, TheExtentIsThatOfWhatIsDrawn) {
     // One character of 1 by 2 cm: 400 by 800 units, 38 by 76 pixels on the screen.
     TempFolder folder;
     WriteHostFile(folder / "label.plt", platform::AsBytes(std::string_view("IN;SI1,2;LBH\x03")));
     const SharedImage image = imgCreateImage((folder / "label.plt").string());
     EXPECT_EQ(image->size, (Size{39, 77}));
+
+    // A curve 4000 units across rises to 3000, three quarters of the way to its control points: 378 by
+    // 283 pixels, where its control points would make it 378 high.
+    WriteHostFile(folder / "curve.plt",
+                  platform::AsBytes(std::string_view("IN;PD;BZ0,4000,4000,4000,4000,0;")));
+    const SharedImage curve = imgCreateImage((folder / "curve.plt").string());
+    EXPECT_EQ(curve->size.width, 379);
+    EXPECT_GE(curve->size.height, 284);
+    EXPECT_LE(curve->size.height, 300);
 }
 
 TEST_F(Plotter, EncodedPolylinesFollowTheirFlags) {
@@ -411,6 +420,7 @@ TEST_F(Plotter, SheetOfEveryInstruction) {
     const std::string path = FixturePath("plots/sheet.plt").string();
     for (int scale : {1, 2}) {
         Surface surface({756 * scale + 20, 567 * scale + 20});
+        surface.device.SetClipRegion({0, 0, 756 * scale + 19, 567 * scale + 19});  // Larger than the screen.
         EXPECT_EQ(ldrDrawFileInRect(surface.device, {10, 10, 10 + 756 * scale, 10 + 567 * scale},
                                     PictureType::Hpgl2, path),
                   PictureStatus::Ok);

@@ -36,15 +36,18 @@ Box BoundsOf(const std::vector<PlottedItem>& items) {
     const auto include = [&](Point point) {
         bounds = bounds ? bounds->Including(point) : Box::Between(point, point);
     };
+    const auto includeBox = [&](const Box& box) {
+        include(box.First());
+        include(box.Last());
+    };
     for (const PlottedItem& item : items) {
         if (const auto* label = std::get_if<PlottedLabel>(&item)) {
-            const Box box = label->Bounds();
-            include(box.First());
-            include(box.Last());
+            includeBox(label->Bounds());
             continue;
         }
+        // A curve's control points lie off it.
         const auto& figure = std::get<PlottedFigure>(item);
-        for (Point point : figure.path.points) include(point);
+        if (figure.path.Size() > 0) includeBox(grPathBoundingBox(figure.path));
         for (Point point : figure.dots) include(point);
     }
     return bounds.value_or(Box{});
