@@ -268,6 +268,11 @@ TEST_F(Plotter, LabelsSitOnTheBaselineInCellsOfTheirSize) {
         {"PU2000,500;SI0.5,1;DI0,1;LBHH\x03", {1600, 500, 2000, 1000}, true},
         // A line feed goes down two capitals' heights, and a carriage return back to the start.
         {"PU1000,1400;SI0.5,0.5;LBH\r\nH\x03", {1000, 1000, 1200, 1600}},
+        // LO puts the pen at the middle of the bottom of the label's cells, at its top right, or half a
+        // character to the left of and below its bottom left corner; 10 is no origin.
+        {"PU2000,800;SI0.5,1;LO4;LBHH\x03", {1700, 800, 2200, 1200}},
+        {"PU2000,800;SI0.5,1;LO9;LO10;LBHH\x03", {1400, 400, 1900, 800}},
+        {"PU1000,800;SI0.5,1;LO11;LBH\x03", {1100, 1000, 1300, 1400}},
     };
     for (const auto& label : cases) {
         const std::optional<Box> ink = Draw(label.instructions, 2).InkBox();

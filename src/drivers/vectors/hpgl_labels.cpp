@@ -1,5 +1,6 @@
 #include "drivers/vectors/hpgl_labels.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,7 +33,32 @@ int32_t Rounded(double value) {
     return Truncate32(std::round(value));
 }
 
+constexpr int kOriginsApart = 10;  // From each origin to the same one off the label.
+constexpr int kOriginsAcross = 3;
+
+struct Along {
+    double x = 0, y = 0;  // Along the baseline, and down across it.
+};
+
+// The point of the label at which the pen stands, given its top left corner and its bottom right one.
+Along OriginOf(int origin, Along first, Along last, const PlottedLabel& label) {
+    const int position = origin % kOriginsApart - 1;
+    const int column = position / kOriginsAcross, row = position % kOriginsAcross;  // 0: left; 0: bottom.
+    const double half = 0.5;
+    Along at{first.x + column * half * (last.x - first.x), last.y + row * half * (first.y - last.y)};
+    if (origin > kOriginsApart) {
+        at.x += (column - 1) * half * label.width;
+        at.y -= (row - 1) * half * label.height;
+    }
+    return at;
+}
+
 }  // namespace
+
+bool hpglIsLabelOrigin(int origin) {
+    const int position = origin % kOriginsApart;
+    return origin >= 1 && origin < 2 * kOriginsApart && position != 0;
+}
 
 Point PlottedLabel::ToPlotter(Point along) const {
     return {Rounded(origin.x + along.x * cos + along.y * sin),
@@ -50,9 +76,9 @@ Box PlottedLabel::Bounds() const {
     return bounds;
 }
 
-LaidOutLabel hpglLayOutLabel(std::string_view text, PlottedLabel label) {
+LaidOutLabel hpglLayOutLabel(std::string_view text, PlottedLabel label, int origin) {
     const double cell = kCellWidths * label.width, line = kLineHeights * label.height;
-    double along = 0, down = 0;
+    double along = 0, down = 0, length = 0;
     for (const char byte : text) {
         if (byte == kCarriageReturn) {
             along = 0;
@@ -65,7 +91,11 @@ LaidOutLabel hpglLayOutLabel(std::string_view text, PlottedLabel label) {
                 label.characters.push_back({{Rounded(along), Rounded(down)}, code});
             along += cell;
         }
+        length = std::max(length, along);
     }
-    const Point end = label.ToPlotter({Rounded(along), Rounded(down)});
+    const Along at = OriginOf(origin, {0, -label.height}, {length, 0}, label);
+    const Point shift{Rounded(at.x), Rounded(at.y)};
+    for (PlottedCharacter& character : label.characters) character.at = character.at - shift;
+    const Point end = label.ToPlotter(Point{Rounded(along), Rounded(down)} - shift);
     return {std::move(label), end};
 }

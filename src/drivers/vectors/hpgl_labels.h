@@ -43,6 +43,15 @@ struct LaidOutLabel {
     Point penAfter;  // In plotter units.
 };
 
+// Where the pen stands on a label: 1 to 9 at its left, middle or right, and at its bottom, middle or top;
+// 11 to 19 at the same points moved off the label by half a character's width and height.
+//
+//      3   6   9       The label spans its cells along the baseline of its longest line, and the
+//      2   5   8       capitals of its first line across it; further lines follow below.
+//      1   4   7
+constexpr int kLabelOriginAtStart = 1;
+bool hpglIsLabelOrigin(int origin);
+
 // `text` is in the plotter's character set; control codes other than the carriage return, line feed and
 // backspace are passed over. `label` holds all but the characters.
-LaidOutLabel hpglLayOutLabel(std::string_view text, PlottedLabel label);
+LaidOutLabel hpglLayOutLabel(std::string_view text, PlottedLabel label, int origin = kLabelOriginAtStart);

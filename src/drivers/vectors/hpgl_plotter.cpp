@@ -154,6 +154,8 @@ private:
     template <bool relative>
     void SetCharacterSize(Args args);
     void SetDirection(Args args);
+    // LO: [origin]
+    void SetLabelOrigin(Args args);
 
     Position Resolve(Position pair, From from) const {
         return (from == From::Pen ? pen_.at : Position{}) + pair;
@@ -198,6 +200,7 @@ private:
         Position direction{1, 0};
         char terminator = kDefaultLabelEnd;
         bool printsTerminator = false;
+        int origin = kLabelOriginAtStart;
     } label_;
 
     Outline stroke_;
@@ -243,6 +246,7 @@ void Plotter::Run(const HpglInstruction& instruction) {
         {"SI", &Plotter::SetCharacterSize<false>},
         {"SR", &Plotter::SetCharacterSize<true>},
         {"DI", &Plotter::SetDirection},
+        {"LO", &Plotter::SetLabelOrigin},
     };
     for (const auto& [mnemonic, carryOut] : kInstructions) {
         if (mnemonic == instruction.mnemonic) (this->*carryOut)(instruction);
@@ -446,7 +450,7 @@ void Plotter::Label(Args args) {
                        .width = size.real(),
                        .height = size.imag(),
                        .color = PenColor()};
-    LaidOutLabel laidOut = hpglLayOutLabel(text, std::move(label));
+    LaidOutLabel laidOut = hpglLayOutLabel(text, std::move(label), label_.origin);
     CountPoints(laidOut.label.characters.size() + 1);
     if (!laidOut.label.characters.empty()) items_.push_back(std::move(laidOut.label));
     pen_.at = scaling_.FromPlotter(laidOut.penAfter);
@@ -469,6 +473,12 @@ void Plotter::SetCharacterSize(Args args) {
 void Plotter::SetDirection(Args args) {
     const Position direction = args.numbers.size() >= 2 ? PairAt(args, 0) : Position{1, 0};
     if (direction != Position{}) label_.direction = direction;
+}
+
+// A number that is no origin changes nothing.
+void Plotter::SetLabelOrigin(Args args) {
+    const int origin = static_cast<int>(args.NumberOr(0, kLabelOriginAtStart));  // The scanner bounds it.
+    if (hpglIsLabelOrigin(origin)) label_.origin = origin;
 }
 
 void Plotter::MoveThrough(Args args) {
