@@ -305,6 +305,19 @@ TEST_F(Plotter, TheLabelTerminatorEndsTheTextAndMayBePrinted) {
     EXPECT_NE(back.At(2000, 1800), kDeviceWhite);
 }
 
+TEST_F(Plotter, PrinterEscapeSequencesAndTheirDataAreNoInstructions) {
+    // A page reset, a line of raster data that could be read as a line from the pen, the language change,
+    // transparent print data and a font selection with several values.
+    const Drawn drawn = Draw(
+        "PW1;PU500,1000;\x1B"
+        "E\x1B*b12WPD3500,1800;\x1B%1B\x1B&p8XPD500,0;\x1B(s1p10h4099T"
+        "PD3500,1000;",
+        2);
+    EXPECT_NE(drawn.At(2000, 1000), kDeviceWhite);
+    EXPECT_EQ(drawn.At(2000, 1400), kDeviceWhite);
+    EXPECT_EQ(drawn.At(500, 500), kDeviceWhite);
+}
+
 TEST(PlotterLabels, CharactersComeFromThePlottersCharacterSet) {
     // The upper half as `iconv -f HP-ROMAN8 -t UTF-16LE` gives it; controls and 0xFF draw nothing, and
     // a space takes a cell.

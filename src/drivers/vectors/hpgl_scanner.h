@@ -26,6 +26,7 @@ public:
 
 private:
     char Take();
+    char Peek() const;
     void SkipPast(char end);
     std::string TakeUpTo(char end);
     void SkipEscapeSequence();
