@@ -307,15 +307,17 @@ TEST_F(Plotter, TheLabelTerminatorEndsTheTextAndMayBePrinted) {
 
 TEST_F(Plotter, PrinterEscapeSequencesAndTheirDataAreNoInstructions) {
     // A page reset, a line of raster data that could be read as a line from the pen, the language change,
-    // transparent print data and a font selection with several values.
+    // transparent print data, a font selection with several values, and the lines of a job, whose words
+    // could be read as a line and a label.
     const Drawn drawn = Draw(
         "PW1;PU500,1000;\x1B"
         "E\x1B*b12WPD3500,1800;\x1B%1B\x1B&p8XPD500,0;\x1B(s1p10h4099T"
-        "PD3500,1000;",
+        "\x1B%-12345X@PJL COMMENT PD500,1800\r\n@PJL COMMENT LBL\r\n\x1B%1BPD3500,1000;",
         2);
     EXPECT_NE(drawn.At(2000, 1000), kDeviceWhite);
     EXPECT_EQ(drawn.At(2000, 1400), kDeviceWhite);
     EXPECT_EQ(drawn.At(500, 500), kDeviceWhite);
+    EXPECT_EQ(drawn.At(500, 1400), kDeviceWhite);
 }
 
 TEST(PlotterLabels, CharactersComeFromThePlottersCharacterSet) {

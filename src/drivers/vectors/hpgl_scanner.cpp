@@ -11,6 +11,8 @@ constexpr char kEscape = '\x1B';
 constexpr char kDefaultLabelEnd = '\x03';
 constexpr double kLargestNumber = 1 << 30;
 constexpr char kFirstPrinterKind = '!', kLastPrinterKind = '/';
+// A line of a printer's job language, before or after the drawing; it ends at the end of its line.
+constexpr std::string_view kJobCommand = "@PJL";
 
 bool IsCapital(char c) {
     return c >= 'A' && c <= 'Z';
@@ -121,6 +123,8 @@ std::optional<HpglInstruction> HpglScanner::Next() {
         const char first = Take();
         if (first == kEscape) {
             SkipEscapeSequence();
+        } else if (first == kJobCommand.front() && text_.starts_with(kJobCommand.substr(1))) {
+            SkipPast('\n');
         } else if (IsLetter(first) && !text_.empty() && IsLetter(text_.front())) {
             std::string mnemonic = platform::ToUpper(std::string{first, Take()});
             std::string text = TextOf(mnemonic);

@@ -17,7 +17,7 @@ struct HpglInstruction {
     }
 };
 
-// Comments and the escape sequences of printers are passed over.
+// Comments, and the escape sequences and job commands of printers, are passed over.
 class HpglScanner {
 public:
     explicit HpglScanner(std::string_view text) : text_(text) {}
