@@ -352,14 +352,11 @@ void Plotter::Plot(Args args) {
 // Each point is drawn to unless it is marked pen-up, and the pen is down afterwards. PA and PR keep
 // their way of giving points.
 void Plotter::PlotEncoded(Args args) {
-    for (const EncodedStep& step : hpglDecodePolyline(args.text)) {
-        if (const auto* pen = std::get_if<EncodedPen>(&step)) {
-            UsePen(pen->number);
-            continue;
-        }
+    hpglDecodePolyline(args.text, [this](const EncodedStep& step) {
+        if (const auto* pen = std::get_if<EncodedPen>(&step)) return UsePen(pen->number);
         const auto& point = std::get<EncodedPoint>(step);
         MoveTo(Resolve({point.x, point.y}, point.absolute ? From::Origin : From::Pen), !point.penUp);
-    }
+    });
     pen_.down = true;
 }
 
@@ -450,8 +447,8 @@ void Plotter::Label(Args args) {
                        .width = size.real(),
                        .height = size.imag(),
                        .color = PenColor()};
+    CountPoints(text.size() + 1);  // At most a character for each byte, before they are laid out.
     LaidOutLabel laidOut = hpglLayOutLabel(text, std::move(label), label_.origin);
-    CountPoints(laidOut.label.characters.size() + 1);
     if (!laidOut.label.characters.empty()) items_.push_back(std::move(laidOut.label));
     pen_.at = scaling_.FromPlotter(laidOut.penAfter);
 }

@@ -48,8 +48,7 @@ private:
 
 }  // namespace
 
-std::vector<EncodedStep> hpglDecodePolyline(std::string_view encoded) {
-    std::vector<EncodedStep> steps;
+void hpglDecodePolyline(std::string_view encoded, const std::function<void(const EncodedStep&)>& step) {
     Digits digits = kEightBitDigits;
     enum class Next { Coordinate, Pen, FractionalBits } next = Next::Coordinate;
     int fractionalBits = 0;
@@ -59,7 +58,7 @@ std::vector<EncodedStep> hpglDecodePolyline(std::string_view encoded) {
 
     const auto finish = [&](double value) {
         switch (std::exchange(next, Next::Coordinate)) {
-            case Next::Pen: steps.push_back(EncodedPen{value}); return;
+            case Next::Pen: step(EncodedPen{value}); return;
             case Next::FractionalBits:
                 fractionalBits =
                     static_cast<int>(std::clamp<double>(value, -kMostFractionalBits, kMostFractionalBits));
@@ -72,7 +71,7 @@ std::vector<EncodedStep> hpglDecodePolyline(std::string_view encoded) {
                 }
                 point.x = *std::exchange(x, std::nullopt);
                 point.y = value;
-                steps.push_back(std::exchange(point, {}));
+                step(std::exchange(point, {}));
         }
     };
 
@@ -96,5 +95,10 @@ std::vector<EncodedStep> hpglDecodePolyline(std::string_view encoded) {
             digits = kSevenBitDigits;
         }
     }
+}
+
+std::vector<EncodedStep> hpglDecodePolyline(std::string_view encoded) {
+    std::vector<EncodedStep> steps;
+    hpglDecodePolyline(encoded, [&](const EncodedStep& step) { steps.push_back(step); });
     return steps;
 }

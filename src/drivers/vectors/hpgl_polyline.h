@@ -11,6 +11,7 @@
 // absolute; `7` seven-bit mode from here on. Points are relative to the pen otherwise.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -28,4 +29,6 @@ struct EncodedPoint {
 using EncodedStep = std::variant<EncodedPen, EncodedPoint>;
 
 // `encoded` runs from after the mnemonic up to the terminating semicolon. An x without its y is dropped.
+// Each step goes to `step` as soon as it is read, which may throw to stop.
+void hpglDecodePolyline(std::string_view encoded, const std::function<void(const EncodedStep&)>& step);
 std::vector<EncodedStep> hpglDecodePolyline(std::string_view encoded);
