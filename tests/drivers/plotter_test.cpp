@@ -149,6 +149,13 @@ TEST_F(Plotter, LineTypesFollowThePatternsOfTheirNumbers) {
         {"LT4,10,1;", {10, 310, 360}, {330, 390}},      // 80 dash, 10 gap, a dot, 10 gap
         {"LT1,10,1;", {0, 400, 800}, {100, 200, 300}},  // dots
         {"LT;", {100, 300, 700}, {}},
+        // UL gives a type lengths of its own, scaled to a whole pattern: 40 down, 40 up, 120 down, 200 up.
+        {"UL2,10,10,30,50;LT2,10,1;", {20, 140, 420, 540}, {60, 300, 460}},
+        {"UL3,1,1,3,5;LT3,10,1;", {20, 140}, {60, 300}},
+        // An odd number of lengths runs the last dash on into the first of the next pattern.
+        {"UL2,25,50,25;LT2,10,1;", {50, 350, 450}, {150, 250, 600}},
+        // UL alone brings back the plotter's own.
+        {"UL2,10,10,30,50;UL;LT2,10,1;", {100, 500, 900}, {300, 700, 1100}},
     };
     for (const auto& line : cases) {
         for (const char* across : kAcrossLines) {

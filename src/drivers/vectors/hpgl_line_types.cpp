@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <iterator>
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr double kPatterns[][8] = {
 };
 constexpr size_t kPatternLengths[] = {2, 2, 2, 4, 4, 6, 6, 8};
 constexpr double kWholePattern = 100;
+constexpr size_t kMostUserLengths = 20;
 
 // Plotter units that a curve may stray from the chords that stand for it.
 constexpr double kFlatness = 0.5;
@@ -138,16 +140,45 @@ PointPath WithoutLoneMoves(const PointPath& path) {
 
 }  // namespace
 
-std::span<const double> hpglPattern(int pattern) {
-    const size_t index = std::abs(pattern) - 1;
-    if (pattern == 0 || index >= std::size(kPatterns)) return {};
-    return {kPatterns[index], kPatternLengths[index]};
+// The plotter's own.
+std::vector<double> DefaultPattern(size_t index) {
+    return {kPatterns[index], kPatterns[index] + kPatternLengths[index]};
 }
 
-DashedPath hpglDashPath(PathView path, std::span<const size_t> pieceEnds, int pattern, double length,
+LinePatterns::LinePatterns() {
+    for (size_t index = 0; index < std::size(kPatterns); ++index) patterns_.push_back(DefaultPattern(index));
+}
+
+std::span<const double> LinePatterns::Of(int pattern) const {
+    const size_t index = std::abs(pattern) - 1;
+    if (pattern == 0 || index >= patterns_.size()) return {};
+    return patterns_[index];
+}
+
+void LinePatterns::Define(int pattern, std::span<const double> lengths) {
+    const size_t index = std::abs(pattern) - 1;
+    if (pattern == 0 || index >= patterns_.size() || lengths.size() > kMostUserLengths) return;
+    if (lengths.empty()) {
+        patterns_[index] = DefaultPattern(index);
+        return;
+    }
+    double total = 0;
+    for (double length : lengths) {
+        if (length < 0) return;
+        total += length;
+    }
+    if (total <= 0) return;
+    std::vector<double>& defined = patterns_[index];
+    defined.clear();
+    for (double length : lengths) defined.push_back(length / total * kWholePattern);
+    // The last length with the pen down runs on into the first of the next pattern.
+    if (defined.size() % 2 != 0) defined.push_back(0);
+}
+
+DashedPath hpglDashPath(PathView path, std::span<const size_t> pieceEnds, int pattern,
+                        std::span<const double> elements, double length,
                         const std::function<void(size_t)>& count) {
     DashedPath dashed;
-    const std::span<const double> elements = hpglPattern(pattern);
     Dasher dasher(elements, length, dashed, count);
     const bool adaptive = pattern < 0;
 

@@ -19,8 +19,19 @@ struct LineType {
     bool inMillimetres = false;
 };
 
-// The pattern of a type, in percent; empty for a number that has none.
-std::span<const double> hpglPattern(int pattern);
+// The patterns of types 1 to 8 (and -1 to -8), in percent; empty for a number that has none. UL may
+// give a type a pattern of its own, of up to 20 lengths, which are scaled to add up to a whole pattern.
+class LinePatterns {
+public:
+    LinePatterns();
+
+    std::span<const double> Of(int pattern) const;
+    // A pattern of no length, or of a negative one, changes nothing; no lengths give back the type's own.
+    void Define(int pattern, std::span<const double> lengths);
+
+private:
+    std::vector<std::vector<double>> patterns_;
+};
 
 struct DashedPath {
     PointPath path;           // Open pieces of line.
@@ -30,5 +41,7 @@ struct DashedPath {
 // `path` is in plotter units; each of `pieceEnds` is the index of a point that ends one of the pieces that
 // the file drew, and so do the ends of its sub-paths. `length` is the pattern's length in plotter units.
 // `count` is told how many points each step adds, before they are added, and may throw to stop.
-DashedPath hpglDashPath(PathView path, std::span<const size_t> pieceEnds, int pattern, double length,
+// `elements` is the pattern of the type `pattern`.
+DashedPath hpglDashPath(PathView path, std::span<const size_t> pieceEnds, int pattern,
+                        std::span<const double> elements, double length,
                         const std::function<void(size_t)>& count);

@@ -120,6 +120,8 @@ private:
     void SetWidthUnit(Args args);
     // LT: [pattern [, length [, mode]]]
     void SetLineType(Args args);
+    // UL: [type [, lengths]]
+    void DefineLineType(Args args);
 
     // PU, PD, PA, PR: x, y, ...
     template <bool down>
@@ -194,6 +196,7 @@ private:
         }
     } penWidths_;
     LineType lineType_, previousLineType_;
+    LinePatterns linePatterns_;
     struct LabelState {
         Position size = kDefaultCharacterSize;
         bool relativeSize = false;
@@ -222,6 +225,7 @@ void Plotter::Run(const HpglInstruction& instruction) {
         {"PW", &Plotter::SetPenWidth},
         {"WU", &Plotter::SetWidthUnit},
         {"LT", &Plotter::SetLineType},
+        {"UL", &Plotter::DefineLineType},
         {"PU", &Plotter::SetPen<false>},
         {"PD", &Plotter::SetPen<true>},
         {"PA", &Plotter::Plot<From::Origin>},
@@ -272,6 +276,7 @@ void Plotter::SetDefaults(Args) {
     pen_.moves = From::Origin;
     scaling_.minAndMax.reset();
     lineType_ = previousLineType_ = {};
+    linePatterns_ = {};
     label_ = {};
 }
 
@@ -329,12 +334,23 @@ void Plotter::SetLineType(Args args) {
         return;
     }
     const int pattern = static_cast<int>(std::clamp(number, -kLargestPattern, kLargestPattern));
-    if (pattern != 0 && hpglPattern(pattern).empty()) return;
+    if (pattern != 0 && linePatterns_.Of(pattern).empty()) return;
     lineType_.pattern = pattern;
     if (args.numbers.size() >= 2 && args.numbers[1] > 0) {
         lineType_.length = args.numbers[1];
         lineType_.inMillimetres = args.NumberOr(2, 0) == 1;
     }
+}
+
+// UL alone gives every type its own pattern back. Lines drawn so far keep theirs.
+void Plotter::DefineLineType(Args args) {
+    FinishStroke();
+    if (args.numbers.empty()) {
+        linePatterns_ = {};
+        return;
+    }
+    const double number = std::clamp(args.numbers[0], -kLargestPattern, kLargestPattern);
+    linePatterns_.Define(static_cast<int>(number), std::span(args.numbers).subspan(1));
 }
 
 template <bool down>
@@ -564,9 +580,9 @@ void Plotter::AddLines(const Outline& outline, bool closed) {
         figure.path = outline.path;
         figure.closed = closed;
     } else {
-        DashedPath dashed = hpglDashPath(outline.path, outline.pieceEnds, *lineType_.pattern,
-                                         std::max(patternLength, kShortestPattern),
-                                         [this](size_t count) { CountPoints(count); });
+        DashedPath dashed = hpglDashPath(
+            outline.path, outline.pieceEnds, *lineType_.pattern, linePatterns_.Of(*lineType_.pattern),
+            std::max(patternLength, kShortestPattern), [this](size_t count) { CountPoints(count); });
         figure.path = std::move(dashed.path);
         figure.dots = std::move(dashed.dots);
     }
