@@ -435,6 +435,17 @@ void ExpectSineAndCosine(const char* fixture, DeviceColor sine, DeviceColor cosi
     }
     EXPECT_FALSE(near(1.5708, -0.5, sine)) << fixture;
     EXPECT_FALSE(near(4.7, 0.5, cosine)) << fixture;
+
+    // gnuplot puts the labels of y left of the border, ending there: none of their ink lies inside it,
+    // above or below the tick, where no curve passes either.
+    for (double y : {-0.4, -0.6}) {
+        const int row = int(std::lround(bottom - (y + 1) / 2 * (bottom - top)));
+        int inked = 0;
+        for (int dy : {-4, -3, -2, 2, 3, 4}) {
+            for (int x = left + 3; x < left + 40; ++x) inked += surface.At(x, row + dy) != kDeviceWhite;
+        }
+        EXPECT_EQ(inked, 0) << fixture << " at " << y;
+    }
 }
 
 TEST_F(Plotter, GnuplotFilesShowTheirCurvesBetweenTheirAxes) {
