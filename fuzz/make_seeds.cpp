@@ -210,7 +210,11 @@ void WriteVectors(const SeedFolder& seeds) {
     const std::string plotter =
         "\x1B%0BIN;IP0,0,2032,1016;SC0,20,0,10;SP1;PU1,6;RR3,3;SP5;PA8,5;CI3;"
         "SP3;PU12,1;PM0;PD19,1,19,9,12,9;PM1;PU14,3;PD17,3,17,7,14,7;PM2;FP;SP6;PU1,1;PD;AR1,0,-180;PR1,3;"
-        "LT2;PW0.5;PD5,5,9,9;LBtext\x03;";
+        "LT2;PW0.5;PD5,5,9,9;LBtext\x03;WU1;PW0.2,3;LT-3,2,1;PU2,2;PD;BZ3,4,5,0,6,2;BR1,1,2,-1,3,0;"
+        "PU10,5;EW3,30,120,10;WG-2,0,90;SI0.3,0.4;DI0,1;DT*,0;LBtwo\r\nlines*DT;SR1,2;LO15;LB\xC5t\x03;"
+        "\x1B*b4WPD1,\x1B(s1p10h4099T"
+        "PE<=\xC5\xC3<\xC1\xBF:\xC7>\xC3?|\xC0_\xFD"
+        "7O]`_\r\n_H~;";
     seeds.WriteChosen("vector", "plot.plt", kPlotter, plotter);
     const std::string postScript =
         "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 10 20 70 60\n%%EndComments\n"

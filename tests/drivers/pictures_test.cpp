@@ -268,12 +268,12 @@ TEST_F(Pictures, AnEpsFileShowsItsTiffPreview) {
 
 TEST_F(Pictures, APlotterFileIsDrawnUprightAtItsSizeOnPaper) {
     // Two inches by one, in user units of a tenth of an inch.
-    const SharedImage image =
-        imgCreateImage(Write("a.plt",
-                             "\x1B%0BIN;IP0,0,2032,1016;SC0,20,0,10;CO\"PD9,9\";sp1;EA20,10;LBPD5,5\x03"
-                             "SP2;PU1,6;RR3,3;SP5;PA8,5;CI3;"
-                             "SP3;PU12,1;PM0;PD19,1,19,9,12,9;PM1;PU14,3;PD17,3,17,7,14,7;PM2;FP;"
-                             "SP6;PU1,1;PD;AR1,0,-180;PR1,3;"));
+    const SharedImage image = imgCreateImage(
+        Write("a.plt",
+              "\x1B%0BIN;IP0,0,2032,1016;SC0,20,0,10;CO\"PD9,9\";sp1;EA20,10;PU1,8.5;LBPD5,5\x03"
+              "SP2;PU1,6;RR3,3;SP5;PA8,5;CI3;"
+              "SP3;PU12,1;PM0;PD19,1,19,9,12,9;PM1;PU14,3;PD17,3,17,7,14,7;PM2;FP;"
+              "SP6;PU1,1;PD;AR1,0,-180;PR1,3;"));
     ASSERT_EQ(image->size, (Size{193, 97}));
     const auto at = [&](double x, double y) {
         return image->bitmap.Pixel({int(std::lround(x * 9.6)), int(std::lround((10 - y) * 9.5))}).Rgb();

@@ -9,13 +9,15 @@
 struct HpglInstruction {
     std::string mnemonic;  // In capitals.
     std::vector<double> numbers;
+    // Of a label or an encoded polyline, without its terminator; the terminator that DT sets.
+    std::string text;
 
     double NumberOr(size_t index, double absent) const {
         return index < numbers.size() ? numbers[index] : absent;
     }
 };
 
-// Labels, comments and the escape sequences of printers are passed over.
+// Comments, and the escape sequences and job commands of printers, are passed over.
 class HpglScanner {
 public:
     explicit HpglScanner(std::string_view text) : text_(text) {}
@@ -24,9 +26,11 @@ public:
 
 private:
     char Take();
+    char Peek() const;
     void SkipPast(char end);
+    std::string TakeUpTo(char end);
     void SkipEscapeSequence();
-    void SkipTextOf(std::string_view mnemonic);
+    std::string TextOf(std::string_view mnemonic);
     std::vector<double> ReadNumbers();
 
     std::string_view text_;
