@@ -123,6 +123,11 @@ void PageNODE::Reset() {
     subPages_.DeleteAll();
     contentPosition = childListPosition = subPageListPosition = 0;
     flags = {};
+    ResetScript();
+}
+
+void PageNODE::ResetScript() {
+    kind_ = ClassCode::PageScript;  // a record that said otherwise was no page's
     SetItem({});
 }
 
