@@ -63,8 +63,8 @@ void ScriptInterpreter::ExecInput() {
     } while (Accept(Comma));
     RequireLineEnd();
 
-    std::vector<std::string> offered;
-    for (const ScriptInputItem& item : items) offered.push_back(item.text);
+    std::vector<std::string> offered(items.size());
+    std::ranges::transform(items, offered.begin(), &ScriptInputItem::text);
     if (!binding_.host || !binding_.host->InputValues(items)) return;
     // A row that the user has left as it was leaves its variable so too, though a long text was cut.
     for (size_t row = 0; row < items.size(); ++row) {
