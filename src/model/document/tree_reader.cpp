@@ -82,7 +82,7 @@ bool TitleLoadCONTEXT::ReadContent(LayoutOBJECT& node) {
 
 void TitleLoadCONTEXT::ListMessages::Show(TitleMessage message, const PageNODE& page) {
     if (shown_ < kMaxMessagesOfAList) ShowTitleMessage(message, page.name);
-    // As ever, what is said of the sub-pages does not count.
+    // What is said of a page's sub-pages does not count towards the ten.
     if (message != TitleMessage::SubPagesDamaged) ++shown_;
 }
 
