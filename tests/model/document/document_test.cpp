@@ -379,6 +379,13 @@ TEST_F(Document, DamageCostsOnlyThePageThatItIsOn) {
     Patch(pageAsObject.index, FieldAt(files.index, "c", Field::Content) - 8, 1 << 16 | 125);
     Open(pageAsObject);
     EXPECT_EQ(TakeMessages(), Texts{"4110 two"});
+
+    // A record that cannot be read ends its list, since only its end tells where the next one begins.
+    TitleFiles longName = files;
+    Patch(longName.index, FieldAt(files.index, "two", Field::Content) - 8, 1u << 31);
+    EXPECT_TRUE(Open(longName));
+    EXPECT_EQ(TakeMessages(), Texts{"4108"});
+    EXPECT_EQ(Outline(document->pages), "one(a group(member))[sub[deep(b)]]");
 }
 
 TEST_F(Document, ShowsAtMostTenMessagesForAList) {
