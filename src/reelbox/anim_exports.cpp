@@ -127,7 +127,10 @@ int32_t AMSetAnimMouseEnable(int32_t handle, int32_t enable) {
 }
 
 int32_t AMSetAnimWindowVisible(int32_t handle, int32_t visible) {
-    return WithWindow(handle, [&](VideoWindow& window) { window.Show(visible != 0); });
+    return Anims().With(handle, [&](AnimGRAPH& anim) {
+        const bool done = !anim.Video() || anim.Video()->Window().Show(visible != 0);
+        return done ? kReelboxOk : kReelboxFailed;
+    });
 }
 
 int32_t AMCaptureAnimFrame(int32_t handle, int32_t frame, Canvas* canvas) {

@@ -100,6 +100,8 @@ TEST_F(Reelbox, RunningFailsWhenTheWindowCannotBeShown) {
     owner.reset();
     EXPECT_EQ(ReelboxAnim(handle, 0, 0, 0, 0, window.Handle(), 0), -276);
     EXPECT_EQ(AMResumeAnim(handle), -276);
+    EXPECT_EQ(AMSetAnimWindowVisible(handle, 1), -276);
+    EXPECT_EQ(AMSetAnimWindowVisible(handle, 0), 0);
     int32_t position = -1;
     platform::Sleep(200);
     EXPECT_EQ(AMGetAnimCurPos(handle, &position), 0);
