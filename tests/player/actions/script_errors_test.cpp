@@ -45,6 +45,7 @@ TEST_F(ScriptErrors, AScriptThatTheTickRunsFailsOnceForEachShowingOfItsPage) {
     constexpr Rect kOther{300, 100, 400, 200};
     auto page = title.Page("A").OnKey('N', Link(LinkType::NextPage));
     page.OnTime(1, 1, Program("Say(\"time\")\nn = GetLastKey() / 0") + Offset("mover", {1, 0}));
+    page.OnTime(1, 1, Program("IF"));
     Box(page, "box", kRed).OnPress(Note("hit")).Script().interActCondition = "GetLastKey() / 0 > 1";
     Box(page, "open", kBlue, kOther).OnPress(Note("open")).Script().interActCondition = "1 +";
     Box(page, "mover", kGreen, {10, 10, 20, 20});
@@ -57,11 +58,12 @@ TEST_F(ScriptErrors, AScriptThatTheTickRunsFailsOnceForEachShowingOfItsPage) {
             ASSERT_EQ(Pages(), "A");
         }
         EXPECT_TRUE(Wait(1000));
-        EXPECT_EQ(display.messageBoxes.size(), 3u);
+        EXPECT_EQ(display.messageBoxes.size(), 4u);
         const std::string messages = TakeMessages();
         EXPECT_THAT(messages, HasSubstr("Object\"box\",interaction condition, line 1:"));
         EXPECT_THAT(messages, HasSubstr("Object\"open\",interaction condition, line 1:"));
         EXPECT_THAT(messages, HasSubstr("Page\"A\",action program, line 2:"));
+        EXPECT_THAT(messages, HasSubstr("Page\"A\",action program, line 1:"));
         EXPECT_EQ(TakeNotes(), "time");
         EXPECT_GT(Node("mover")->GetDrawOBJ().GetBoundRect().left, 15) << "the time action's effect goes on";
         Click(kInBox);
