@@ -134,21 +134,18 @@ PageLIST TitleLoadCONTEXT::ReadPages(uint32_t position, int depth) {
     return pages;
 }
 
+// A list that cannot be opened costs what it holds, and nothing else of the page.
 void TitleLoadCONTEXT::ReadBelowPage(PageNODE& page, int depth, ListMessages& messages) {
-    const uint32_t subPagesAt = page.subPageListPosition;
-    const auto giveUp = [&](TitleMessage message) {
-        messages.Show(message, page);
-        page.Reset();
-    };
-
     int leftOut = 0;
     if (!Succeeds([&] { leftOut = ReadObjects(page, depth); })) {
-        giveUp(TitleMessage::ObjectsDamaged);
+        messages.Show(TitleMessage::ObjectsDamaged, page);
     } else if (leftOut > 0) {
         messages.Show(TitleMessage::ObjectsLeftOut, page);
     }
 
     PageLIST subPages;
-    if (!Succeeds([&] { subPages = ReadPages(subPagesAt, depth); })) giveUp(TitleMessage::SubPagesDamaged);
+    if (!Succeeds([&] { subPages = ReadPages(page.subPageListPosition, depth); })) {
+        messages.Show(TitleMessage::SubPagesDamaged, page);
+    }
     while (!subPages.Empty()) page.AddSubPage(subPages.DetachAt(0));
 }

@@ -4,7 +4,8 @@
 //
 // A record tells where the next one lies only once it has been read whole, but a content block and a
 // list of children are found by the record that names them. So a damaged block costs its own node and
-// nothing beside it: a page keeps its name and its children, and an object is left out.
+// nothing beside it: a page keeps its name and its children, and an object is left out. A list that
+// cannot be opened costs what it holds, and its page keeps the rest.
 #pragma once
 
 #include <unordered_set>

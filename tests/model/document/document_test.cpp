@@ -346,6 +346,7 @@ TEST_F(Document, ATitleCutAtAnyByteGivesAMessage) {
 }
 
 TEST_F(Document, DamageCostsOnlyThePageThatItIsOn) {
+    title.Document().FindPage("two")->GetItem().pageCaption = "second";
     const TitleFiles files = title.Save();
     const PageNODE& one = *title.Document().GetFirstPage();
     const uint32_t topLevel = TitleFileHEADER::Read(files.index)->pageTablePosition;
@@ -360,10 +361,10 @@ TEST_F(Document, DamageCostsOnlyThePageThatItIsOn) {
         {"a", Field::Content, 1u << 31, "4110 one", "one(group(member))[sub[deep(b)]] two(c)"},
         {"one", Field::Content, 1u << 31, "4109 one", std::string(kWhole)},
         {"two", Field::Content, 1u << 31, "4109 two", std::string(kWhole)},
-        {"one", Field::SubPageList, 1u << 31, "4106 one", "one two(c)"},
+        {"one", Field::SubPageList, 1u << 31, "4106 one", "one(a group(member)) two(c)"},
         // Two loops, and a list that is used twice.
         {"member", Field::ChildList, one.childListPosition, "4110 one", "one(a group)[sub[deep(b)]] two(c)"},
-        {"deep", Field::SubPageList, topLevel, "4106 deep", "one(a group(member))[sub[deep]] two(c)"},
+        {"deep", Field::SubPageList, topLevel, "4106 deep", std::string(kWhole)},
         {"two", Field::ChildList, one.childListPosition, "4107 two",
          "one(a group(member))[sub[deep(b)]] two"},
     };
@@ -373,6 +374,10 @@ TEST_F(Document, DamageCostsOnlyThePageThatItIsOn) {
         EXPECT_TRUE(Open(damaged));
         EXPECT_EQ(TakeMessages(), Texts{each.message});
         EXPECT_EQ(Outline(document->pages), each.outline);
+        // Page two's settings go with its block alone.
+        const bool blockLost = each.message == "4109 two";
+        EXPECT_EQ(document->FindPage("two")->GetItem().pageCaption, blockLost ? "" : "second")
+            << each.message;
     }
 
     TitleFiles pageAsObject = files;
