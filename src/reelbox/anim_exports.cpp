@@ -60,7 +60,7 @@ int32_t ReelboxAnim(int32_t handle, int32_t start, int32_t stop, int32_t rate, u
         anim.SetNotifyWindow(notify, message, handle);
         anim.SetPositions(request.from, request.to);
         anim.SetRate(static_cast<double>(rate != 0 ? rate : kNormalRate) / kNormalRate);
-        anim.Run();
+        return anim.Run() ? kReelboxOk : kReelboxFailed;
     });
 }
 
@@ -69,7 +69,7 @@ int32_t AMPauseAnim(int32_t handle) {
 }
 
 int32_t AMResumeAnim(int32_t handle) {
-    return Anims().With(handle, &AnimGRAPH::Run);
+    return Anims().With(handle, [](AnimGRAPH& anim) { return anim.Run() ? kReelboxOk : kReelboxFailed; });
 }
 
 int32_t AMSeekAnim(int32_t handle, int32_t frame, uint32_t) {
@@ -127,7 +127,10 @@ int32_t AMSetAnimMouseEnable(int32_t handle, int32_t enable) {
 }
 
 int32_t AMSetAnimWindowVisible(int32_t handle, int32_t visible) {
-    return WithWindow(handle, [&](VideoWindow& window) { window.Show(visible != 0); });
+    return Anims().With(handle, [&](AnimGRAPH& anim) {
+        const bool done = !anim.Video() || anim.Video()->Window().Show(visible != 0);
+        return done ? kReelboxOk : kReelboxFailed;
+    });
 }
 
 int32_t AMCaptureAnimFrame(int32_t handle, int32_t frame, Canvas* canvas) {

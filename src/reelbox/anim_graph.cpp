@@ -40,9 +40,10 @@ void AnimGRAPH::PrepareWindow(const RenderOptions& options) {
     window.Place(Rect::At(platform::kOffScreen, options.windowSize.value_or(video_->VideoSize())));
 }
 
-void AnimGRAPH::Run() {
+bool AnimGRAPH::Run() {
+    if (video_ && !video_->Window().Show(true)) return false;
     ReelGRAPH::Run();
-    if (video_) video_->Window().Show(true);
+    return true;
 }
 
 void AnimGRAPH::SetPositions(std::optional<int32_t> start, std::optional<int32_t> stop) {

@@ -19,7 +19,8 @@ public:
     bool Render(const RenderOptions& options);
 
     // Shows the window too.
-    void Run();
+    // False when its window cannot be shown; it is then not run.
+    bool Run();
     void CueFrame() { graph_.CueFrame(); }
     // What is not given stays.
     void SetPositions(std::optional<int32_t> start, std::optional<int32_t> stop = {});

@@ -1,7 +1,10 @@
 #include "reelbox/reelbox.h"
 
+#include <cstdlib>
+
 #include "media/support/media_stage.h"
 #include "platform/files/path.h"
+#include "platform/media/mci/mci_codes.h"
 
 namespace {
 
@@ -87,6 +90,45 @@ TEST_F(Reelbox, ACompletionWaitsUntilItIsTaken) {
     EXPECT_LT(AMGetEventByLParam(handle, &event, &first, &second), 0);
     AMCloseSound(handle);
     EXPECT_EQ(AMGetEventByLParam(handle, &event, &first, &second), -1);
+}
+
+// For want of its owner, here, the video window cannot be shown: the video is not played, and says so.
+TEST_F(Reelbox, RunningFailsWhenTheWindowCannotBeShown) {
+    auto owner = std::make_unique<MediaListener>();
+    ASSERT_EQ(AMOpenAnim(SampleMedia("video1.avi").c_str(), 0, 0, owner->Handle(), nullptr, 0, 0, &handle),
+              0);
+    owner.reset();
+    EXPECT_EQ(ReelboxAnim(handle, 0, 0, 0, 0, window.Handle(), 0), -276);
+    EXPECT_EQ(AMResumeAnim(handle), -276);
+    EXPECT_EQ(AMSetAnimWindowVisible(handle, 1), -276);
+    EXPECT_EQ(AMSetAnimWindowVisible(handle, 0), 0);
+    int32_t position = -1;
+    platform::Sleep(200);
+    EXPECT_EQ(AMGetAnimCurPos(handle, &position), 0);
+    EXPECT_EQ(position, 0);
+    AMCloseAnim(handle);
+}
+
+// Run again from a copy of the program folder that lacks the codec module, this finds no graphs, and
+// the other road of the media layer says what is missing.
+TEST_F(Reelbox, WithoutTheCodecModuleThereAreNoGraphs) {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    const std::filesystem::path folder = program.parent_path();
+    if (!exists(folder / "libplatform_codecs.so")) {
+        EXPECT_EQ(IsAMovieInstalled(), 0);
+        mediaSetSupport({.movieLibrary = false});
+        EXPECT_EQ(ErrorOf([] { mediaOpenSound(SampleMedia("chime.wav")); }),
+                  platform::MCIERR_CANNOT_LOAD_DRIVER);
+        EXPECT_EQ(ErrorOf([] { mediaOpenSound(SampleMedia("none.wav")); }), platform::MCIERR_FILE_NOT_FOUND);
+        return;
+    }
+    EXPECT_EQ(IsAMovieInstalled(), 2);
+    const TempFolder bare;
+    for (const char* file : {"libplatform.so", "libreelbox.so"}) copy_file(folder / file, bare / file);
+    copy_file(program, bare / program.filename().string());
+    const std::string command = (bare / program.filename().string()).string() +
+                                " --gtest_filter=Reelbox.WithoutTheCodecModule* >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ void ScriptBASE::InstallClass(ClassCode code, Maker make) {
     Makers()[code] = make;
 }
 
+ScriptBASE::ClassScope::ClassScope() : found_(Makers().begin(), Makers().end()) {}
+
+ScriptBASE::ClassScope::~ClassScope() {
+    Makers() = {found_.begin(), found_.end()};
+}
+
 std::unique_ptr<ScriptBASE> ScriptBASE::CreateObject(ClassCode code) {
     const auto found = Makers().find(code);
     return found == Makers().end() ? nullptr : found->second();

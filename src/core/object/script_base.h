@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/object/property.h"
 
@@ -33,6 +35,19 @@ public:
     static void InstallClass(ClassCode code = Class::kClassCode) {
         InstallClass(code, []() -> std::unique_ptr<ScriptBASE> { return std::make_unique<Class>(); });
     }
+    // The factory is one for the process. While a scope lives, what is installed lasts only until its
+    // end, which gives the factory back as the scope found it; so one part of a program cannot change
+    // what another finds. Scopes nest.
+    class ClassScope {
+    public:
+        ClassScope();
+        ~ClassScope();
+        ClassScope(const ClassScope&) = delete;
+        ClassScope& operator=(const ClassScope&) = delete;
+
+    private:
+        std::vector<std::pair<ClassCode, Maker>> found_;
+    };
 
     // Makes an object of class `code` and loads it. Throws DamagedData for an unknown code.
     static std::unique_ptr<ScriptBASE> LoadUpgradedObject(ScriptARCHIVE& archive, ClassCode code);

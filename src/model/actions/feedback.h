@@ -51,6 +51,9 @@ public:
 
     // The program, from its first run on. Neither stored nor copied; a run holds a share of its own.
     std::shared_ptr<CodeBUFFER> compiled;
+    // The program failed where nobody had just asked for it, and the user chose to go on: until its page
+    // is shown anew the action runs without it, so that the error is not reported again and again.
+    bool givenUp = false;
 };
 
 class KeyboardSCRIPT : public FeedbackSCRIPT {

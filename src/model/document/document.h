@@ -28,8 +28,8 @@ public:
     // Installs the classes of this layer; text frames must have been installed before a title is opened.
     VelmoraDoc();
 
-    // A refused title has been reported in a message box. So have damaged pages, which are left blank
-    // or left out without failing the title.
+    // A refused title has been reported in a message box. So has damage among its pages and objects,
+    // which costs what it reaches without failing the title.
     bool OpenContentFile(std::string_view path, const TitleProgress& progress = {});
     bool OpenRuntimeFile(std::string_view path);
 

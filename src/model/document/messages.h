@@ -9,6 +9,8 @@ enum class TitleMessage {
     SubPagesDamaged = 4106,  // takes the page's name
     ObjectsDamaged = 4107,   // takes the page's name
     PageListDamaged = 4108,
+    PageDamaged = 4109,     // takes the page's name
+    ObjectsLeftOut = 4110,  // takes the page's name
     NotATitle = 4176,
     TooNew = 8883,
     CannotRead = 61697,

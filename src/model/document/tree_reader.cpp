@@ -63,47 +63,89 @@ void TitleLoadCONTEXT::ReadCounted(ByteReader& reader, Read read) {
 }
 
 template <class Node>
-std::unique_ptr<Node> TitleLoadCONTEXT::ReadNode(OpenList& list) {
+std::unique_ptr<Node> TitleLoadCONTEXT::ReadRecord(OpenList& list) {
     auto node = std::make_unique<Node>();
     ReadCounted(list.records, [&](ScriptARCHIVE& archive) { node->SerializeIndexRecord(archive); });
-    ByteReader block = ByteReader(source_.content).At(node->contentPosition);
-    ReadCounted(block, [&](ScriptARCHIVE& archive) { node->SerializeContent(archive); });
-    Report({.stage = TitleLoadStep::Stage::Node, .node = node.get()});
     return node;
 }
 
-// Catches nothing: the page that the objects are on is what gets given up.
-void TitleLoadCONTEXT::ReadObjects(LayoutOBJECT& owner, int depth) {
+// False when the block is damaged. What it had read of it is then the caller's to drop.
+bool TitleLoadCONTEXT::ReadContent(LayoutOBJECT& node) {
+    const bool read = Succeeds([&] {
+        ByteReader block = ByteReader(source_.content).At(node.contentPosition);
+        ReadCounted(block, [&](ScriptARCHIVE& archive) { node.SerializeContent(archive); });
+    });
+    if (!read) return false;
+    Report({.stage = TitleLoadStep::Stage::Node, .node = &node});
+    return true;
+}
+
+void TitleLoadCONTEXT::ListMessages::Show(TitleMessage message, const PageNODE& page) {
+    if (shown_ < kMaxMessagesOfAList) ShowTitleMessage(message, page.name);
+    // What is said of a page's sub-pages does not count towards the ten.
+    if (message != TitleMessage::SubPagesDamaged) ++shown_;
+}
+
+// Gives the number of objects left out, with all that they held. Throws only when the list cannot be
+// opened, which the owner has to answer for.
+int TitleLoadCONTEXT::ReadObjects(LayoutOBJECT& owner, int depth) {
     OpenList list = Open(owner.childListPosition, depth);
-    for (uint32_t i = 0; i < list.count; ++i) owner.AddChild(ReadNode<ObjectNODE>(list));
-    for (ObjectNODE& object : owner.Children()) ReadObjects(object, depth + 1);
+    std::vector<std::unique_ptr<ObjectNODE>> objects;
+    int leftOut = 0;
+    const bool whole = Succeeds([&] {
+        for (uint32_t i = 0; i < list.count; ++i) {
+            std::unique_ptr<ObjectNODE> object = ReadRecord<ObjectNODE>(list);
+            if (ReadContent(*object)) {
+                objects.push_back(std::move(object));
+            } else {
+                ++leftOut;
+            }
+        }
+    });
+    if (!whole) ++leftOut;  // and those after it, which nothing can find
+
+    for (std::unique_ptr<ObjectNODE>& object : objects) {
+        if (Succeeds([&] { leftOut += ReadObjects(*object, depth + 1); })) {
+            owner.AddChild(std::move(object));
+        } else {
+            ++leftOut;
+        }
+    }
+    return leftOut;
 }
 
 // Throws only when there is no such list. If it breaks off, the pages before the break are kept.
 PageLIST TitleLoadCONTEXT::ReadPages(uint32_t position, int depth) {
     OpenList list = Open(position, depth);
     PageLIST pages;
+    ListMessages messages;
     const bool whole = Succeeds([&] {
-        for (uint32_t i = 0; i < list.count; ++i) pages.AddTail(ReadNode<PageNODE>(list));
+        for (uint32_t i = 0; i < list.count; ++i) {
+            PageNODE& page = *pages.AddTail(ReadRecord<PageNODE>(list));
+            if (!ReadContent(page)) {
+                page.ResetScript();
+                messages.Show(TitleMessage::PageDamaged, page);
+            }
+        }
     });
     if (!whole) ShowTitleMessage(TitleMessage::PageListDamaged);
 
-    int damagedPages = 0;
-    for (PageNODE& page : pages) ReadBelowPage(page, depth + 1, damagedPages);
+    for (PageNODE& page : pages) ReadBelowPage(page, depth + 1, messages);
     return pages;
 }
 
-void TitleLoadCONTEXT::ReadBelowPage(PageNODE& page, int depth, int& damagedPages) {
-    const uint32_t subPagesAt = page.subPageListPosition;
-    const auto giveUp = [&](TitleMessage message) {
-        if (damagedPages < kMaxMessagesOfAList) ShowTitleMessage(message, page.name);
-        if (message == TitleMessage::ObjectsDamaged) ++damagedPages;
-        page.Reset();
-    };
-
-    if (!Succeeds([&] { ReadObjects(page, depth); })) giveUp(TitleMessage::ObjectsDamaged);
+// A list that cannot be opened costs what it holds, and nothing else of the page.
+void TitleLoadCONTEXT::ReadBelowPage(PageNODE& page, int depth, ListMessages& messages) {
+    int leftOut = 0;
+    if (!Succeeds([&] { leftOut = ReadObjects(page, depth); })) {
+        messages.Show(TitleMessage::ObjectsDamaged, page);
+    } else if (leftOut > 0) {
+        messages.Show(TitleMessage::ObjectsLeftOut, page);
+    }
 
     PageLIST subPages;
-    if (!Succeeds([&] { subPages = ReadPages(subPagesAt, depth); })) giveUp(TitleMessage::SubPagesDamaged);
+    if (!Succeeds([&] { subPages = ReadPages(page.subPageListPosition, depth); })) {
+        messages.Show(TitleMessage::SubPagesDamaged, page);
+    }
     while (!subPages.Empty()) page.AddSubPage(subPages.DetachAt(0));
 }

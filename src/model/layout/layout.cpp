@@ -118,11 +118,8 @@ PageNODE& PageNODE::AddSubPage(std::unique_ptr<PageNODE> page) {
     return *subPages_.AddTail(std::move(page));
 }
 
-void PageNODE::Reset() {
-    children_.DeleteAll();
-    subPages_.DeleteAll();
-    contentPosition = childListPosition = subPageListPosition = 0;
-    flags = {};
+void PageNODE::ResetScript() {
+    kind_ = ClassCode::PageScript;  // a record that said otherwise was no page's
     SetItem({});
 }
 

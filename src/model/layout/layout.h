@@ -128,8 +128,8 @@ public:
     PageNODE* FindSubPageByPath(std::string_view path) const;
     PageNODE& AddSubPage(std::unique_ptr<PageNODE> page);
 
-    // Leaves a blank page of the same name, in place of one that could not be read.
-    void Reset();
+    // Gives the page a new page's script, in place of one that could not be read; keeps all else.
+    void ResetScript();
 
     void SerializeContent(ScriptARCHIVE& archive) override;
 

@@ -1,5 +1,6 @@
 // The door to FFmpeg, FluidSynth, libcdio and SDL. Together they pull in well over a hundred shared
-// objects, so they live in a module (codecs/) that is loaded when the first medium is opened.
+// objects, so they live in a module (codecs/) that is loaded when the first medium is opened, or when
+// the player asks at its start whether sound and video can be played.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,5 @@
 // Running an action: its program, its effect and its link.
+#include "player/base/scoped_value.h"
 #include "player/frame/play_frame.h"
 
 namespace {
@@ -50,6 +51,7 @@ bool PlayFRAME::RunEffectScript(SharedFeedback feedback, const SharedPage& page)
 
 void PlayFRAME::RunQueuedCommands() {
     if (pages_.entering || pages_.leaving || !actions_.effects.Empty()) return;
+    const ScopedValue unattended(guards_.unattended, true);
     for (int count = 0; count < kMostCommandsInOneTick && !actions_.commands.empty(); ++count) {
         const CommandNODE command = std::move(actions_.commands.front());
         actions_.commands.pop_front();

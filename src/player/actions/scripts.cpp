@@ -45,9 +45,12 @@ bool PlayFRAME::RunGlobalScript() {
 
 PlayFRAME::ProgramEnd PlayFRAME::RunProgramText(FeedbackSCRIPT& feedback, const SharedPage& page,
                                                 const PlayNODE* node) {
-    if (feedback.programText.empty()) return ProgramEnd::Ended;
+    if (feedback.programText.empty() || feedback.givenUp) return ProgramEnd::Ended;
     auto& [host, globals, scanner, titleRunner] = *scripts_;
     const ScopedValue eventsOff(guards_.eventsOff, true);
+    // What the user does while the program runs has been asked for.
+    const bool unattended = guards_.unattended;
+    const ScopedValue attended(guards_.unattended, false);
     const auto report = [&](int32_t line, ScriptStatus status) {
         const std::string place =
             node ? PlaceOf(*node, player_text::kActionProgram)
@@ -58,13 +61,16 @@ PlayFRAME::ProgramEnd PlayFRAME::RunProgramText(FeedbackSCRIPT& feedback, const 
     if (!feedback.compiled) {
         const ScriptStatus status =
             scanner.DoScan(feedback.programText, &host, ScriptKind::Action, &globals, feedback.compiled);
-        if (status != ScriptStatus::Ok)
-            return report(scanner.Line(), status) ? ProgramEnd::TookOver : ProgramEnd::Ended;
+        if (status != ScriptStatus::Ok) {
+            if (report(scanner.Line(), status)) return ProgramEnd::TookOver;
+            feedback.givenUp = unattended;
+            return ProgramEnd::Ended;
+        }
     }
     ScriptRUNNER runner = NewRunner(feedback.compiled);
     const ScriptStatus status = host.RunBound({*this, page, true}, [&] { return runner.DoRun(false); });
     if (status == ScriptStatus::Stop) return ProgramEnd::TookOver;
-    if (status != ScriptStatus::Ok) report(runner.Line(), status);
+    if (status != ScriptStatus::Ok && !report(runner.Line(), status)) feedback.givenUp = unattended;
     return ProgramEnd::Ended;
 }
 
@@ -80,31 +86,37 @@ std::shared_ptr<CodeBUFFER> PlayFRAME::CompileCondition(const std::string& text,
     return code;
 }
 
-// Holds its own share, since what it runs may drop the caller's.
+// `code` is the node's own. One that fails is reported once: unless the user closes the window, it
+// gives `last`, the value it gave before, and is dropped, so that the tick asks it no more. The node's
+// next showing compiles it anew.
+// The node is held by a share of its own, since what the condition runs may drop the caller's.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
-bool PlayFRAME::EvalCondition(std::shared_ptr<CodeBUFFER> code, int placeText, SharedNode node) {
+bool PlayFRAME::EvalCondition(std::shared_ptr<CodeBUFFER>& code, int placeText, SharedNode node, bool last) {
     if (!code) return true;
     bool holds = true;
-    ScriptRUNNER runner = NewRunner(std::move(code));
+    ScriptRUNNER runner = NewRunner(code);
     const ScriptStatus status =
         scripts_->host.RunBound({*this, node->page}, [&] { return runner.GetConditionResult(holds); });
     // A condition that has changed the page or ended the playing has not failed.
-    const bool failed = status != ScriptStatus::Ok && status != ScriptStatus::Stop;
-    if (failed && ShowScriptError(PlaceOf(*node, placeText), runner.Line(), status)) return false;
-    return holds;
+    if (status == ScriptStatus::Ok || status == ScriptStatus::Stop) return holds;
+    if (ShowScriptError(PlaceOf(*node, placeText), runner.Line(), status)) return false;
+    code.reset();
+    return last;
 }
 
 void PlayFRAME::EvaluateConditions() {
     const auto hasCondition = [](const PlayNODE& node) { return node.condition != nullptr; };
     const auto evaluate = [&](const SharedNode& node) {
-        node->enabled = EvalCondition(node->condition, player_text::kObjectCondition, node);
+        node->enabled = EvalCondition(node->condition, player_text::kObjectCondition, node, node->enabled);
     };
     std::ranges::for_each(nodes_.onPage.Select(hasCondition), evaluate);
     std::ranges::for_each(nodes_.running.Select(hasCondition), evaluate);
 
     for (const SharedMedia& sound : std::array(nodes_.channels)) {
-        if (sound)
-            sound->SetAllowed(EvalCondition(sound->soundCondition, player_text::kSoundCondition, sound));
+        if (sound && sound->soundCondition) {
+            sound->SetAllowed(
+                EvalCondition(sound->soundCondition, player_text::kSoundCondition, sound, sound->Allowed()));
+        }
     }
 }
 

@@ -196,7 +196,7 @@ private:
     ProgramEnd RunProgramText(FeedbackSCRIPT& feedback, const SharedPage& page, const PlayNODE* node);
     std::shared_ptr<CodeBUFFER> CompileCondition(const std::string& text, int placeText,
                                                  const PlayNODE& node);
-    bool EvalCondition(std::shared_ptr<CodeBUFFER> code, int placeText, SharedNode node);
+    bool EvalCondition(std::shared_ptr<CodeBUFFER>& code, int placeText, SharedNode node, bool last = true);
     void EvaluateConditions();
     bool ShowScriptError(std::string where, int32_t line, ScriptStatus status);
     bool AskClose(std::string text, int captionText);

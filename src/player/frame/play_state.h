@@ -70,4 +70,5 @@ struct PlayGuards {
     bool pagesFrozen = false;  // nodes are being made: no ticks, actions or page changes
     bool inTimer = false;
     bool inMouseMove = false;
+    bool unattended = false;  // the tick runs actions that nobody has just asked for
 };

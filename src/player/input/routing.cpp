@@ -1,6 +1,7 @@
 // Finding who answers an event: an object under the mouse, a page's key or time action, a menu item.
 #include "model/document/document.h"
 #include "platform/ui/input.h"
+#include "player/base/scoped_value.h"
 #include "player/frame/play_frame.h"
 #include "player/frame/window_layout.h"
 
@@ -67,6 +68,7 @@ void PlayFRAME::OnKeyUp(int32_t key) {
 }
 
 void PlayFRAME::RunTimeActions(PlayTime now) {
+    const ScopedValue unattended(guards_.unattended, true);
     RunPageAction([&](PlayPAGE& page) { return page.FindTimeAction(now); });
 }
 

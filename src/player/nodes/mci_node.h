@@ -55,6 +55,7 @@ public:
     MediaEnd playRepeatMedia();
     // Takes what its condition gives: a sound pauses while that does not hold.
     void SetAllowed(bool allowed);
+    bool Allowed() const { return allowed_; }
 
     // ---- Animations and videos
 

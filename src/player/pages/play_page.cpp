@@ -12,6 +12,12 @@ auto PlaceOf(const std::vector<SharedPage>& pages, const PlayPAGE& page) {
     return std::ranges::find(pages, &page, &SharedPage::get);
 }
 
+// A page shown anew compiles its actions anew, and tries again those that have failed.
+void Forget(FeedbackSCRIPT& action) {
+    action.compiled.reset();
+    action.givenUp = false;
+}
+
 }  // namespace
 
 SharedPage PlayPageLIST::Find(const std::function<bool(PlayPAGE&)>& matches) const {
@@ -66,11 +72,11 @@ void PlayPageLIST::RemoveShownPage(const PlayPAGE& page) {
 PlayPAGE::PlayPAGE(SharedTitle title, PageNODE& node, int32_t gotoState)
     : title(std::move(title)), node(node), gotoState(gotoState) {
     for (KeyboardSCRIPT& action : Script().keyActions) {
-        action.compiled.reset();
+        Forget(action);
         keySlots_.push_back({&action});
     }
-    for (TimeACTION& action : Script().timeActions) action.compiled.reset();
-    for (CommandSCRIPT& action : Script().commandActions) action.compiled.reset();
+    for (TimeACTION& action : Script().timeActions) Forget(action);
+    for (CommandSCRIPT& action : Script().commandActions) Forget(action);
 }
 
 PageNODE* PlayPAGE::FindPage(std::string_view name) const {

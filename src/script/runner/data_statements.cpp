@@ -12,7 +12,6 @@ namespace {
 
 constexpr size_t kMaxPrintedLine = 4095;
 constexpr size_t kMaxInputDefault = 400;
-constexpr int kInputDecimals = 6;
 
 // A string is cut to the room that is left, and a number is printed whole or not at all.
 void AppendPrinted(std::string& line, const VALUE& item) {
@@ -25,10 +24,11 @@ void AppendPrinted(std::string& line, const VALUE& item) {
     }
 }
 
+// A number's reads back as the same number, so that OK on it changes nothing.
 std::string InputDefault(const VALUE& value) {
     if (value.IsString()) return std::string(value.Text().substr(0, kMaxInputDefault));
     if (!value.IsNumber()) FailScript(ScriptStatus::BadInputType);
-    return scriptFormatDecimals(value.Number(), kInputDecimals);
+    return value.IsInteger() ? std::to_string(value.Integer()) : scriptExactText(value.Double());
 }
 
 }  // namespace
@@ -63,8 +63,13 @@ void ScriptInterpreter::ExecInput() {
     } while (Accept(Comma));
     RequireLineEnd();
 
+    std::vector<std::string> offered(items.size());
+    std::ranges::transform(items, offered.begin(), &ScriptInputItem::text);
     if (!binding_.host || !binding_.host->InputValues(items)) return;
-    for (size_t row = 0; row < items.size(); ++row) scriptStoreText(variables[row].Value(), items[row].text);
+    // A row that the user has left as it was leaves its variable so too, though a long text was cut.
+    for (size_t row = 0; row < items.size(); ++row) {
+        if (items[row].text != offered[row]) scriptStoreText(variables[row].Value(), items[row].text);
+    }
 }
 
 // READ variable {, variable}

@@ -42,6 +42,12 @@ std::string scriptFormatDecimals(double x, int decimals) {
     return text;
 }
 
+std::string scriptExactText(double x) {
+    if (std::isnan(x)) return "nan";
+    std::array<char, DoubleLimits::max_digits10 + 8> buffer;  // sign, point and exponent
+    return {buffer.data(), std::to_chars(buffer.begin(), buffer.end(), x).ptr};
+}
+
 std::string scriptFormatNumber(double x) {
     if (x >= INT32_MIN && x < INT32_MAX) return scriptFormatDecimals(x, kPrintedDecimals);
     return Format(x, std::chars_format::general, kSignificantDigits);

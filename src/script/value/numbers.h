@@ -34,6 +34,8 @@ std::string scriptNumberText(const VALUE& number);
 
 // With at most that many decimals, and no zeros or point at the end.
 std::string scriptFormatDecimals(double x, int decimals);
+// The shortest text that scriptParseNumber reads back as the same number, such as "0.1" or "1e+20".
+std::string scriptExactText(double x);
 
 struct LeadingNumber {
     double value = 0;   // An infinity when it is too large.

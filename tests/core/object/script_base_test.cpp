@@ -241,3 +241,26 @@ TEST_F(Properties, ALocalizedNameFindsItsRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tests run one after another in one program, as they stand here: what the first installs, the second
+// must not find, just as when each runs alone.
+TEST(Factory, AClassThatATestInstallsIsItsOwn) {
+    EXPECT_EQ(ScriptBASE::CreateObject(Leaf::kClassCode), nullptr);
+    ScriptBASE::InstallClass<Leaf>();
+    EXPECT_NE(ScriptBASE::CreateObject(Leaf::kClassCode), nullptr);
+}
+
+TEST(Factory, AndIsGoneForTheNext) {
+    EXPECT_EQ(ScriptBASE::CreateObject(Leaf::kClassCode), nullptr);
+    {
+        const ScriptBASE::ClassScope scope;
+        ScriptBASE::InstallClass<Sample>();
+        EXPECT_NE(ScriptBASE::CreateObject(Sample::kClassCode), nullptr);
+    }
+    EXPECT_EQ(ScriptBASE::CreateObject(Sample::kClassCode), nullptr);
+    EXPECT_NE(ScriptBASE::CreateObject(ClassCode::Base), nullptr);
+}
+
+}  // namespace

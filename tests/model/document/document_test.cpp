@@ -52,7 +52,7 @@ struct Document : testing::Test {
     Document() {
         platform::ResourceLibrary library;
         for (const int id : {4105, 4108, 4176, 8883, 61697}) library.strings[id] = std::to_string(id);
-        for (const int id : {4106, 4107}) library.strings[id] = std::to_string(id) + " %s";
+        for (const int id : {4106, 4107, 4109, 4110}) library.strings[id] = std::to_string(id) + " %s";
         platform::SetResourceLibrary(std::move(library));
 
         auto first = title.Page("one");
@@ -182,12 +182,29 @@ TEST_F(Document, ReadsACurrentTitleOfAnotherWriterInBothArrangements) {
     }
 }
 
-// A text frame's class is the typesetter's: without it, the page that holds one is given up.
-TEST_F(Document, AnUnknownClassCostsItsPageButNotTheSubPages) {
+// A text frame's class is the typesetter's: without it, the text frame is left out.
+TEST_F(Document, AnUnknownClassCostsOnlyItsObject) {
     VelmoraDoc tour;
     ASSERT_TRUE(tour.OpenRuntimeFile(FixturePath("titles/tour.kxr").string()));
-    EXPECT_EQ(TakeMessages(), Texts{"4107 Words"});
-    EXPECT_EQ(Outline(tour.pages).substr(Outline(tour.pages).find("Words")), "Words[Note(sheet)]");
+    EXPECT_EQ(TakeMessages(), Texts{"4110 Words"});
+    EXPECT_EQ(Outline(tour.pages).substr(Outline(tour.pages).find("Words")), "Words(back)[Note(sheet)]");
+}
+
+// The first page's block says that a move path follows, whose name would be 2 GiB long (see the
+// fixtures' README). The page keeps its objects, and the page after it is whole.
+TEST_F(Document, ADamagedPageCostsOnlyItsOwnSettings) {
+    InstallTypesetClasses();
+    VelmoraDoc tour;
+    copy_file(FixturePath("titles/damaged_page.kxl"), folder / "t.kxl");
+    copy_file(FixturePath("titles/tour.idx"), folder / "t.idx");
+    ASSERT_TRUE(tour.OpenContentFile(PathOf("t.kxl")));
+    EXPECT_EQ(TakeMessages(), Texts{"4109 Shapes"});
+    EXPECT_EQ(Outline(tour.pages),
+              "Shapes(box ball card slice bow arrow wave roof pair(bevel ok) later) Words(back "
+              "story)[Note(sheet)]");
+    const PageSCRIPT& blank = tour.GetFirstPage()->GetItem();
+    EXPECT_EQ(blank.enterScript.movePath, nullptr);
+    EXPECT_EQ(tour.FindPage("Words")->GetItem().enterScript.during, 5);
 }
 
 TEST_F(Document, WhatIsSavedLoadsBackEqual) {
@@ -329,6 +346,7 @@ TEST_F(Document, ATitleCutAtAnyByteGivesAMessage) {
 }
 
 TEST_F(Document, DamageCostsOnlyThePageThatItIsOn) {
+    title.Document().FindPage("two")->GetItem().pageCaption = "second";
     const TitleFiles files = title.Save();
     const PageNODE& one = *title.Document().GetFirstPage();
     const uint32_t topLevel = TitleFileHEADER::Read(files.index)->pageTablePosition;
@@ -339,12 +357,14 @@ TEST_F(Document, DamageCostsOnlyThePageThatItIsOn) {
         std::string message;
         std::string outline;
     } cases[] = {
-        {"member", Field::Content, 1u << 31, "4107 one", "one[sub[deep(b)]] two(c)"},
-        {"two", Field::Content, 1u << 31, "4108", "one(a group(member))[sub[deep(b)]]"},
-        {"one", Field::SubPageList, 1u << 31, "4106 one", "one two(c)"},
+        {"member", Field::Content, 1u << 31, "4110 one", "one(a group)[sub[deep(b)]] two(c)"},
+        {"a", Field::Content, 1u << 31, "4110 one", "one(group(member))[sub[deep(b)]] two(c)"},
+        {"one", Field::Content, 1u << 31, "4109 one", std::string(kWhole)},
+        {"two", Field::Content, 1u << 31, "4109 two", std::string(kWhole)},
+        {"one", Field::SubPageList, 1u << 31, "4106 one", "one(a group(member)) two(c)"},
         // Two loops, and a list that is used twice.
-        {"member", Field::ChildList, one.childListPosition, "4107 one", "one[sub[deep(b)]] two(c)"},
-        {"deep", Field::SubPageList, topLevel, "4106 deep", "one(a group(member))[sub[deep]] two(c)"},
+        {"member", Field::ChildList, one.childListPosition, "4110 one", "one(a group)[sub[deep(b)]] two(c)"},
+        {"deep", Field::SubPageList, topLevel, "4106 deep", std::string(kWhole)},
         {"two", Field::ChildList, one.childListPosition, "4107 two",
          "one(a group(member))[sub[deep(b)]] two"},
     };
@@ -354,19 +374,30 @@ TEST_F(Document, DamageCostsOnlyThePageThatItIsOn) {
         EXPECT_TRUE(Open(damaged));
         EXPECT_EQ(TakeMessages(), Texts{each.message});
         EXPECT_EQ(Outline(document->pages), each.outline);
+        // Page two's settings go with its block alone.
+        const bool blockLost = each.message == "4109 two";
+        EXPECT_EQ(document->FindPage("two")->GetItem().pageCaption, blockLost ? "" : "second")
+            << each.message;
     }
 
     TitleFiles pageAsObject = files;
     Patch(pageAsObject.index, FieldAt(files.index, "c", Field::Content) - 8, 1 << 16 | 125);
     Open(pageAsObject);
-    EXPECT_EQ(TakeMessages(), Texts{"4107 two"});
+    EXPECT_EQ(TakeMessages(), Texts{"4110 two"});
+
+    // A record that cannot be read ends its list, since only its end tells where the next one begins.
+    TitleFiles longName = files;
+    Patch(longName.index, FieldAt(files.index, "two", Field::Content) - 8, 1u << 31);
+    EXPECT_TRUE(Open(longName));
+    EXPECT_EQ(TakeMessages(), Texts{"4108"});
+    EXPECT_EQ(Outline(document->pages), "one(a group(member))[sub[deep(b)]]");
 }
 
 TEST_F(Document, ShowsAtMostTenMessagesForAList) {
     for (int i = 0; i < 15; ++i)
         title.Page("odd").Add<ShapeRECT>("r").Node().SetItem(ClassCode{321}, std::make_unique<ShapeRECT>());
     EXPECT_TRUE(Open(title.Save()));
-    EXPECT_EQ(TakeMessages(), Texts(10, "4107 odd"));
+    EXPECT_EQ(TakeMessages(), Texts(10, "4110 odd"));
 }
 
 TEST_F(Document, RefusesATreeWithoutEndAndBlocksThatMultiply) {
@@ -380,7 +411,7 @@ TEST_F(Document, RefusesATreeWithoutEndAndBlocksThatMultiply) {
 
     for (ObjectNODE& node : copies.Node().Children()) node.contentPosition = large.contentPosition;
     EXPECT_TRUE(Open(SaveTitle(title.Document(), files.content)));
-    EXPECT_EQ(TakeMessages(), (Texts{"4107 nested", "4107 copies"}));
+    EXPECT_EQ(TakeMessages(), (Texts{"4110 nested", "4110 copies"}));
 }
 
 TEST_F(Document, FindsPagesByPath) {

@@ -82,6 +82,19 @@ TEST_F(Media, SoundFollowsItsConditionAndBreaksOnActionsIfItShould) {
     EXPECT_FALSE(Hear(200));
 }
 
+// Its condition fails from the start: one message, and the sound plays as it did before it was asked.
+TEST_F(Media, SoundWhoseConditionFailsIsReportedOnceAndPlays) {
+    auto sound = title.Page("A").Sound("loop", "chime.wav");
+    sound->times = 0;
+    sound->hasCondition = 1;
+    sound->expCondition = "GetLastKey() / 0 > 1";
+    Start();
+    Wait(500);
+    EXPECT_TRUE(Hear(200));
+    EXPECT_EQ(display.messageBoxes.size(), 1u);
+    EXPECT_THAT(TakeMessages(), HasSubstr("Division by zero"));
+}
+
 TEST_F(Media, AnimationPlaysThroughItsKeyColourAndHoldsOrGoes) {
     auto page = title.Page("A");
     Box(page, "ground", kGreen, {0, 0, 400, 300});

@@ -133,12 +133,18 @@ TEST(Statements, InputOffersValuesAndTakesWhatIsTyped) {
         EXPECT_EQ(items[0].prompt, "Age");
         EXPECT_EQ(items[1].prompt, std::nullopt);
         EXPECT_EQ(std::exchange(items[0].text, " 1e12 years"), "7");
-        EXPECT_EQ(std::exchange(items[1].text, "1.5"), "0.123457");
+        EXPECT_EQ(std::exchange(items[1].text, "1.5"), "0.1234567");
         EXPECT_EQ(std::exchange(items[2].text, "Ann"), std::string(400, 's'));
         items[3].text = "xyz";
         return true;
     };
     EXPECT_EQ(rig.Run(program), "2147483647\t1\t3\txy");
+
+    // OK on rows as they were offered changes no variable, however long or exact.
+    rig.onInput = [](std::span<ScriptInputItem>) { return true; };
+    EXPECT_EQ(rig.Run("x = 0.1234567891\ny = 1E+300\nz = -0.000012\ns$ = Repeat(500, \"s\")\n"
+                      "INPUT x, y, z, s\nPRINT x = 0.1234567891; y = 1E+300; z = -0.000012; Len(s)"),
+              "111500");
 
     ExpectPrograms({
         {"INPUT " + Repeated(10, "v@, ") + "w", "[4054@1]"},

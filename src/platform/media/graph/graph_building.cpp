@@ -41,6 +41,8 @@ MediaGraph::RenderResult MediaGraph::RenderFile(std::string_view path, Flags<Med
     } else if (const Codecs* codecs = LoadCodecs()) {
         if (streams.Has(MediaStream::Sound)) sound = codecs->OpenSound(*hostPath);
         if (streams.Has(MediaStream::Video)) video = codecs->OpenVideo(*hostPath);
+    } else {
+        return RenderResult::NoCodecs;
     }
 
     if (sound) RenderSound(sound);

@@ -23,7 +23,8 @@ constexpr Flags<MediaStream> kAllStreams{MediaStream::Sound, MediaStream::Video}
 class MediaGraph {
 public:
     enum class State { Stopped, Paused, Running };
-    enum class RenderResult { Rendered, NotFound, Unplayable };
+    // NoCodecs: the file needs the codec module, which cannot be loaded.
+    enum class RenderResult { Rendered, NotFound, Unplayable, NoCodecs };
 
     MediaGraph() = default;
     MediaGraph(const MediaGraph&) = delete;

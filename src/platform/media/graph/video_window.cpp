@@ -24,11 +24,12 @@ void VideoWindow::Place(const Rect& rect, Flags<PlaceFlag> flags) {
     PaintNow();
 }
 
-void VideoWindow::Show(bool visible) {
+bool VideoWindow::Show(bool visible) {
     visible_ = visible;
     if (visible) Realize();
     window_.Show(visible);
     PaintNow();
+    return !visible || !painter_ || window_.Exists();
 }
 
 void VideoWindow::Realize() {

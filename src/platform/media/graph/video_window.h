@@ -22,7 +22,8 @@ public:
     Rect Placement() const { return window_.Exists() ? PlacementOf(window_) : rect_; }
     void Place(const Rect& rect, Flags<PlaceFlag> flags = {});
 
-    void Show(bool visible);
+    // False when it is to be shown but no window can be made for it, as when its owner is gone.
+    bool Show(bool visible);
 
     // Makes the real window, hidden, if there is none yet.
     void Realize();

@@ -16,6 +16,8 @@ constexpr ErrorText kErrorTexts[] = {
     {MCIERR_UNRECOGNIZED_COMMAND, "The media device does not know this command.", "媒体设备不能识别此命令。"},
     {MCIERR_HARDWARE, "There is no audio CD in the drive, or it cannot be read.",
      "光驱中没有音乐光盘，或者无法读取。"},
+    {MCIERR_CANNOT_LOAD_DRIVER, "Sound and video cannot be played: the codec libraries are missing.",
+     "无法播放声音和视频：缺少编解码库。"},
     {MCIERR_UNSUPPORTED_FUNCTION, "The media device cannot do this.", "媒体设备不支持此功能。"},
     {MCIERR_FILE_NOT_FOUND, "The media file cannot be found or opened.", "找不到或无法打开媒体文件。"},
     {MCIERR_DEVICE_NOT_READY, "The media device is not ready.", "媒体设备没有准备好。"},

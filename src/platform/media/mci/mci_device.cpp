@@ -75,6 +75,7 @@ bool MciDevice::Close(int32_t id) {
 void MciDevice::OpenFile(std::string_view file, Flags<MediaStream> streams) {
     const MediaGraph::RenderResult result = graph_.RenderFile(file, streams);
     Require(result != MediaGraph::RenderResult::NotFound, MCIERR_FILE_NOT_FOUND);
+    Require(result != MediaGraph::RenderResult::NoCodecs, MCIERR_CANNOT_LOAD_DRIVER);
     Require(result == MediaGraph::RenderResult::Rendered, MCIERR_INVALID_FILE);
 }
 
