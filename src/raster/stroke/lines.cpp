@@ -57,7 +57,7 @@ Vector2D OnDevice(const DeviceCONTEXT& device, Vector2D direction) {
 }
 
 // Each stroke of the pen as a quadrilateral worked out on the device, with square ends at the end points.
-void FillSlantingSegment(DeviceCONTEXT& device, const Segment& segment, const Pen& pen,
+void FillSlantingSegment(DeviceCONTEXT& device, const Segment& segment, int32_t width, Ink ink,
                          const CompoundPen& compound) {
     Point ends[] = {segment.from, segment.to};
     gkLPtoDPFixed(device, ends);
@@ -65,7 +65,7 @@ void FillSlantingSegment(DeviceCONTEXT& device, const Segment& segment, const Pe
     // one-pixel line takes in its end pixels itself.
     const Vector2D along = OnDevice(device, segment.direction);
     const Vector2D normal = along.Normal();
-    for (DeviceStroke stroke : gkPenOffsets(device, pen.width, compound)) {
+    for (DeviceStroke stroke : gkPenOffsets(device, width, compound)) {
         const double reach = stroke.IsHairline() ? 0 : ReachBeyond(along);
         const Vector2D from = Vector2D::Of(ends[0]) - along * reach;
         const Vector2D to = Vector2D::Of(ends[1]) + along * reach;
@@ -74,29 +74,39 @@ void FillSlantingSegment(DeviceCONTEXT& device, const Segment& segment, const Pe
             (from + normal * edges.outer).HalfUp(), (from + normal * edges.inner).HalfUp(),
             (to + normal * edges.inner).HalfUp(), (to + normal * edges.outer).HalfUp()};
         if (stroke.IsHairline()) {
-            gkFillQuad(device, corners, /*halfOpen=*/false, pen.ink);
+            gkFillQuad(device, corners, /*halfOpen=*/false, ink);
         } else {
-            FillInsideQuad(device, corners, pen.ink);
+            FillInsideQuad(device, corners, ink);
         }
     }
 }
 
+bool IsUpright(const Segment& segment) {
+    return segment.from.x == segment.to.x || segment.from.y == segment.to.y;
+}
+
+// One straight segment of a given width with square ends at its end points.
+void gkWideSegment(DeviceCONTEXT& device, const Segment& segment, int32_t width, Ink ink) {
+    if (IsUpright(segment)) return FillUprightSegment(device, segment, width, ink);
+    if (device.wideLineMode == WideLines::ByDevice)
+        return device.NativeWideLine(segment.from, segment.to, width, ink);
+    FillSlantingSegment(device, segment, width, ink, CompoundPen::OfKind(0));
+}
+
 void gkCompoundSegment(DeviceCONTEXT& device, const Segment& segment, const Pen& pen) {
-    const CompoundPen& compound = CompoundPen::OfKind(pen.style.BasicCompoundKind());
-    const bool upright = segment.from.x == segment.to.x || segment.from.y == segment.to.y;
-    if (!upright && device.wideLineMode != WideLines::ByDevice)
-        return FillSlantingSegment(device, segment, pen, compound);
+    const uint32_t kind = pen.style.BasicCompoundKind();
+    if (kind == 0) return gkWideSegment(device, segment, pen.width, pen.ink);
+    const CompoundPen& compound = CompoundPen::OfKind(kind);
+    // Slanting strokes are placed apart on the device, where their offsets need no rounding to whole
+    // logical units.
+    if (!IsUpright(segment) && device.wideLineMode != WideLines::ByDevice)
+        return FillSlantingSegment(device, segment, pen.width, pen.ink, compound);
 
     for (const auto [a, b] : compound.Strokes()) {
         const int32_t aside = gkMulDiv(a + b, pen.width, 2 * compound.denominator);
         const Segment stroke{segment.Beside(segment.from, aside), segment.Beside(segment.to, aside),
                              segment.direction};
-        const int32_t thickness = gkMulDiv(a - b, pen.width, compound.denominator);
-        if (upright) {
-            FillUprightSegment(device, stroke, thickness, pen.ink);
-        } else {
-            device.NativeWideLine(stroke.from, stroke.to, thickness, pen.ink);
-        }
+        gkWideSegment(device, stroke, gkMulDiv(a - b, pen.width, compound.denominator), pen.ink);
     }
 }
 
