@@ -1,6 +1,7 @@
 #include "media/gif/gif_file.h"
 
 #include "media/support/media_stage.h"
+#include "support/gif_reference.h"
 
 using platform::Color;
 using testing::ElementsAre;
@@ -36,6 +37,32 @@ public:
         out_.U8((colors.empty() ? 0 : 0x81) | (interlaced ? 0x40 : 0));
         Colors(colors);
         out_.U8(7).U8(codes.size() + 2).U8(128).Bytes(codes).U8(129).U8(0);
+        return *this;
+    }
+    // Pixels as codes of the given minimum size, each a character of its own, with a clear code before the
+    // table would grow.
+    GifWriter& Literals(Rect area, int minimumSize, const Bytes& pixels) {
+        out_.Text(",").U16(area.left).U16(area.top).U16(area.Width()).U16(area.Height()).U8(0);
+        const uint32_t clear = 1u << minimumSize, size = minimumSize + 1, run = clear - 2;
+        Bytes data;
+        uint64_t bits = 0;
+        int count = 0;
+        const auto put = [&](uint32_t code) {
+            bits |= uint64_t{code} << count;
+            for (count += size; count >= 8; count -= 8, bits >>= 8) data.push_back(bits & 0xFF);
+        };
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            if (i % run == 0) put(clear);
+            put(pixels[i]);
+        }
+        put(clear + 1);
+        if (count > 0) data.push_back(bits & 0xFF);
+        out_.U8(minimumSize);
+        for (size_t at = 0; at < data.size(); at += 255) {
+            const size_t length = std::min<size_t>(255, data.size() - at);
+            out_.U8(length).Bytes(ByteSpan(data).subspan(at, length));
+        }
+        out_.U8(0);
         return *this;
     }
     GifWriter& Raw(std::string_view text) {
@@ -96,43 +123,82 @@ TEST_F(GifFile, DecodesAsFfmpegDoes) {
                        .Finish());
 }
 
-TEST_F(GifFile, AnImageDisposesOfTheOneBeforeIt) {
-    const Bytes gif = GifWriter({4, 1}, kFourColors, 3)
-                          .Image({0, 0, 2, 1}, {1, 1})
-                          .Control(2)
-                          .Image({2, 0, 3, 1}, {2})
-                          .Control(3)
-                          .Image({3, 0, 4, 1}, {1})
-                          .Control(0, 0, 0)
-                          .Image({0, 0, 4, 1}, {2, 0, 0, 0})
-                          .Finish();
-    ASSERT_EQ(Start(gif, kGreen), kGifOk);
-    EXPECT_THAT(Pixels(), ElementsAre(1, 1, 3, 3));
-    EXPECT_THAT(Mask(), ElementsAre(0, 0, 1, 1));
-    Next();
-    EXPECT_THAT(Pixels(), ElementsAre(3, 3, 2, 3));
-    EXPECT_THAT(Mask(), ElementsAre(0, 0, 1, 1));
-    EXPECT_EQ(changed, (Rect{0, 0, 3, 1}));
-    Next();
-    EXPECT_THAT(Pixels(), ElementsAre(3, 3, 3, 1));
-    EXPECT_THAT(Mask(), ElementsAre(0, 0, 1, 0));
-    Next();
-    EXPECT_THAT(Pixels(), ElementsAre(2, 3, 3, 1));
-    EXPECT_THAT(Mask(), ElementsAre(1, 0, 0, 0));
+// Each fixture holds the frames as ImageMagick composes them.
+class GifAsReference : public GifFile {
+protected:
+    // Plays the file through and gives the frames that differ from the reference, and how many there were.
+    std::pair<std::vector<size_t>, size_t> Compare(const GifReference& reference,
+                                                   std::optional<Color> transparent = {}) {
+        std::vector<size_t> wrong;
+        size_t frame = 0;
+        for (GifResult result = Start(reference.gif, transparent); result == kGifOk;
+             result = Next(), ++frame) {
+            if (frame >= reference.frames.size()) break;
+            bool same = file.GetSize() == reference.size;
+            for (int32_t y = 0; same && y < reference.size.height; ++y) {
+                for (int32_t x = 0; same && x < reference.size.width; ++x) {
+                    const Color expected = reference.At(frame, {x, y});
+                    same = file.Frame().pixels.Pixel({x, y}) == expected;
+                    // Where the frame shows the title's transparent colour, the page shows through.
+                    if (transparent)
+                        same =
+                            same && (Mask()[y * reference.size.width + x] == 1) == (expected == *transparent);
+                }
+            }
+            if (!same) wrong.push_back(frame);
+        }
+        return {wrong, frame};
+    }
+};
+
+TEST_F(GifAsReference, FramesAreComposedAsTheStandardSays) {
+    // Disposal after the image is shown, restoring what was there before it, local colour tables that
+    // colour their own image only, interlacing and transparent pixels.
+    for (const std::string_view name : {"disposals", "previous", "palettes", "cropped"}) {
+        const GifReference reference = GifReference::Load(name);
+        const auto [wrong, frames] = Compare(reference);
+        EXPECT_THAT(wrong, testing::IsEmpty()) << name;
+        EXPECT_EQ(frames, reference.frames.size()) << name;
+    }
+    // The title's transparent colour is looked for in true colour too, once the tables disagree.
+    const GifReference disposals = GifReference::Load("disposals");
+    EXPECT_THAT(Compare(disposals, Color(0xE0, 0x30, 0x20)).first, testing::IsEmpty());
+    EXPECT_THAT(Compare(disposals, disposals.background).first, testing::IsEmpty());
 }
 
-TEST_F(GifFile, ALocalTableRecoloursEverythingUntilTheRewind) {
-    Start(GifWriter({2, 1})
-              .Image({0, 0, 2, 1}, {1, 1})
-              .Image({1, 0, 2, 1}, {0}, false, {kGreen, kBlue, kRed, kRed})
-              .Image({1, 0, 2, 1}, {2})
-              .Finish());
+TEST_F(GifAsReference, ThePaletteStaysWhileTheTablesAgree) {
+    // One global table: the picture keeps a byte a pixel, as callers of the frame expect.
+    GifReference reference = GifReference::Load("cropped");
+    Start(reference.gif);
+    while (Next() == kGifOk) ASSERT_EQ(file.Frame().pixels.Depth(), 8);
+    // Tables of two colours each over the same screen need more colours than one table holds.
+    reference = GifReference::Load("disposals");
+    Start(reference.gif);
     Next();
-    Next();
-    EXPECT_EQ(file.Frame().pixels.Pixel({0, 0}), kBlue);
-    EXPECT_EQ(file.Frame().pixels.Pixel({1, 0}), kRed);
+    EXPECT_EQ(file.Frame().pixels.Depth(), IndexedFrame::kTrueColorDepth);
+    EXPECT_EQ(file.MostPopulorColor(), reference.background);
+    // The rewind makes it one table's picture again.
     file.FirstFrame(changed);
-    EXPECT_EQ(file.Frame().pixels.Pixel({0, 0}), kRed);
+    EXPECT_EQ(file.Frame().pixels.Depth(), 8);
+    EXPECT_EQ(file.GetPalette()[0], reference.background);
+}
+
+TEST_F(GifFile, CodesOfUpToTwelveBitsDecode) {
+    constexpr Size kSize{50, 60};
+    Bytes pixels(kSize.width * kSize.height);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i * 7 + i / kSize.width) % 4;
+    for (const int minimumSize : {2, 8, 11}) {
+        ExpectAsFfmpeg(GifWriter(kSize).Literals(Rect::Of(kSize), minimumSize, pixels).Finish());
+    }
+}
+
+TEST_F(GifFile, ScreensAndImagesMayBe65535PixelsASide) {
+    EXPECT_EQ(Start(GifWriter({65535, 2}).Image({65530, 1, 65533, 2}, {1, 2, 3}).Finish()), kGifOk);
+    EXPECT_EQ(file.Frame().pixels.Pixel({65531, 1}), kGreen);
+    EXPECT_EQ(Start(GifWriter({3, 65535}).Literals({0, 0, 1, 65535}, 2, Bytes(65535, 3)).Finish()), kGifOk);
+    EXPECT_EQ(file.Frame().pixels.Pixel({0, 65534}), kBlue);
+    // Pictures of more pixels than a frame may have are still refused.
+    EXPECT_EQ(Start(GifWriter({65535, 65535}).Finish()), kGifBadFormat);
 }
 
 TEST_F(GifFile, WithoutATableSixteenColoursAreBuiltIn) {
@@ -160,7 +226,6 @@ TEST_F(GifFile, ImagesAreClippedAndFaultsHaveTheirCodes) {
     EXPECT_EQ(file.FirstFrame(changed), kGifNotOpen);
     EXPECT_EQ(Start(platform::AsBytes("PNG89a..........")), kGifNotGif);
     EXPECT_EQ(Start(platform::AsBytes("GIF90a..........")), kGifBadFormat);
-    EXPECT_EQ(Start(GifWriter({60000, 60000}).Finish()), kGifBadFormat);
     EXPECT_EQ(Start(GifWriter({2, 2}).Image({0, 0, 60000, 60000}, {1}).Finish()), kGifBadFormat);
     EXPECT_EQ(Start(GifWriter({2, 2}).Image({0, 0, 2, 2}, {1, 131}).Finish()), kGifBadCode);
 
