@@ -24,7 +24,8 @@ protected:
 TEST_F(GifStill, IsTheFirstFrameAsAnotherProgramComposesIt) {
     for (const std::string_view name : {"disposals", "previous", "palettes"}) {
         const GifReference reference = GifReference::Load(name);
-        const SharedImage image = imgCreateImage(FixturePath("animations/" + std::string(name) + ".gif").string());
+        const SharedImage image =
+            imgCreateImage(FixturePath("animations/" + std::string(name) + ".gif").string());
         ASSERT_TRUE(image) << name;
         ASSERT_EQ(image->naturalSize, reference.size) << name;
         int wrong = 0;
@@ -39,9 +40,9 @@ TEST_F(GifStill, IsTheFirstFrameAsAnotherProgramComposesIt) {
 TEST_F(GifStill, AnImageWithItsOwnTableLiesOnTheBackground) {
     // A screen of 4 x 1 whose global table is black and red, red the background; an image of 2 x 1 at
     // (2, 0) with a table of green and blue, coded as clear, 0, 1, end in codes of 3 bits.
-    const uint8_t gif[] = {'G', 'I', 'F', '8', '9', 'a', 4, 0, 1, 0, 0x80, 1, 0, 0, 0, 0, 0xFF, 0, 0,
-                           ',', 2, 0, 0, 0, 2, 0, 1, 0, 0x80, 0, 0xFF, 0, 0, 0, 0xFF,
-                           2, 2, 0x44, 0x0A, 0, ';'};
+    const uint8_t gif[] = {'G',  'I', 'F',  '8', '9', 'a', 4,    0, 1, 0,    0x80, 1, 0,  0,
+                           0,    0,   0xFF, 0,   0,   ',', 2,    0, 0, 0,    2,    0, 1,  0,
+                           0x80, 0,   0xFF, 0,   0,   0,   0xFF, 2, 2, 0x44, 0x0A, 0, ';'};
     WriteHostFile(folder / "a.gif", gif);
     const SharedImage image = imgCreateImage((folder / "a.gif").string());
     ASSERT_TRUE(image);
