@@ -2,6 +2,7 @@
 
 #include "media/support/media_stage.h"
 #include "support/gif_reference.h"
+#include "support/png.h"
 
 using platform::Color;
 using testing::ElementsAre;
@@ -146,9 +147,32 @@ protected:
                 }
             }
             if (!same) wrong.push_back(frame);
+            AddToSheet(reference, frame);
         }
         return {wrong, frame};
     }
+
+    // For people to compare: a row of our frames above a row of the reference's, four times as large.
+    void AddToSheet(const GifReference& reference, size_t frame) {
+        constexpr int32_t kScale = 4, kGap = 4;
+        const Size size = reference.size;
+        const Point corner{static_cast<int32_t>(frame) * (size.width * kScale + kGap), sheetHeight_};
+        platform::Canvas canvas(sheet_);
+        canvas.Stretch(Rect::At(corner, {size.width * kScale, size.height * kScale}), file.Frame().pixels,
+                       file.Frame().Bounds());
+        for (int32_t y = 0; y < size.height; ++y) {
+            for (int32_t x = 0; x < size.width; ++x) {
+                const Point at{corner.x + x * kScale, corner.y + (size.height + y) * kScale + kGap};
+                canvas.FillRect(Rect::At(at, {kScale, kScale}), reference.At(frame, {x, y}));
+            }
+        }
+        if (frame + 1 == reference.frames.size()) sheetHeight_ += 2 * size.height * kScale + 3 * kGap;
+    }
+    void SaveFrames() { SaveSheet("gif_frames", sheet_); }
+
+private:
+    platform::Bitmap sheet_ = platform::Bitmap::Create({800, 900}).value();
+    int32_t sheetHeight_ = 0;
 };
 
 TEST_F(GifAsReference, FramesAreComposedAsTheStandardSays) {
@@ -160,6 +184,7 @@ TEST_F(GifAsReference, FramesAreComposedAsTheStandardSays) {
         EXPECT_THAT(wrong, testing::IsEmpty()) << name;
         EXPECT_EQ(frames, reference.frames.size()) << name;
     }
+    SaveFrames();
     // The title's transparent colour is looked for in true colour too, once the tables disagree.
     const GifReference disposals = GifReference::Load("disposals");
     EXPECT_THAT(Compare(disposals, Color(0xE0, 0x30, 0x20)).first, testing::IsEmpty());
