@@ -112,15 +112,17 @@ TEST_F(GifFile, DecodesAsFfmpegDoes) {
     RunFfmpeg("-f lavfi -i testsrc=s=201x150,noise=alls=30:allf=t -frames:v 3 '" + noise + "'");
     ExpectAsFfmpeg(ReadHostFile(noise));
 
-    // Interlacing, extensions that are passed over, and a local table.
+    // Interlacing, extensions that are passed over, and a local table; a graphic control, with its
+    // transparent index, holds for the image after it only.
     using namespace std::string_view_literals;
     ExpectAsFfmpeg(GifWriter({1, 10})
                        .Raw("!\xFE\x02,!\0"sv)
                        .Control(1, 10)
                        .Image({0, 0, 1, 10}, {0, 1, 2, 3, 1, 1, 2, 0, 3, 2}, true)
-                       .Control(1, 10)
+                       .Control(1, 10, 2)
                        .Image({0, 0, 1, 10}, {3, 2, 1, 0, 1, 2, 3, 3, 2, 1}, false,
                               {kBlue, kGreen, kRed, platform::kWhite})
+                       .Image({0, 0, 1, 10}, {2, 2, 2, 0, 0, 0, 2, 2, 2, 2})
                        .Finish());
 }
 
