@@ -134,7 +134,7 @@ GifResult GifDECODER::Expand(int minimumSize, size_t pixelCount) {
 
         previous = {written, 1};
         if (code < clearCode) {
-            // Beyond 8 bits a character names no colour; as other readers do, only its low byte counts.
+            // A character beyond 8 bits names no colour of any table; only its low byte is kept.
             output[written] = static_cast<uint8_t>(code);
         } else {
             // The last character goes separately: for the newest entry it is the first one just written.
