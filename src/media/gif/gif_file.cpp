@@ -177,9 +177,10 @@ int32_t GifFILE::FrameTimeOut() const {
 }
 
 // frame = { extension | any other byte } "," image
-// The image on show is disposed of only when there is a next one to take its place.
+// The image on show is disposed of only when there is a next one to take its place. An image without a
+// graphic control of its own is shown as long as the one before it, but with no transparency or disposal.
 GifResult GifFILE::ReadFrame(Rect& changed) try {
-    Control next;
+    Control next{.delay = control_.delay};
     for (ByteSpan block = file_->Take(1); !block.empty(); block = file_->Take(1)) {
         if (block[0] == kImageSeparator) {
             Dispose(changed);

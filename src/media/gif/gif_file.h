@@ -1,7 +1,8 @@
 // An open GIF, read image by image into one picture of the logical screen's size.
 //
 // A graphic control extension belongs to the image that follows it: its delay is how long that image is
-// shown, and its disposal method says what becomes of that image's rectangle before the next one is drawn.
+// shown (and those after it that have no control of their own), and its disposal method says what becomes
+// of that image's rectangle before the next one is drawn.
 // An image is coloured by its own table, else by the global one. The picture keeps a byte a pixel while
 // the tables agree with the colours that it shows, and turns to true colour when they cannot.
 #pragma once
@@ -43,7 +44,7 @@ public:
 private:
     enum class Disposal : uint8_t { Keep = 0, ToBackground = 2, ToPrevious = 3 };
 
-    // A graphic control extension, for the image after it.
+    // A graphic control extension, for the image after it; its delay holds until the next one.
     struct Control {
         int32_t delay = 0;  // hundredths of a second
         std::optional<uint8_t> transparentIndex;

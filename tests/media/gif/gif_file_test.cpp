@@ -243,6 +243,11 @@ TEST_F(GifFile, DelaysHaveAFloorAndFollowTheSpeed) {
         file.SetSpeed(speed);
         EXPECT_EQ(file.FrameTimeOut(), -milliseconds);
     }
+    // An image without a graphic control of its own is shown as long as the one before it.
+    Start(GifWriter({1, 1}).Control(0, 7).Image({0, 0, 1, 1}, {0}).Image({0, 0, 1, 1}, {1}).Finish());
+    file.SetSpeed(100);
+    ASSERT_EQ(Next(), kGifOk);
+    EXPECT_EQ(file.FrameTimeOut(), -70);
 }
 
 TEST_F(GifFile, ImagesAreClippedAndFaultsHaveTheirCodes) {
