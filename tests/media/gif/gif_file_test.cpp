@@ -210,6 +210,21 @@ TEST_F(GifAsReference, ThePaletteStaysWhileTheTablesAgree) {
     EXPECT_EQ(file.GetPalette()[0], reference.background);
 }
 
+TEST_F(GifFile, TheBackgroundKeepsItsColourUnderALocalTable) {
+    // The first image covers the screen in colours of its own, which have red, the background, at another
+    // index, and is restored to the background; ImageMagick leaves the pixel that no image then covers
+    // clear, which is the background's colour.
+    Start(GifWriter({2, 1}, kFourColors, 1)
+              .Control(2)
+              .Image({0, 0, 2, 1}, {0, 1}, false, {kGreen, kBlue, kRed, platform::kBlack})
+              .Image({0, 0, 1, 1}, {3})
+              .Finish());
+    EXPECT_EQ(file.Frame().pixels.Pixel({1, 0}), kBlue);
+    ASSERT_EQ(Next(), kGifOk);
+    EXPECT_EQ(file.Frame().pixels.Pixel({0, 0}), kBlue);
+    EXPECT_EQ(file.Frame().pixels.Pixel({1, 0}), kRed);
+}
+
 TEST_F(GifFile, CodesOfUpToTwelveBitsDecode) {
     constexpr Size kSize{50, 60};
     Bytes pixels(kSize.width * kSize.height);
