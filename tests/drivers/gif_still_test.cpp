@@ -51,4 +51,18 @@ TEST_F(GifStill, AnImageWithItsOwnTableLiesOnTheBackground) {
     for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(image->bitmap.Pixel({x, 0}), expected[x]) << x;
 }
 
+TEST_F(GifStill, MayHaveMorePixelsThanTheFrameOfAnAnimation) {
+    // A screen of 5000 x 4000 whose global table is black and red, red the background; an image of one
+    // black pixel in its bottom right corner, coded as clear, 0, end in codes of 3 bits. ffmpeg shows it so.
+    const uint8_t gif[] = {'G', 'I', 'F', '8', '9',  'a', 0x88, 0x13, 0xA0, 0x0F, 0x80, 1,
+                           0,   0,   0,   0,   0xFF, 0,   0,    ',',  0x87, 0x13, 0x9F, 0x0F,
+                           1,   0,   1,   0,   0,    2,   2,    0x44, 0x01, 0,    ';'};
+    WriteHostFile(folder / "large.gif", gif);
+    const SharedImage image = imgCreateImage((folder / "large.gif").string());
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->naturalSize, (Size{5000, 4000}));
+    EXPECT_EQ(image->bitmap.Pixel({0, 0}), Color(255, 0, 0));
+    EXPECT_EQ(image->bitmap.Pixel({4999, 3999}), Color(0, 0, 0));
+}
+
 }  // namespace

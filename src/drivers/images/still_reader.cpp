@@ -48,7 +48,7 @@ std::vector<uint8_t> WithoutGifTransparency(ByteSpan file) {
 
 // The first image as the GIF player shows it: on the logical screen, in its own colours.
 std::optional<Bitmap> FirstGifImage(ByteSpan file) {
-    GifFILE gif;
+    GifFILE gif(Bitmap::kMaxPixels);
     Rect changed;
     if (gif.Open(file, {}) != kGifOk || gif.FirstFrame(changed) < 0) return std::nullopt;
     const Bitmap& frame = gif.Frame().pixels;

@@ -7,8 +7,8 @@
 using platform::Bitmap;
 using platform::RasterOp;
 
-std::optional<IndexedFrame> IndexedFrame::Create(Size size, bool masked) {
-    if (int64_t{size.width} * size.height > kMostPixels) return std::nullopt;
+std::optional<IndexedFrame> IndexedFrame::Create(Size size, bool masked, int64_t mostPixels) {
+    if (int64_t{size.width} * size.height > mostPixels) return std::nullopt;
     std::optional<Bitmap> pixels = Bitmap::Create(size, 8, platform::Palette(kColors));
     std::optional<Bitmap> mask =
         masked ? Bitmap::Create(size, 8, {platform::kBlack, platform::kWhite}) : Bitmap();

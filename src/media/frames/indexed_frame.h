@@ -21,7 +21,7 @@ public:
     static constexpr int kTrueColorDepth = 32;
 
     // All black, and all transparent. Nothing for a size that is empty or too large.
-    static std::optional<IndexedFrame> Create(Size size, bool masked);
+    static std::optional<IndexedFrame> Create(Size size, bool masked, int64_t mostPixels = kMostPixels);
 
     Rect Bounds() const { return pixels.Bounds(); }
     bool HasMask() const { return !mask.Empty(); }

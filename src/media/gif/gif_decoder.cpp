@@ -65,8 +65,11 @@ GifResult GifDECODER::Decode(BufferedFile& file, const GifImage& image, IndexedF
     if (sizeByte.empty()) return kGifEndOfData;
     const int minimumSize = sizeByte[0];
     const int64_t pixelCount = int64_t{image.area.Width()} * image.area.Height();
+    // An image may be as large as the screen, or as the frame of an animation.
+    const int64_t mostPixels =
+        std::max(IndexedFrame::kMostPixels, int64_t{frame.pixels.Width()} * frame.pixels.Height());
     if (minimumSize < 1 || minimumSize > kLargestMinimumSize) return kGifBadCode;
-    if (pixelCount > IndexedFrame::kMostPixels) return kGifBadFormat;
+    if (pixelCount > mostPixels) return kGifBadFormat;
 
     const bool terminated = GatherSubBlocks(file);
     const GifResult result = Expand(minimumSize, pixelCount);

@@ -124,7 +124,7 @@ GifResult GifFILE::ReadScreen(BufferedFile& file) {
     const Size size{screen.U16(), screen.U16()};
     const uint8_t packed = screen.U8();
     background_ = screen.U8();
-    std::optional<IndexedFrame> frame = IndexedFrame::Create(size, transparent_.has_value());
+    std::optional<IndexedFrame> frame = IndexedFrame::Create(size, transparent_.has_value(), mostPixels_);
     if (!frame) return kGifBadFormat;
     frame_ = std::move(*frame);
     globalColors_ =
@@ -146,7 +146,8 @@ void GifFILE::SetColorTable(std::span<const Color> table) {
 GifResult GifFILE::FirstFrame(Rect& changed) {
     if (!file_) return kGifNotOpen;
     if (frame_.IsTrueColor()) {
-        std::optional<IndexedFrame> indexed = IndexedFrame::Create(GetSize(), transparent_.has_value());
+        std::optional<IndexedFrame> indexed =
+            IndexedFrame::Create(GetSize(), transparent_.has_value(), mostPixels_);
         if (!indexed) return kGifBadFormat;
         frame_ = std::move(*indexed);
     }

@@ -14,6 +14,9 @@
 
 class GifFILE {
 public:
+    // A still picture may have more pixels than the frame of an animation.
+    explicit GifFILE(int64_t mostPixels = IndexedFrame::kMostPixels) : mostPixels_(mostPixels) {}
+
     // With a transparent colour the picture has a mask. Nothing stays open after a failure.
     GifResult Open(std::string_view name, std::optional<platform::Color> transparent);
     // The same for a file in memory, which must outlive this.
@@ -71,6 +74,7 @@ private:
     void SetColorTable(std::span<const platform::Color> table);
     GifImage Painting(const Rect& area, bool interlaced);
 
+    int64_t mostPixels_;
     std::optional<BufferedFile> file_;
     uint64_t firstBlock_ = 0;
     platform::Palette globalColors_;
