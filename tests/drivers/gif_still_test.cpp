@@ -65,4 +65,13 @@ TEST_F(GifStill, MayHaveMorePixelsThanTheFrameOfAnAnimation) {
     EXPECT_EQ(image->bitmap.Pixel({4999, 3999}), Color(0, 0, 0));
 }
 
+TEST_F(GifStill, AFileWithoutImagesShowsTheFallbackPicture) {
+    // A screen of 4 x 1 and its table, then the trailer: ffmpeg decodes no frame of it.
+    const uint8_t gif[] = {'G', 'I', 'F', '8', '9', 'a', 4, 0, 1, 0, 0x80, 1, 0, 0, 0, 0, 0xFF, 0, 0, ';'};
+    WriteHostFile(folder / "empty.gif", gif);
+    const SharedImage image = imgCreateImage((folder / "empty.gif").string());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->fileType, ImageBuffNODE::kUnreadable);
+}
+
 }  // namespace

@@ -46,11 +46,12 @@ std::vector<uint8_t> WithoutGifTransparency(ByteSpan file) {
     return opaque;
 }
 
-// The first image as the GIF player shows it: on the logical screen, in its own colours.
+// The first image as the GIF player shows it: on the logical screen, in its own colours. Nothing for a
+// file that holds no image.
 std::optional<Bitmap> FirstGifImage(ByteSpan file) {
     GifFILE gif(Bitmap::kMaxPixels);
     Rect changed;
-    if (gif.Open(file, {}) != kGifOk || gif.FirstFrame(changed) < 0) return std::nullopt;
+    if (gif.Open(file, {}) != kGifOk || gif.FirstFrame(changed) < 0 || !gif.HasImage()) return std::nullopt;
     const Bitmap& frame = gif.Frame().pixels;
     if (!gif.Frame().IsTrueColor()) return Bitmap::CopyOf(frame);
     auto rgb = Bitmap::Create(frame.Extent(), 24);

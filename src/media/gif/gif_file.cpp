@@ -157,6 +157,7 @@ GifResult GifFILE::FirstFrame(Rect& changed) {
     std::ranges::fill(frame_.mask.Bytes(), IndexedFrame::kTransparent);
     control_ = {};
     shown_ = {};
+    hasImage_ = false;
     file_->Seek(firstBlock_);
     clock_.StartFrame();
     changed = changed.United(frame_.Bounds());
@@ -263,6 +264,7 @@ GifResult GifFILE::ReadImage(Rect& changed) {
     if (!TakeColors(local.empty() ? std::span<const Color>(globalColors_) : local, visible))
         return kGifBadFormat;
 
+    hasImage_ = true;
     shown_ = {.area = visible, .disposal = control_.disposal};
     if (control_.disposal == Disposal::ToPrevious) {
         shown_.pixelsBefore = CopyOfArea(frame_.pixels, visible);

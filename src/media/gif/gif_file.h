@@ -27,6 +27,8 @@ public:
     GifResult FirstFrame(Rect& changed);
     GifResult NextFrame(int32_t lateness, Rect& changed);
     bool AtEnd() const { return atEnd_; }
+    // Whether an image has been read since the rewind; a file may hold none.
+    bool HasImage() const { return hasImage_; }
 
     // In percent; 0 is normal.
     void SetSpeed(int32_t percent) { speed_ = percent; }
@@ -89,6 +91,7 @@ private:
     GifDECODER decoder_;
     Control control_;
     Shown shown_;
+    bool hasImage_ = false;
 
     int32_t speed_ = 100;
     FrameClock clock_;
