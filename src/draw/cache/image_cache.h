@@ -47,8 +47,10 @@ using SharedImage = std::shared_ptr<ImageBuffNODE>;
 // A new entry that is in no cache. Null for an extension of no picture type, or an impossible size.
 SharedImage imgCreateImage(std::string_view name, Size size = kNaturalSize, ColorKey key = {});
 
-// The same for one frame of a video, or the first of an FLC or GIF animation. Null on any media error.
-SharedImage imgLoadMediaFrame(std::string_view name, Size size, int32_t frame, ColorKey key = {});
+// The same for one frame of a video, or the first of an FLC or GIF animation. Null on any media error,
+// whose MCI number goes to `mediaError`.
+SharedImage imgLoadMediaFrame(std::string_view name, Size size, int32_t frame, ColorKey key = {},
+                              int32_t* mediaError = nullptr);
 
 class ImageBuffLIST {
 public:

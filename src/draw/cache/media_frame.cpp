@@ -44,7 +44,8 @@ void DrawVideoFrame(ImageBuffNODE& image, OpenAnim video, int32_t frame) {
 
 }  // namespace
 
-SharedImage imgLoadMediaFrame(std::string_view name, Size size, int32_t frame, ColorKey key) try {
+SharedImage imgLoadMediaFrame(std::string_view name, Size size, int32_t frame, ColorKey key,
+                              int32_t* mediaError) try {
     const AnimKind kind = mediaGetAnimType(utilFileExt(name));
     if (kind == AnimKind::None) return nullptr;
     ImageBuffNODE image{
@@ -63,6 +64,7 @@ SharedImage imgLoadMediaFrame(std::string_view name, Size size, int32_t frame, C
     image.lastFrame = mediaGetAnimLength(anim) - 1;
     image.commonColor = mediaGetAnimCommonColor(anim);
     return std::make_shared<ImageBuffNODE>(std::move(image));
-} catch (const MciEXPECTION&) {
+} catch (const MciEXPECTION& error) {
+    if (mediaError) *mediaError = error.Number();
     return nullptr;
 }

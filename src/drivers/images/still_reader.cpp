@@ -1,9 +1,9 @@
 #include "drivers/images/still_reader.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "drivers/vectors/eps_sections.h"
+#include "media/gif/gif_file.h"
 #include "platform/graphics/canvas.h"
 
 using platform::Bitmap, platform::Color;
@@ -45,31 +45,17 @@ std::vector<uint8_t> WithoutGifTransparency(ByteSpan file) {
     return opaque;
 }
 
-// The codec expands a GIF's palette; this finds it again. Nothing for more than 256 colours.
-std::optional<Bitmap> Indexed(const Bitmap& trueColor) {
-    auto indexed = Bitmap::Create(trueColor.Extent(), 8);
-    std::unordered_map<uint32_t, size_t> indexOf;
-    platform::Palette palette;
-    for (int32_t y = 0; y < trueColor.Height(); ++y) {
-        const std::span<const uint8_t> from = trueColor.Row(y);
-        const std::span<uint8_t> to = indexed->Row(y);
-        // A run of one colour is looked up once: pictures of the largest size take seconds otherwise.
-        std::optional<uint32_t> runColor;
-        uint8_t runIndex = 0;
-        for (int32_t x = 0; x < trueColor.Width(); ++x) {
-            const uint32_t color = Channels::InRow(from, x).Word();
-            if (color != runColor) {
-                const auto [entry, isNew] = indexOf.try_emplace(color, palette.size());
-                if (isNew) palette.push_back(Color::FromRgb(entry->first));
-                if (palette.size() > kPaletteEntries) return std::nullopt;
-                runColor = color;
-                runIndex = static_cast<uint8_t>(entry->second);
-            }
-            to[x] = runIndex;
-        }
-    }
-    indexed->SetColors(std::move(palette));
-    return indexed;
+// The first image as the GIF player shows it: on the logical screen, in its own colours. Nothing for a
+// file that holds no image.
+std::optional<Bitmap> FirstGifImage(ByteSpan file) {
+    GifFILE gif(Bitmap::kMaxPixels);
+    Rect changed;
+    if (gif.Open(file, {}) != kGifOk || gif.FirstFrame(changed) < 0 || !gif.HasImage()) return std::nullopt;
+    const Bitmap& frame = gif.Frame().pixels;
+    if (!gif.Frame().IsTrueColor()) return Bitmap::CopyOf(frame);
+    auto rgb = Bitmap::Create(frame.Extent(), 24);
+    if (rgb) platform::Canvas(*rgb).Blit(rgb->Bounds(), frame);
+    return rgb;
 }
 
 // The codecs give 8 bits for every palette; the entries in use tell what the file had.
@@ -116,9 +102,7 @@ std::optional<Bitmap> StillReader::Decode(ByteSpan file) const try {
         decode(file, type, picture);
         return picture;
     }
-    decode(WithoutGifTransparency(file), type, picture);
-    auto indexed = picture && picture->Depth() == 24 ? Indexed(*picture) : std::nullopt;
-    return std::move(indexed ? indexed : picture);
+    return FirstGifImage(WithoutGifTransparency(file));
 } catch (const DamagedData&) {
     return std::nullopt;
 }

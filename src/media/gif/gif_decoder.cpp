@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr int kLargestMinimumSize = 8;
+// Codes then start at 12 bits, the longest there are.
+constexpr int kLargestMinimumSize = 11;
 
 // Strings are copied in pieces of this size, and codes are read as words; both may overshoot.
 constexpr size_t kPiece = 16;
@@ -23,17 +24,38 @@ void CopyString(uint8_t* to, const uint8_t* from, size_t length) {
     for (size_t done = 0; done < length; done += kPiece) std::memmove(to + done, from + done, kPiece);
 }
 
-void PaintRow(ByteSpan indices, const GifImage& image, uint8_t* pixels, uint8_t* mask) {
+// An 8-bit picture takes the indices as they are; a true-colour one their colours.
+template <class Pixel>
+void PaintRow(ByteSpan indices, const GifImage& image, Pixel* pixels, uint8_t* mask) {
+    const auto color = [&](uint8_t index) -> Pixel {
+        if constexpr (sizeof(Pixel) == 1) {
+            return index;
+        } else {
+            return image.colors[index];
+        }
+    };
     if (const std::optional<uint8_t> skipped = image.skippedIndex) {
-        std::transform(indices.begin(), indices.end(), pixels, pixels,
-                       [skip = *skipped](uint8_t index, uint8_t old) { return index == skip ? old : index; });
-    } else {
+        std::transform(
+            indices.begin(), indices.end(), pixels, pixels,
+            [&, skip = *skipped](uint8_t index, Pixel old) { return index == skip ? old : color(index); });
+    } else if constexpr (sizeof(Pixel) == 1) {
         std::ranges::copy(indices, pixels);
+    } else {
+        std::ranges::transform(indices, pixels, color);
     }
     if (!mask) return;
-    std::transform(pixels, pixels + indices.size(), mask, [key = image.maskIndex](uint8_t index) {
-        return index == key ? IndexedFrame::kTransparent : IndexedFrame::kOpaque;
+    std::transform(pixels, pixels + indices.size(), mask, [key = image.maskKey](Pixel value) {
+        return key && value == *key ? IndexedFrame::kTransparent : IndexedFrame::kOpaque;
     });
+}
+
+template <class Pixel>
+Pixel* RowOf(platform::Bitmap& pixels, int32_t y) {
+    if constexpr (sizeof(Pixel) == 1) {
+        return pixels.Row(y).data();
+    } else {
+        return pixels.Words(y).data();
+    }
 }
 
 }  // namespace
@@ -43,12 +65,15 @@ GifResult GifDECODER::Decode(BufferedFile& file, const GifImage& image, IndexedF
     if (sizeByte.empty()) return kGifEndOfData;
     const int minimumSize = sizeByte[0];
     const int64_t pixelCount = int64_t{image.area.Width()} * image.area.Height();
+    // An image may be as large as the screen, or as the frame of an animation.
+    const int64_t mostPixels =
+        std::max(IndexedFrame::kMostPixels, int64_t{frame.pixels.Width()} * frame.pixels.Height());
     if (minimumSize < 1 || minimumSize > kLargestMinimumSize) return kGifBadCode;
-    if (pixelCount > IndexedFrame::kMostPixels) return kGifBadFormat;
+    if (pixelCount > mostPixels) return kGifBadFormat;
 
     const bool terminated = GatherSubBlocks(file);
     const GifResult result = Expand(minimumSize, pixelCount);
-    Paint(image, frame);
+    frame.IsTrueColor() ? Paint<uint32_t>(image, frame) : Paint<uint8_t>(image, frame);
     return result == kGifOk && !terminated ? kGifEndOfData : result;
 }
 
@@ -112,6 +137,7 @@ GifResult GifDECODER::Expand(int minimumSize, size_t pixelCount) {
 
         previous = {written, 1};
         if (code < clearCode) {
+            // A character beyond 8 bits names no colour of any table; only its low byte is kept.
             output[written] = static_cast<uint8_t>(code);
         } else {
             // The last character goes separately: for the newest entry it is the first one just written.
@@ -126,6 +152,7 @@ GifResult GifDECODER::Expand(int minimumSize, size_t pixelCount) {
     return result;
 }
 
+template <class Pixel>
 void GifDECODER::Paint(const GifImage& image, IndexedFrame& frame) const {
     const Rect visible = image.area.Intersected(frame.Bounds());
     if (visible.Empty()) return;
@@ -137,7 +164,7 @@ void GifDECODER::Paint(const GifImage& image, IndexedFrame& frame) const {
             rest = rest.subspan(row.size());
             if (y >= visible.bottom) continue;
             PaintRow(row.first(std::min<size_t>(visible.Width(), row.size())), image,
-                     &frame.pixels.Row(y)[visible.left],
+                     RowOf<Pixel>(frame.pixels, y) + visible.left,
                      frame.HasMask() ? &frame.mask.Row(y)[visible.left] : nullptr);
         }
     }

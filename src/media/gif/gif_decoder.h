@@ -22,7 +22,10 @@ struct GifImage {
     Rect area;  // on the logical screen; what lies outside is dropped
     bool interlaced = false;
     std::optional<uint8_t> skippedIndex;  // leaves the pixel that is there
-    std::optional<uint8_t> maskIndex;     // is transparent in the mask
+    // The pixel value that is transparent in the mask: an index, or in a true-colour picture 0x00RRGGBB.
+    std::optional<uint32_t> maskKey;
+    // A true-colour picture takes the colour of each index from here (256 words 0x00RRGGBB).
+    std::span<const uint32_t> colors;
 };
 
 class GifDECODER {
@@ -40,6 +43,7 @@ private:
 
     bool GatherSubBlocks(BufferedFile& file);
     GifResult Expand(int minimumSize, size_t pixelCount);
+    template <class Pixel>
     void Paint(const GifImage& image, IndexedFrame& frame) const;
 
     std::vector<uint8_t> codes_;  // the sub-blocks joined, then some padding

@@ -1,10 +1,12 @@
 #include "media/gif/gif_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/util/palette.h"
 
 using platform::Color;
+using platform::kBlack;
 using platform::Palette;
 
 namespace {
@@ -50,33 +52,68 @@ Palette ReadColors(BufferedFile& file, size_t count) {
 
 // For a file without a global colour table.
 Palette DefaultColors(size_t count) {
-    if (count == 2) return {platform::kBlack, platform::kWhite};
+    if (count == 2) return {kBlack, platform::kWhite};
     if (count == std::size(kSixteenColors)) return {std::begin(kSixteenColors), std::end(kSixteenColors)};
     return count == IndexedFrame::kColors ? utilMakePalette() : Palette();
 }
 
-void FillArea(platform::Bitmap& bitmap, const Rect& area, uint8_t value) {
+// Of pictures of 8 or 32 bits, and masks.
+size_t BytesPerPixel(const platform::Bitmap& bitmap) {
+    return static_cast<size_t>(bitmap.Depth()) / 8;
+}
+
+void FillArea(platform::Bitmap& bitmap, const Rect& area, uint32_t value) {
     for (int32_t y = area.top; y < area.bottom; ++y) {
-        std::ranges::fill(bitmap.Row(y).subspan(area.left, area.Width()), value);
+        if (bitmap.Depth() == IndexedFrame::kTrueColorDepth) {
+            std::ranges::fill(bitmap.Words(y).subspan(area.left, area.Width()), value);
+        } else {
+            std::ranges::fill(bitmap.Row(y).subspan(area.left, area.Width()), static_cast<uint8_t>(value));
+        }
     }
+}
+
+// The rectangle `area` of `from` to `at` in `to`, of the same depth.
+void CopyArea(const platform::Bitmap& from, const Rect& area, platform::Bitmap& to, Point at) {
+    const size_t pixel = BytesPerPixel(from);
+    for (int32_t y = 0; y < area.Height(); ++y) {
+        const ByteSpan row = from.Row(area.top + y).subspan(area.left * pixel, area.Width() * pixel);
+        std::ranges::copy(row, to.Row(at.y + y).begin() + at.x * pixel);
+    }
+}
+
+platform::Bitmap CopyOfArea(const platform::Bitmap& from, const Rect& area) {
+    if (from.Empty() || area.Empty()) return {};
+    std::optional<platform::Bitmap> copy = platform::Bitmap::Create(area.Extent(), from.Depth(), {kBlack});
+    if (copy) CopyArea(from, area, *copy, {});
+    return std::move(copy).value_or(platform::Bitmap());
 }
 
 }  // namespace
 
 GifResult GifFILE::Open(std::string_view name, std::optional<Color> transparent) {
     Close();
-    transparent_ = transparent;
     std::optional<BufferedFile> file = BufferedFile::Open(name, kBufferSize);
     if (!file) return kGifCannotOpen;
-    const std::string_view signature = platform::AsText(file->Take(kSignatureSize));
+    transparent_ = transparent;
+    return Start(std::move(*file));
+}
+
+GifResult GifFILE::Open(ByteSpan bytes, std::optional<Color> transparent) {
+    Close();
+    transparent_ = transparent;
+    return Start(BufferedFile::InMemory(bytes));
+}
+
+GifResult GifFILE::Start(BufferedFile file) {
+    const std::string_view signature = platform::AsText(file.Take(kSignatureSize));
     if (!signature.starts_with("GIF")) return kGifNotGif;
     if (signature != "GIF87a" && signature != "GIF89a") return kGifBadFormat;
     try {
-        if (const GifResult result = ReadScreen(*file); result != kGifOk) return result;
+        if (const GifResult result = ReadScreen(file); result != kGifOk) return result;
     } catch (const DamagedData&) {
         return kGifEndOfData;
     }
-    firstBlock_ = file->Position();
+    firstBlock_ = file.Position();
     file_ = std::move(file);
     return kGifOk;
 }
@@ -87,31 +124,40 @@ GifResult GifFILE::ReadScreen(BufferedFile& file) {
     const Size size{screen.U16(), screen.U16()};
     const uint8_t packed = screen.U8();
     background_ = screen.U8();
-    std::optional<IndexedFrame> frame = IndexedFrame::Create(size, transparent_.has_value());
+    std::optional<IndexedFrame> frame = IndexedFrame::Create(size, transparent_.has_value(), mostPixels_);
     if (!frame) return kGifBadFormat;
     frame_ = std::move(*frame);
     globalColors_ =
         packed & kHasColorTable ? ReadColors(file, TableSize(packed)) : DefaultColors(TableSize(packed));
+    colors_.assign(IndexedFrame::kColors, kBlack);
     SetColorTable(globalColors_);
+    firstColors_ = colors_;
+    backgroundColor_ = colors_[background_];
     return kGifOk;
 }
 
 // Entries beyond the table keep their colours.
-void GifFILE::SetColorTable(std::span<const Color> colors) {
-    Palette palette(GetPalette().begin(), GetPalette().end());
-    std::ranges::copy(colors, palette.begin());
-    const auto match = transparent_ ? std::ranges::find(palette, *transparent_) : palette.end();
-    maskIndex_ = match == palette.end() ? std::nullopt : std::optional<uint8_t>(match - palette.begin());
-    frame_.pixels.SetColors(std::move(palette));
+void GifFILE::SetColorTable(std::span<const Color> table) {
+    std::ranges::copy(table.first(std::min(table.size(), colors_.size())), colors_.begin());
+    std::ranges::transform(colors_, colorWords_.begin(), &Color::Rgb);
+    if (!frame_.IsTrueColor()) frame_.pixels.SetColors(colors_);
 }
 
 GifResult GifFILE::FirstFrame(Rect& changed) {
     if (!file_) return kGifNotOpen;
-    SetColorTable(globalColors_);
+    if (frame_.IsTrueColor()) {
+        std::optional<IndexedFrame> indexed =
+            IndexedFrame::Create(GetSize(), transparent_.has_value(), mostPixels_);
+        if (!indexed) return kGifBadFormat;
+        frame_ = std::move(*indexed);
+    }
+    colors_.assign(IndexedFrame::kColors, kBlack);
+    SetColorTable(firstColors_);
     std::ranges::fill(frame_.pixels.Bytes(), background_);
     std::ranges::fill(frame_.mask.Bytes(), IndexedFrame::kTransparent);
     control_ = {};
-    lastImage_ = {};
+    shown_ = {};
+    hasImage_ = false;
     file_->Seek(firstBlock_);
     clock_.StartFrame();
     changed = changed.United(frame_.Bounds());
@@ -133,14 +179,17 @@ int32_t GifFILE::FrameTimeOut() const {
 }
 
 // frame = { extension | any other byte } "," image
+// The image on show is disposed of only when there is a next one to take its place. An image without a
+// graphic control of its own is shown as long as the one before it, but with no transparency or disposal.
 GifResult GifFILE::ReadFrame(Rect& changed) try {
-    Disposal disposal = Disposal::Keep;
+    Control next{.delay = control_.delay};
     for (ByteSpan block = file_->Take(1); !block.empty(); block = file_->Take(1)) {
         if (block[0] == kImageSeparator) {
-            Dispose(disposal, changed);
+            Dispose(changed);
+            control_ = next;
             return ReadImage(changed);
         }
-        if (block[0] == kExtensionIntroducer) disposal = std::max(disposal, ReadExtension());
+        if (block[0] == kExtensionIntroducer) ReadExtension(next);
     }
     return kGifEndOfData;
 } catch (const DamagedData&) {
@@ -148,34 +197,60 @@ GifResult GifFILE::ReadFrame(Rect& changed) try {
 }
 
 // Plain text, comments and application data, such as the loop count, are passed over.
-GifFILE::Disposal GifFILE::ReadExtension() {
-    if (ByteReader(file_->Take(1)).U8() == kControlLabel) return ReadControl();
-    SkipSubBlocks();
-    return Disposal::Keep;
+void GifFILE::ReadExtension(Control& next) {
+    if (ByteReader(file_->Take(1)).U8() == kControlLabel) {
+        next = ReadControl();
+    } else {
+        SkipSubBlocks();
+    }
 }
 
 // control = u8 size, u8 packed, u16 delay, u8 transparent index, u8 terminator
-GifFILE::Disposal GifFILE::ReadControl() {
+GifFILE::Control GifFILE::ReadControl() {
     ByteReader bytes(file_->Take(kControlSize));
     bytes.Skip(1);
     const uint8_t packed = bytes.U8();
-    control_ = {.delay = bytes.U16()};
-    if (packed & kHasTransparentIndex) control_.transparentIndex = bytes.U8();
+    Control control{.delay = bytes.U16()};
+    if (packed & kHasTransparentIndex) control.transparentIndex = bytes.U8();
     const auto disposal = static_cast<Disposal>(packed >> kDisposalShift & kDisposalBits);
-    return disposal == Disposal::ToBackground || disposal == Disposal::ToPrevious ? disposal : Disposal::Keep;
+    if (disposal == Disposal::ToBackground || disposal == Disposal::ToPrevious) control.disposal = disposal;
+    return control;
 }
 
 void GifFILE::SkipSubBlocks() {
     while (const uint8_t size = ByteReader(file_->Take(1)).U8()) file_->Take(size);
 }
 
-void GifFILE::Dispose(Disposal disposal, Rect& changed) {
-    if (disposal == Disposal::Keep) return;
-    FillArea(frame_.pixels, lastImage_, background_);
-    if (frame_.HasMask() && (background_ == maskIndex_ || disposal == Disposal::ToPrevious)) {
-        FillArea(frame_.mask, lastImage_, IndexedFrame::kTransparent);
+void GifFILE::Dispose(Rect& changed) {
+    Shown shown = std::exchange(shown_, {});
+    if (shown.disposal == Disposal::Keep || shown.area.Empty()) return;
+    if (shown.disposal == Disposal::ToPrevious) {
+        if (shown.pixelsBefore.Depth() != frame_.pixels.Depth()) return;  // no room was left to keep it
+        CopyArea(shown.pixelsBefore, shown.pixelsBefore.Bounds(), frame_.pixels, shown.area.TopLeft());
+        if (frame_.HasMask())
+            CopyArea(shown.maskBefore, shown.maskBefore.Bounds(), frame_.mask, shown.area.TopLeft());
+    } else if (!FillWithBackground(shown.area)) {
+        return;
     }
-    changed = changed.United(lastImage_);
+    changed = changed.United(shown.area);
+}
+
+// With a mask, the background is transparent when its colour is the transparent one.
+bool GifFILE::FillWithBackground(const Rect& area) {
+    if (frame_.IsTrueColor()) {
+        FillArea(frame_.pixels, area, backgroundColor_.Rgb());
+    } else if (const auto index = std::ranges::find(colors_, backgroundColor_); index != colors_.end()) {
+        // The background index of the global table, unless a local table has taken its place.
+        const auto anyIndex = static_cast<uint32_t>(index - colors_.begin());
+        FillArea(frame_.pixels, area, colors_[background_] == backgroundColor_ ? background_ : anyIndex);
+    } else if (frame_.MakeTrueColor()) {
+        FillArea(frame_.pixels, area, backgroundColor_.Rgb());
+    } else {
+        return false;
+    }
+    if (frame_.HasMask() && backgroundColor_ == transparent_)
+        FillArea(frame_.mask, area, IndexedFrame::kTransparent);
+    return true;
 }
 
 // image = u16 left, u16 top, u16 width, u16 height, u8 packed, [ local colour table ], image data
@@ -184,10 +259,42 @@ GifResult GifFILE::ReadImage(Rect& changed) {
     const Point corner{descriptor.U16(), descriptor.U16()};
     const Rect area = Rect::At(corner, {descriptor.U16(), descriptor.U16()});
     const uint8_t packed = descriptor.U8();
-    if (packed & kHasColorTable) SetColorTable(ReadColors(*file_, TableSize(packed)));
+    const Palette local = packed & kHasColorTable ? ReadColors(*file_, TableSize(packed)) : Palette();
+    const Rect visible = area.Intersected(frame_.Bounds());
+    if (!TakeColors(local.empty() ? std::span<const Color>(globalColors_) : local, visible))
+        return kGifBadFormat;
 
-    lastImage_ = area.Intersected(frame_.Bounds());
-    changed = changed.United(lastImage_);
-    return decoder_.Decode(*file_, {area, (packed & kInterlaced) != 0, control_.transparentIndex, maskIndex_},
-                           frame_);
+    hasImage_ = true;
+    shown_ = {.area = visible, .disposal = control_.disposal};
+    if (control_.disposal == Disposal::ToPrevious) {
+        shown_.pixelsBefore = CopyOfArea(frame_.pixels, visible);
+        shown_.maskBefore = CopyOfArea(frame_.mask, visible);
+    }
+    changed = changed.United(visible);
+    return decoder_.Decode(*file_, Painting(area, (packed & kInterlaced) != 0), frame_);
+}
+
+// An 8-bit picture can take the image's table when the table has the colours that the picture shows under
+// the same indices, or when the image is to cover all of it for good. Else the picture turns to true colour.
+bool GifFILE::TakeColors(std::span<const Color> table, const Rect& area) {
+    if (!frame_.IsTrueColor() &&
+        !std::ranges::equal(table, std::span(colors_).first(std::min(table.size(), colors_.size())))) {
+        const bool coversAll = area == frame_.Bounds() && !control_.transparentIndex &&
+                               control_.disposal != Disposal::ToPrevious;
+        if (!coversAll && !frame_.MakeTrueColor()) return false;
+    }
+    SetColorTable(table);
+    return true;
+}
+
+GifImage GifFILE::Painting(const Rect& area, bool interlaced) {
+    GifImage image{.area = area, .interlaced = interlaced, .skippedIndex = control_.transparentIndex};
+    if (frame_.IsTrueColor()) {
+        image.colors = colorWords_;
+        if (transparent_) image.maskKey = transparent_->Rgb();
+    } else if (const auto match = transparent_ ? std::ranges::find(colors_, *transparent_) : colors_.end();
+               match != colors_.end()) {
+        image.maskKey = static_cast<uint32_t>(match - colors_.begin());
+    }
+    return image;
 }

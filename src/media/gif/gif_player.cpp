@@ -23,6 +23,10 @@ public:
     void RestartFrameTime() override { file_.RestartFrameTime(); }
 
     const IndexedFrame& Frame() const override { return file_.Frame(); }
+    // A picture in true colour has no palette of its own.
+    platform::Palette PaletteInUse() const override {
+        return {file_.GetPalette().begin(), file_.GetPalette().end()};
+    }
 
 private:
     bool Rewind(Rect& changed) override { return file_.FirstFrame(changed) >= 0; }

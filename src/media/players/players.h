@@ -57,7 +57,8 @@ int32_t mciGifWindow(int32_t slot, platform::WindowHandle window, int32_t show, 
 int32_t mciFlcGetHwnd(int32_t slot, platform::WindowHandle* window);
 int32_t mciGifGetHwnd(int32_t slot, platform::WindowHandle* window);
 
-// The current frame's colours, pixels, mask and most frequent colour.
+// The current frame's colours, pixels, mask and most frequent colour. A GIF whose images have colour tables
+// of their own may give its pixels in true colour, with the colours of its last table.
 int32_t mciFlcPalette(int32_t slot, platform::Palette* palette);
 int32_t mciGifPalette(int32_t slot, platform::Palette* palette);
 int32_t mciFlcSetPalette(int32_t slot, const platform::Palette* palette);

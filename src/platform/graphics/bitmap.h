@@ -65,7 +65,7 @@ private:
 
 class Bitmap {
 public:
-    static constexpr int32_t kMaxSide = 32767;
+    static constexpr int32_t kMaxSide = 65535;  // as picture formats count
     static constexpr int64_t kMaxPixels = int64_t{1} << 26;
 
     // No pixels.

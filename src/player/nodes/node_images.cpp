@@ -48,12 +48,12 @@ void PlayNODE::RefreshNodeImage(CachedImages cached) {
     Render(*object, *page->title);
 }
 
-bool PlayNODE::RebuildImage(int32_t frame) {
+bool PlayNODE::RebuildImage(int32_t frame, int32_t* mediaError) {
     auto* animation = object->ItemAs<ObjectANIMATE>();
     if (!animation) return false;
     const ColorKey key =
         animation->transparent ? ColorKey(platform::Color::FromBgr(animation->transColor)) : std::nullopt;
     const std::string path = page->title->ResolveMediaPath(MediaFolder::Animation, animation->fileName);
-    animation->image = imgLoadMediaFrame(path, Bounds().Extent(), frame, key);
+    animation->image = imgLoadMediaFrame(path, Bounds().Extent(), frame, key, mediaError);
     return animation->image != nullptr;
 }

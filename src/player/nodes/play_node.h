@@ -66,8 +66,9 @@ public:
 
     // Loads the object's picture files and renders it. To be called after the object has changed.
     void RefreshNodeImage(CachedImages cached = CachedImages::Rebuild);
-    // Gives an animation that frame to show while it does not play. False when it cannot be read.
-    bool RebuildImage(int32_t frame);
+    // Gives an animation that frame to show while it does not play. False when it cannot be read, with
+    // the MCI number of the media error, if there was one, in `mediaError`.
+    bool RebuildImage(int32_t frame, int32_t* mediaError = nullptr);
 
     SharedPage page;
     const ObjectNODE* const source;  // in the document; null for the sound of a script

@@ -109,13 +109,19 @@ void PlayFRAME::MakePageNodes(EnterPAGE& entering) {
     entering.area = entering.area.Intersected(screen.Inflated(screen.Width(), screen.Height()));
 }
 
-// Null for an animation that cannot be read.
+// Null for an animation that cannot be read. A file that is missing or no animation is reported as a
+// video's is, and the page goes on without it.
 SharedNode PlayFRAME::MakeNode(const SharedPage& page, const ObjectNODE& source) {
     SharedNode node =
         IsMediaClass(source.Kind()) ? NewMciNode(page, source) : std::make_shared<PlayNODE>(page, source);
     node->condition = CompileCondition(source.script.interActCondition, player_text::kObjectCondition, *node);
+    int32_t mediaError = 0;
     if (source.Kind() == ClassCode::Animation &&
-        !node->RebuildImage(node->Media()->Animation()->startFrame)) {
+        !node->RebuildImage(node->Media()->Animation()->startFrame, &mediaError)) {
+        if (mediaError != 0) {
+            const ScopedValue frozen(guards_.pagesFrozen, true);
+            MciEXPECTION(mediaError).Report();
+        }
         return nullptr;
     }
     node->RefreshNodeImage();

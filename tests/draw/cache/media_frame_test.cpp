@@ -42,7 +42,7 @@ TEST_F(MediaFrame, FailuresGiveNothing) {
         WriteHostFile(folder / name, "no animation");
         EXPECT_FALSE(imgLoadMediaFrame((folder / name).string(), kNaturalSize, 1)) << name;
     }
-    EXPECT_FALSE(imgLoadMediaFrame(FixturePath("pictures/keyed.gif").string(), {40000, 1}, 1));
+    EXPECT_FALSE(imgLoadMediaFrame(FixturePath("pictures/keyed.gif").string(), {70000, 1}, 1));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "media/players/players.h"
 
 #include "media/support/media_stage.h"
+#include "support/gif_reference.h"
 #include "support/png.h"
 
 using namespace sample_media;
@@ -152,6 +153,20 @@ TEST_F(Players, TheNamedColourLetsThePageThrough) {
     for (int x = 0; x < cells.Extent().width; ++x) {
         const Color cell = cells.Pixel({x, 9});
         ASSERT_EQ(page.Pixel({260 + x, 69}), cell == background ? kPage : cell);
+    }
+
+    // Images with colour tables of their own, whose frame has turned to true colour.
+    const GifReference tables = GifReference::Load("disposals");
+    const Color key(0xE0, 0x30, 0x20);
+    const OpenAnim colored = Open(Write("tables.gif", tables.gif), AnimKind::Gif, {.transparent = key});
+    mediaSetAnimRect(colored, Rect::At({300, 200}, tables.size));
+    mediaPlayAnim(colored, {.wait = true});
+    mediaUpdateAnim(colored, canvas, page.Bounds());
+    for (int32_t y = 0; y < tables.size.height; ++y) {
+        for (int32_t x = 0; x < tables.size.width; ++x) {
+            const Color expected = tables.At(tables.frames.size() - 1, {x, y});
+            ASSERT_EQ(page.Pixel({300 + x, 200 + y}), expected == key ? kPage : expected) << x << "," << y;
+        }
     }
     SaveSheet("animations", page.Width(), page.Height(), {page.Words(0).data(), page.Bytes().size() / 4});
 }

@@ -96,9 +96,11 @@ Bytes DecodedByFfmpeg(const std::string& file) {
 }
 
 void AppendRgb(const platform::ImageView& picture, Bytes& out) {
-    for (uint8_t index : IndicesOf(picture)) {
-        const platform::Color color = picture.Colors()[index];
-        out.insert(out.end(), {color.Red(), color.Green(), color.Blue()});
+    for (int32_t y = 0; y < picture.Extent().height; ++y) {
+        for (int32_t x = 0; x < picture.Extent().width; ++x) {
+            const platform::Color color = picture.Pixel({x, y});
+            out.insert(out.end(), {color.Red(), color.Green(), color.Blue()});
+        }
     }
 }
 

@@ -71,7 +71,8 @@ int FrameNumberOf(const platform::ImageView& picture, const Rect& area);
 // The first millisecond that is clearly not silent, or -1.
 int FirstLoudMillisecond(std::span<const platform::StereoSample> samples, int threshold = 4000);
 
-// Every frame of a file as the ffmpeg program decodes it, in bytes of red, green and blue; and one of ours.
+// Every frame of a file as the ffmpeg program decodes it, in bytes of red, green and blue; and one of ours,
+// of any depth.
 Bytes DecodedByFfmpeg(const std::string& file);
 void AppendRgb(const platform::ImageView& picture, Bytes& out);
 // Has the ffmpeg program write a file.

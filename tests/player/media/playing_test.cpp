@@ -1,4 +1,7 @@
+#include <set>
+
 #include "platform/base/bytes.h"
+#include "platform/media/mci/mci_codes.h"
 #include "platform/media/sound/mixer.h"
 #include "player/rig/play_test.h"
 #include "support/files.h"
@@ -164,9 +167,11 @@ TEST_F(Media, VideosPlayOnThePageOrInAWindowThatLetsClicksThrough) {
 }
 
 TEST_F(Media, MissingFilesLeaveTheTitlePlaying) {
+    WriteHostFile(folder / "junk.gif", "no animation");
     auto page = title.Page("A");
     page.Sound("sound", "missing.wav");
     page.Animation("animation", kBox, "missing.flc");
+    page.Animation("junk", kBox, "junk.gif");
     page.Video("video", kBox, "missing.avi");
     page.Video("other", kBox, "unknown.xyz")->canOverlay = 1;
     EXPECT_EQ(
@@ -174,8 +179,15 @@ TEST_F(Media, MissingFilesLeaveTheTitlePlaying) {
                             ChangeMediaFile("sound", "chime.wav")
                             SayNumber(StartPlayMedia("sound")))"),
         "0 1");
-    // The video is reported, each time that it is started.
-    EXPECT_EQ(std::exchange(display.messageBoxes, {}).size(), 2u);
+    // The video is reported each time that it is started, the animations as the page shows them.
+    std::multiset<std::string> reported;
+    for (const platform::MessageBox& box : std::exchange(display.messageBoxes, {})) {
+        EXPECT_EQ(box.icon, platform::MessageBox::Icon::Exclamation);
+        reported.insert(box.text);
+    }
+    EXPECT_EQ(reported.count(platform::MciErrorText(platform::MCIERR_FILE_NOT_FOUND)), 3u);
+    EXPECT_EQ(reported.count(platform::MciErrorText(platform::MCIERR_INVALID_FILE)), 1u);
+    EXPECT_EQ(reported.size(), 4u);
     EXPECT_EQ(Pixel(kInBox), kWhite);
 }
 
