@@ -17,9 +17,6 @@ using platform::Color;
 
 // Whether the file says that the pixels' fourth byte is their alpha. Elsewhere it is only padding, and
 // often 0.
-bool Always(ByteSpan, AVPixelFormat) {
-    return true;
-}
 bool Never(ByteSpan, AVPixelFormat) {
     return false;
 }
@@ -44,7 +41,6 @@ struct Codec {
 constexpr Codec kCodecs[] = {
     {PictureType::Bmp, AV_CODEC_ID_BMP, WhenTheFormatHasIt},
     {PictureType::Pcx, AV_CODEC_ID_PCX},
-    {PictureType::Gif, AV_CODEC_ID_GIF, Always},
     {PictureType::Tga, AV_CODEC_ID_TARGA, WhenTheTargaCountsIt},
     {PictureType::Gem, AV_CODEC_ID_GEM},
 };

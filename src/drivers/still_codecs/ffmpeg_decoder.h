@@ -1,4 +1,5 @@
-// Windows bitmaps, PCX, GIF, Targa and GEM images, through FFmpeg's still decoders.
+// Windows bitmaps, PCX, Targa and GEM images, through FFmpeg's still decoders. GIF pictures go to the
+// animation's own decoder.
 #pragma once
 
 #include "draw/picture/picture_file.h"
