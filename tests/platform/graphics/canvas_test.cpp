@@ -49,7 +49,13 @@ TEST(Canvas, EveryRasterOperationFollowsItsTruthTableAtEveryDepth) {
             Canvas canvas(target);
             canvas.brush = Brush::Pattern(filledWith(0xF0));
             canvas.Blit(target.Bounds(), filledWith(0xCC), {}, RasterOp{table << 16});
-            for (const uint8_t byte : target.Row(1).first(3)) ASSERT_EQ(byte, table) << "depth " << depth;
+            // The whole row, so that the loops over many pixels at once answer to the table too. The top
+            // byte of a 32-bit pixel holds no colour.
+            const ByteSpan row = target.View().Row(1);
+            for (size_t i = 0; i < row.size(); ++i) {
+                if (depth == 32 && i % 4 == 3) continue;
+                ASSERT_EQ(row[i], table) << "depth " << depth << " byte " << i;
+            }
         }
     }
 }
