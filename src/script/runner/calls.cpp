@@ -86,7 +86,7 @@ void ScriptInterpreter::GetParam(const FuncDECLARE& function, std::vector<Script
         // Most arguments are a constant or a plain variable, copied straight into their place.
         CODE next;
         if (const VALUE* const plain = PlainOperandAt(pc_, next);
-            plain && (next.Is(Comma) || next.Is(CloseParen))) {
+            plain && (next.Is(Comma) || next.Is(CloseParen)) && ReadsListItemAtOnce(pc_)) {
             pc_ = next;
             VALUE& copy = arguments.emplace_back(*plain, parameter.type.code).copy.Scalar();
             if (parameter.type.code != ScriptType::Any) copy.ConvertType(parameter.type);

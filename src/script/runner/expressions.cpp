@@ -8,26 +8,6 @@
 #include "script/runner/operators.h"
 #include "script/value/numbers.h"
 
-namespace {
-
-// Counts the expressions in progress, within each other and in runs within runs, which all share one stack.
-class NestingGuard {
-public:
-    NestingGuard() {
-        if (depth_ == kMaxDepth) FailScript(ScriptStatus::NestedTooDeep);
-        ++depth_;
-    }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-    ~NestingGuard() { --depth_; }
-
-private:
-    static constexpr int kMaxDepth = 500;
-    static inline int depth_ = 0;
-};
-
-}  // namespace
-
 // An element of an array variable whose subscripts are all constants or plain variables, within bounds. For
 // anything else, which the full reading of a reference reports on, this gives false. Nothing in such
 // subscripts can change the array, so the element's number holds until the script goes on.
@@ -40,7 +20,9 @@ bool ScriptInterpreter::LocatePlainElement(CODE record, VarVALUE*& array, uint32
     const std::span<const int32_t> sizes = variable.Dimensions();
     uint32_t position = 0;
     for (size_t dimension = 0; dimension < sizes.size(); ++dimension) {
-        const VALUE* const subscript = PlainScalarAt(at.After(CODE::kPlainLength), at);
+        const CODE subscriptAt = at.After(CODE::kPlainLength);
+        CountListItem(subscriptAt);
+        const VALUE* const subscript = PlainScalarAt(subscriptAt, at);
         if (!subscript || !at.Is(dimension + 1 == sizes.size() ? CloseParen : Comma)) return false;
         int32_t index;
         if (subscript->IsInteger()) {
@@ -139,6 +121,7 @@ namespace {
 // read it. Many are that operand alone, or two with an operator between them and nothing after them that
 // binds them otherwise: those are worked out at once.
 VALUE ScriptInterpreter::eval_cond1() {
+    const NestingGuard nesting;
     CODE next;
     const VALUE* const first = PlainOperandAt(pc_, next);
     if (!first) return EvalLogical();
@@ -165,7 +148,6 @@ VALUE ScriptInterpreter::eval_cond1() {
 
 // The rest of an expression whose first operand has been read: what each level would do after it.
 VALUE ScriptInterpreter::EvalAfter(const VALUE& first, CODE next) {
-    const NestingGuard nesting;
     VALUE left = first;
     pc_ = next;
     ContinuePower(left);
@@ -179,7 +161,6 @@ VALUE ScriptInterpreter::EvalAfter(const VALUE& first, CODE next) {
 
 // expression: conjunction {(OR | XOR) conjunction}
 VALUE ScriptInterpreter::EvalLogical() {
-    const NestingGuard nesting;
     VALUE left = eval_cond2();
     ContinueEither(left);
     return left;

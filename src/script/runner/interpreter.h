@@ -76,6 +76,40 @@ private:
 
     class Visit;
     class FrameScope;
+
+    // Counts the expressions in progress, within each other and in runs within runs, which all share one
+    // stack. An expression read at once, without descending, counts as one all the same.
+    class NestingGuard {
+    public:
+        NestingGuard() {
+            RequireRoom();
+            ++depth_;
+        }
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+        ~NestingGuard() { --depth_; }
+
+        static void RequireRoom() {
+            if (depth_ == kMaxDepth) FailScript(ScriptStatus::NestedTooDeep);
+        }
+        // Whether `levels` more expressions may be in progress within the current one.
+        static bool HasRoom(int levels) { return depth_ + levels <= kMaxDepth; }
+
+    private:
+        static constexpr int kMaxDepth = 500;
+        static inline int depth_ = 0;
+    };
+    // A subscript or an argument that is no constant or variable named alone is an expression, and the
+    // subscripts within it are expressions again: read at once, they count towards the limit the same.
+    static bool IsNamedAlone(CODE record) {
+        return record.Is(Constant) ||
+               (record.Token() <= GlobalVariable && !record.After(CODE::kOperandLength).Is(OpenParen));
+    }
+    static void CountListItem(CODE record) {
+        if (!IsNamedAlone(record)) NestingGuard::RequireRoom();
+    }
+    static bool ReadsListItemAtOnce(CODE record) { return IsNamedAlone(record) || NestingGuard::HasRoom(2); }
+
     void Show(const CallFRAME& frame) {
         locals_ = frame.locals.data();
         localCount_ = frame.locals.size();
@@ -287,7 +321,7 @@ inline VarReference ScriptInterpreter::GetOneValueAddress() {
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::EvalListItem() {
     CODE next;
     if (const VALUE* const plain = PlainOperandAt(pc_, next);
-        plain && (next.Is(Comma) || next.Is(CloseParen))) {
+        plain && (next.Is(Comma) || next.Is(CloseParen)) && ReadsListItemAtOnce(pc_)) {
         pc_ = next;
         return *plain;
     }

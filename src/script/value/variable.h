@@ -123,12 +123,13 @@ public:
     }
     void SelectComponent(size_t component);
     void BindToParameter(ScriptType declared) {
+        // A reference taken from another parameter comes with that one's binding, whose type may differ.
+        plain_ = nullptr;
         if (declared != ScriptType::Any) {
             // A variable that is no array has one value, whatever the reference has been through.
-            const bool plain = !variable_->IsArray() && declared == variable_->Type();
+            if (!variable_->IsArray() && declared == variable_->Type()) plain_ = &variable_->Scalar();
             type_ = declared;
             extent_ = Extent::Scalar;
-            if (plain) plain_ = &variable_->Scalar();
         } else if (!IsArray()) {
             extent_ = extent_ == Extent::Element ? Extent::Tail : Extent::Boxed;
         }

@@ -19,6 +19,12 @@ TEST(Libraries, TakeAndGiveValuesByTheirDeclaredTypes) {
         {Declare("Mix", "(a AS BYTE, b AS ANY, c AS SHORT, d AS SINGLE, e AS ANY) AS DOUBLE") +
              "PRINT Mix(0, 0.5, 0, 0, 7)",
          "7.5"},
+        // Passed on by reference under a type of the same storage, a value takes that type.
+        {Declare("Mix", "(a AS BYTE, b AS ANY, c AS SHORT, d AS SINGLE, e AS ANY) AS DOUBLE") +
+             "FUNCTION Inner(BYREF v AS DOUBLE, BYREF k AS INTEGER)\nPRINT Mix(0, v, 0, 0, k)\nEND FUNCTION\n"
+             "FUNCTION Outer(BYREF n AS SINGLE, BYREF m AS BYTE)\nInner(n, m)\nEND FUNCTION\n"
+             "DIM x AS SINGLE, y AS BYTE\nx = 0.5\ny = 7\nOuter(x, y)",
+         "7.5"},
         {Declare("Half", "(x AS SINGLE) AS SINGLE") + "PRINT Half(3), Half(1e300)", "1.5\tinf"},
         {Declare("Length", "(s$)") + "PRINT Length(\"four\"); Length(\"\")", "40"},
         {Declare("Greeting", "(p%) AS STRING") + "PRINT Greeting(1); Greeting(0)", "hello"},

@@ -21,6 +21,27 @@ TEST(Limits, DeepNestingIsAnError) {
     });
 }
 
+// 500 expressions may be in progress: the statement's, and within it every parenthesis and every subscript or
+// argument that is no constant or variable named alone, however short.
+TEST(Limits, NestingCountsShortExpressionsToo) {
+    const auto nested = [](int depth, std::string_view open, std::string_view inner) {
+        return "DIM a(1)\na(1) = 1\nFUNCTION f(p)\nPRINT " + Repeated(depth, open) + std::string(inner) +
+               Repeated(depth, ")") + "\nEND FUNCTION\nf(1)";
+    };
+    // The deepest that fits: each case's inner expression counts once, and twice with a subscript inside it.
+    const struct {
+        std::string_view open, inner;
+        int deepest;
+    } cases[] = {
+        {"(", "1", 499},  {"(", "a(1) * p", 499}, {"Abs(", "p", 499},
+        {"a(", "p", 499}, {"a(", "f + 1", 499},   {"Abs(", "a(p)", 498},
+    };
+    for (const auto& [open, inner, deepest] : cases) {
+        SCOPED_TRACE(std::string(open) + std::string(inner));
+        ExpectPrograms({{nested(deepest, open, inner), "1"}, {nested(deepest + 1, open, inner), "[405a@4]"}});
+    }
+}
+
 TEST(Limits, WhatIsTooLargeForMemoryIsAnError) {
     SetScriptMemoryLimit(1 << 20);
     ExpectPrograms({
