@@ -103,7 +103,7 @@ int main() {
         [&] { DecodeWithFfmpeg(gif, false); }, 1);
 
     platform::HeadlessDisplay display;
-    mediaSetSupport({IsAMovieInstalled() != 0, AMRegMyFilter(nullptr) >= 0});
+    mediaSetSupport({mediaAnswered(IsAMovieInstalled() != 0), AMRegMyFilter(nullptr) >= 0});
     platform::Bitmap pixels = *platform::Bitmap::Create(kSize);
     platform::Canvas page(pixels);
     for (const std::string clip : {"large.mpg", "large.avi"}) {

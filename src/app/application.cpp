@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <future>
+
 #include "app/splash.h"
 #include "core/util/paths.h"
 #include "core/util/texts.h"
@@ -121,9 +123,10 @@ bool VelmoraApp::StartDevices() {
         if (!gkLastErrorText().empty()) ShowMessageBox({gkLastErrorText(), kKernelCaption});
         return false;
     }
-    const bool movieLibrary = IsAMovieInstalled() != 0;
+    std::shared_future<bool> movieLibrary =
+        std::async(std::launch::async, [] { return IsAMovieInstalled() != 0; }).share();
     rendererRegistered_ = AMRegMyFilter(utilProgramPath("vidsieve.dll").c_str()) >= 0;
-    mediaSetSupport({movieLibrary, rendererRegistered_});
+    mediaSetSupport({std::move(movieLibrary), rendererRegistered_});
     InstallPictureDrivers();
     ldrSetDefaultOutput();
     return true;

@@ -5,6 +5,7 @@
 // so it must handle both. Sounds and videos go on while nobody pumps messages.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +19,13 @@ using platform::PlayRequest;
 
 // What start-up found. It chooses the roads, so it must not change while media are open.
 struct MediaSupport {
-    bool movieLibrary = false;        // IsAMovieInstalled: sounds go through reelbox
+    // IsAMovieInstalled: sounds go through reelbox. Finding out loads the codec libraries, which takes
+    // longer than the rest of the start, so it is asked at the start and waited for by the first medium.
+    std::shared_future<bool> movieLibrary;
     bool rendererRegistered = false;  // AMRegMyFilter: with the above, so do videos
 };
+// An answer that is known already.
+std::shared_future<bool> mediaAnswered(bool answer);
 void mediaSetSupport(MediaSupport support);
 bool mediaSoundUsesActiveMovie();
 bool mediaAnimUsesActiveMovie();

@@ -116,7 +116,7 @@ TEST_F(Reelbox, WithoutTheCodecModuleThereAreNoGraphs) {
     const std::filesystem::path folder = program.parent_path();
     if (!exists(folder / "libplatform_codecs.so")) {
         EXPECT_EQ(IsAMovieInstalled(), 0);
-        mediaSetSupport({.movieLibrary = false});
+        mediaSetSupport({.movieLibrary = mediaAnswered(false)});
         EXPECT_EQ(ErrorOf([] { mediaOpenSound(SampleMedia("chime.wav")); }),
                   platform::MCIERR_CANNOT_LOAD_DRIVER);
         EXPECT_EQ(ErrorOf([] { mediaOpenSound(SampleMedia("none.wav")); }), platform::MCIERR_FILE_NOT_FOUND);

@@ -38,7 +38,7 @@ void MediaStage::Take(Road road) {
     if (road == Road::Reelbox) {
         ASSERT_EQ(AMRegMyFilter(nullptr), 0);
     }
-    mediaSetSupport({road == Road::Reelbox, road == Road::Reelbox});
+    mediaSetSupport({mediaAnswered(road == Road::Reelbox), road == Road::Reelbox});
 }
 
 std::string MediaStage::Write(std::string_view name, ByteSpan bytes) const {
