@@ -4,6 +4,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -216,8 +217,8 @@ std::optional<Stored> ReadStored(TIFF* tiff) {
     return stored;
 }
 
-// The most common layout, 8-bit RGB in strips and upright, is decoded straight from the strips: the
-// RGBA interface would pack every pixel into a word and back.
+// The most common layout, 8-bit RGB in strips and upright, is decoded straight into the picture's rows:
+// the RGBA interface would pack every pixel into a word and back.
 bool IsPlainRgb(TIFF* tiff, uint16_t orientation) {
     uint16_t photometric = 0, samples = 0, bits = 0, planes = PLANARCONFIG_CONTIG, compression = 0;
     TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
@@ -231,35 +232,50 @@ bool IsPlainRgb(TIFF* tiff, uint16_t orientation) {
            orientation == ORIENTATION_TOPLEFT;
 }
 
-// Red and blue change places, in rows of the bitmap that the strips were decoded into.
-void ToBgr(std::span<uint8_t> row, uint32_t width) {
-    for (uint32_t x = 0; x < width; ++x) std::swap(row[kChannels * x], row[kChannels * x + 2]);
+// Red and blue change places in a row of pixels, five at a time: each group of 16 bytes is read before
+// the 15 in front of it are written back turned, with the 16th as it was.
+using Vector [[gnu::vector_size(16)]] = uint8_t;
+
+Vector Turned(Vector v) {
+    return __builtin_shufflevector(v, v, 2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
 }
 
+#if defined(__x86_64__)
+[[gnu::target_clones("ssse3", "default")]]
+#endif
+void ToBgr(std::span<uint8_t> row) {
+    constexpr size_t kStep = 5 * kChannels;
+    uint8_t* const bytes = row.data();
+    size_t at = 0;
+    if (row.size() >= sizeof(Vector)) {
+        Vector next;
+        std::memcpy(&next, bytes, sizeof next);
+        for (; at + kStep + sizeof(Vector) <= row.size(); at += kStep) {
+            const Vector turned = Turned(next);
+            std::memcpy(&next, bytes + at + kStep, sizeof next);
+            std::memcpy(bytes + at, &turned, sizeof turned);
+        }
+        const Vector turned = Turned(next);
+        std::memcpy(bytes + at, &turned, sizeof turned);
+        at += kStep;
+    }
+    for (; at + kChannels <= row.size(); at += kChannels) std::swap(bytes[at], bytes[at + 2]);
+}
+
+// Row by row, so that each is turned while the processor still holds it.
 std::optional<Bitmap> ReadPlainRgb(TIFF* tiff) {
-    uint32_t width = 0, height = 0, rowsPerStrip = 0;
+    uint32_t width = 0, height = 0;
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
     if (!IsPossibleSize(width, height)) return std::nullopt;
-    rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, height);
     std::optional<Bitmap> picture = Bitmap::Create({int32_t(width), int32_t(height)}, 24);
     if (!picture) return std::nullopt;
-    // Rows of the strips are not padded; those of the bitmap are, unless the width makes them whole words.
+    // Rows of the bitmap may be longer than the pixels, to whole words.
     const size_t rowBytes = size_t{width} * kChannels;
-    const bool inPlace = picture->Stride() == rowBytes;
-    std::vector<uint8_t> strip(inPlace ? 0 : rowBytes * rowsPerStrip);
-    for (uint32_t top = 0; top < height; top += rowsPerStrip) {
-        const uint32_t rows = std::min(rowsPerStrip, height - top);
-        uint8_t* to = inPlace ? picture->Row(top).data() : strip.data();
-        // Each strip must come whole.
-        const auto wanted = static_cast<tmsize_t>(rowBytes * rows);
-        if (TIFFReadEncodedStrip(tiff, TIFFComputeStrip(tiff, top, 0), to, wanted) != wanted)
-            return std::nullopt;
-        for (uint32_t y = 0; y < rows; ++y) {
-            if (!inPlace) std::copy_n(strip.data() + y * rowBytes, rowBytes, picture->Row(top + y).data());
-            ToBgr(picture->Row(top + y), width);
-        }
+    for (uint32_t y = 0; y < height; ++y) {
+        const std::span<uint8_t> row = picture->Row(y).first(rowBytes);
+        if (TIFFReadScanline(tiff, row.data(), y, 0) != 1) return std::nullopt;
+        ToBgr(row);
     }
     return picture;
 }
