@@ -20,9 +20,12 @@ public:
         return type.code < ScriptType::FixedString ? VALUE::Zero(type.code) : InitCompound(type);
     }
     VarVALUE InitVarValue(const VarDEFINE& variable) const {
-        const bool plain =
-            !variable.dynamic && variable.dimensions.empty() && variable.type.code < ScriptType::FixedString;
-        return plain ? VarVALUE(VALUE::Zero(variable.type.code)) : InitCompoundVar(variable);
+        return IsPlain(variable) ? VarVALUE(VALUE::Zero(variable.type.code)) : InitCompoundVar(variable);
+    }
+    // A scalar number or STRING, which starts as a zero or an empty string and owns nothing else.
+    static bool IsPlain(const VarDEFINE& variable) {
+        return !variable.dynamic && variable.dimensions.empty() &&
+               variable.type.code < ScriptType::FixedString;
     }
 
 private:

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kMaxCalls = 40;
-
 template <class Entry>
 void PopTo(std::vector<Entry>& stack, size_t depth) {
     // Compared as addresses, which spares a division by the size of an entry.
@@ -19,11 +17,12 @@ void PopTo(std::vector<Entry>& stack, size_t depth) {
 
 }  // namespace
 
-// Makes a frame the current one. However the call ends, the blocks that it left open go with it.
+// Makes a frame the current one. However the call ends, the blocks that it left open go with it, and so do
+// the values of its locals.
 class ScriptInterpreter::FrameScope {
 public:
-    FrameScope(ScriptInterpreter& script, CallFRAME& frame)
-        : script_(script), caller_(std::exchange(script.frame_, &frame)) {
+    FrameScope(ScriptInterpreter& script, CallFRAME& frame, LocalSlot& slot)
+        : script_(script), caller_(std::exchange(script.frame_, &frame)), slot_(slot) {
         script.Show(frame);
     }
     FrameScope(const FrameScope&) = delete;
@@ -34,19 +33,46 @@ public:
         PopTo(script_.ifs_, frame.ifDepth);
         PopTo(script_.fors_, frame.forDepth);
         PopTo(script_.dos_, frame.doDepth);
+        ReleaseLocals();
     }
 
 private:
+    void ReleaseLocals() {
+        if (!slot_.readyFor) return slot_.locals.clear();
+        const ScriptNameTable<VarDEFINE>& definitions = slot_.readyFor->locals;
+        int32_t index = 0;
+        for (VarVALUE& local : slot_.locals) local.Scalar() = VALUE::Zero(definitions[index++].type.code);
+    }
+
     ScriptInterpreter& script_;
     CallFRAME* caller_;
+    LocalSlot& slot_;
 };
+
+// The script's own functions come first, as the commonest.
+[[gnu::always_inline]] inline const FuncDECLARE* ScriptInterpreter::DeclarationAt(CODE record) const {
+    const int32_t index = record.Operand();
+    const DeclarationSet* owner = &code_;
+    if (!record.Is(ScriptFunction)) {
+        if (record.Is(HostFunction)) return HostDeclarationAt(index);
+        owner = binding_.globals;
+        if (!owner) FailScript(ScriptStatus::FunctionNotAvailable);
+    }
+    if (index >= owner->Functions().Count()) FailScript(ScriptStatus::FunctionNotAvailable);
+    return &owner->GetFuncDeclare(index);
+}
+
+const FuncDECLARE* ScriptInterpreter::HostDeclarationAt(int32_t index) const {
+    const FuncDECLARE* const declaration = binding_.host ? binding_.host->GetFuncDeclare(index) : nullptr;
+    if (!declaration) FailScript(ScriptStatus::FunctionNotAvailable);
+    return declaration;
+}
 
 // call: function ( [argument {, argument}] )
 VALUE ScriptInterpreter::eval_exp6(CallResult use) {
     CountStatement();
     const ScriptToken kind = pc_.Token();
-    const FuncDECLARE* declaration = DeclarationAt(pc_);
-    if (!declaration) FailScript(ScriptStatus::FunctionNotAvailable);
+    const FuncDECLARE* const declaration = DeclarationAt(pc_);
     const int32_t index = TakeOperand();
 
     const ScriptListPool<ScriptArgument>::Loan arguments(argumentLists_);
@@ -58,14 +84,6 @@ VALUE ScriptInterpreter::eval_exp6(CallResult use) {
     const auto& function = static_cast<const ExFuncDECLARE&>(*declaration);
     if (function.library) return libraries_.CallDllFunction(index, function, *arguments, use);
     return CallNativeFunction(function, *arguments);
-}
-
-const FuncDECLARE* ScriptInterpreter::DeclarationAt(CODE record) const {
-    const int32_t index = record.Operand();
-    if (record.Is(HostFunction)) return binding_.host ? binding_.host->GetFuncDeclare(index) : nullptr;
-    const DeclarationSet* owner = &code_;
-    if (record.Is(GlobalFunction)) owner = binding_.globals;
-    return owner && index < owner->Functions().Count() ? &owner->GetFuncDeclare(index) : nullptr;
 }
 
 void ScriptInterpreter::GetParam(const FuncDECLARE& function, std::vector<ScriptArgument>& arguments) {
@@ -117,19 +135,19 @@ bool ScriptInterpreter::TakeByReference(ScriptType declared, ScriptArgument& arg
 
 VALUE ScriptInterpreter::CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments) {
     if (function.body == kNoCodePosition) FailScript(ScriptStatus::ProcedureNotFound);
-    if (frame_->nCallTop == kMaxCalls) FailScript(ScriptStatus::CallStackFull);
+    const int depth = frame_->nCallTop + 1;
+    if (depth > kMaxCalls) FailScript(ScriptStatus::CallStackFull);
 
-    const ScriptListPool<VarVALUE>::Loan locals(localLists_);
-    for (const VarDEFINE& local : function.locals) locals->push_back(types_.InitVarValue(local));
+    LocalSlot& slot = localSlots_[depth];
     CallFRAME frame{.function = &function,
                     .arguments = arguments,
-                    .locals = *locals,
                     .result = VarVALUE(types_.InitValue(function.result)),
+                    .locals = PrepareLocals(function, slot),
                     .ifDepth = ifs_.size(),
                     .forDepth = fors_.size(),
                     .doDepth = dos_.size(),
-                    .nCallTop = frame_->nCallTop + 1};
-    const FrameScope scope(*this, frame);
+                    .nCallTop = depth};
+    const FrameScope scope(*this, frame, slot);
 
     const CODE returnTo = pc_;
     JumpTo(function.body);
@@ -137,4 +155,22 @@ VALUE ScriptInterpreter::CallNativeFunction(const ExFuncDECLARE& function, Scrip
     if (!frame.exited) FailScript(ScriptStatus::FunctionNotEnded);
     pc_ = returnTo;
     return std::move(frame.result.Scalar());
+}
+
+std::vector<VarVALUE>& ScriptInterpreter::PrepareLocals(const ExFuncDECLARE& function, LocalSlot& slot) {
+    if (slot.readyFor == &function) return slot.locals;
+    slot.readyFor = nullptr;
+    slot.locals.clear();
+    bool plain = true;
+    try {
+        for (const VarDEFINE& local : function.locals) {
+            slot.locals.push_back(types_.InitVarValue(local));
+            plain = plain && ScriptTypeScope::IsPlain(local);
+        }
+    } catch (...) {
+        slot.locals.clear();  // There was no memory for one.
+        throw;
+    }
+    if (plain) slot.readyFor = &function;
+    return slot.locals;
 }

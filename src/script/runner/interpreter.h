@@ -8,6 +8,7 @@
 // Errors are thrown as ScriptAbort, and leave the counter where they arose: that is how their line is found.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -62,16 +63,26 @@ private:
     };
 
     // A call in progress, or the top level. The blocks that were open when it began are out of its reach.
+    static constexpr int kMaxCalls = 40;
+
     struct CallFRAME {
         const ExFuncDECLARE* function = nullptr;
         ScriptArguments arguments;
+        VarVALUE result;  // Made before the locals, since making them may fail.
         std::span<VarVALUE> locals;
-        VarVALUE result;
         size_t ifDepth = 0;
         size_t forDepth = 0;
         size_t doDepth = 0;
         int nCallTop = 0;  // Calls in progress, this one included.
         bool exited = false;
+    };
+
+    // The locals of the calls at one depth. They are made once for the FUNCTION that was last called there,
+    // and put back to zero or empty when its call ends, so that the next call of it finds them ready.
+    // A FUNCTION with an array, a TYPE or a STRING * n among its locals gets fresh ones at every call.
+    struct LocalSlot {
+        std::vector<VarVALUE> locals;
+        const ExFuncDECLARE* readyFor = nullptr;
     };
 
     class Visit;
@@ -198,10 +209,13 @@ private:
     void ApplySubscripts(VarReference& reference);
 
     // Calls
+    // Fails with FunctionNotAvailable where there is none.
     const FuncDECLARE* DeclarationAt(CODE record) const;
+    const FuncDECLARE* HostDeclarationAt(int32_t index) const;
     void GetParam(const FuncDECLARE& function, std::vector<ScriptArgument>& arguments);
     bool TakeByReference(ScriptType declared, ScriptArgument& argument);
     VALUE CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments);
+    std::vector<VarVALUE>& PrepareLocals(const ExFuncDECLARE& function, LocalSlot& slot);
 
     // The counter. Accept and Expect are for tokens without an operand.
     bool At(ScriptToken token) const { return pc_.Is(token); }
@@ -253,7 +267,7 @@ private:
     std::vector<IfENTRY> ifs_;
     std::vector<CODE> gosubs_;
     ScriptListPool<ScriptArgument> argumentLists_;
-    ScriptListPool<VarVALUE> localLists_;
+    std::array<LocalSlot, kMaxCalls + 1> localSlots_;  // By the number of calls in progress.
 };
 
 // A jump into a FUNCTION's body meets locals, parameters and a result that are not there.

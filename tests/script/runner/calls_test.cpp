@@ -20,6 +20,10 @@ TEST(Functions, HaveResultsAndFreshLocals) {
          "f(f(6)), m, n",
          "0.5\t1.5\t13\t0"},
         {"FUNCTION f\nf = 2.9\nEND FUNCTION\nFUNCTION s AS STRING\nEND FUNCTION\nPRINT f(); s()", "2"},
+        // Two functions taking turns, one of them with an array, and a call within a call.
+        {"FUNCTION f\nDIM s AS STRING, i%\ns = s + \"a\"\ni = i + 1\nf = Len(s) + i\nEND FUNCTION\n"
+         "FUNCTION g\nDIM a(2)\na(1) = a(1) + f()\ng = a(1)\nEND FUNCTION\nPRINT f(); g(); f(); g(); f()",
+         "22222"},
         {"FUNCTION f\nFOR i = 1 TO 9\nIF i = 2 THEN\nf = i\nEXIT FUNCTION\nEND IF\nNEXT\nEND FUNCTION\n"
          "FOR n = 1 TO 50\nt = t + f()\nNEXT\nPRINT t",
          "100"},
