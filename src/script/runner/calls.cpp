@@ -74,6 +74,8 @@ VALUE ScriptInterpreter::eval_exp6(CallResult use) {
     const ScriptToken kind = pc_.Token();
     const FuncDECLARE* const declaration = DeclarationAt(pc_);
     const int32_t index = TakeOperand();
+    if (kind == ScriptFunction && plainCalls_[index])
+        return CallWithPlainArguments(static_cast<const ExFuncDECLARE&>(*declaration));
 
     const ScriptListPool<ScriptArgument>::Loan arguments(argumentLists_);
     GetParam(*declaration, *arguments);
@@ -134,11 +136,19 @@ bool ScriptInterpreter::TakeByReference(ScriptType declared, ScriptArgument& arg
 }
 
 VALUE ScriptInterpreter::CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments) {
+    return RunFunction(function, arguments, SlotForCall(function));
+}
+
+// The slot of the call about to begin, once it is known that it may.
+ScriptInterpreter::LocalSlot& ScriptInterpreter::SlotForCall(const ExFuncDECLARE& function) {
     if (function.body == kNoCodePosition) FailScript(ScriptStatus::ProcedureNotFound);
     const int depth = frame_->nCallTop + 1;
     if (depth > kMaxCalls) FailScript(ScriptStatus::CallStackFull);
+    return localSlots_[depth];
+}
 
-    LocalSlot& slot = localSlots_[depth];
+VALUE ScriptInterpreter::RunFunction(const ExFuncDECLARE& function, ScriptArguments arguments,
+                                     LocalSlot& slot) {
     CallFRAME frame{.function = &function,
                     .arguments = arguments,
                     .result = VarVALUE(types_.InitValue(function.result)),
@@ -146,7 +156,7 @@ VALUE ScriptInterpreter::CallNativeFunction(const ExFuncDECLARE& function, Scrip
                     .ifDepth = ifs_.size(),
                     .forDepth = fors_.size(),
                     .doDepth = dos_.size(),
-                    .nCallTop = depth};
+                    .nCallTop = frame_->nCallTop + 1};
     const FrameScope scope(*this, frame, slot);
 
     const CODE returnTo = pc_;
@@ -155,6 +165,82 @@ VALUE ScriptInterpreter::CallNativeFunction(const ExFuncDECLARE& function, Scrip
     if (!frame.exited) FailScript(ScriptStatus::FunctionNotEnded);
     pc_ = returnTo;
     return std::move(frame.result.Scalar());
+}
+
+// Numbers and STRINGs passed by value are all that most FUNCTIONs take. Their arguments need no list of their
+// own: each goes straight into the copy to which its parameter is bound already.
+bool ScriptInterpreter::TakesPlainArguments(const ExFuncDECLARE& function) {
+    if (function.library) return false;
+    for (const ParamType& parameter : function.parameters) {
+        const ScriptType type = parameter.type.code;
+        if (parameter.byRef || type == ScriptType::Any || type >= ScriptType::FixedString) return false;
+    }
+    return true;
+}
+
+// Lends a slot's parameter copies to one call while its arguments are read, and empties them when it ends,
+// however it ends. A call that an argument makes at the same depth meanwhile finds them lent.
+class ScriptInterpreter::PlainArguments {
+public:
+    PlainArguments(LocalSlot& slot, const ExFuncDECLARE& function) : slot_(slot) {
+        if (slot.argumentsFor != &function) Bind(function);
+        slot.argumentsLent = true;
+    }
+    PlainArguments(const PlainArguments&) = delete;
+    PlainArguments& operator=(const PlainArguments&) = delete;
+    ~PlainArguments() {
+        slot_.argumentsLent = false;
+        // Numbers are left behind, to be overwritten by the next call; strings would hold on to memory.
+        if (!slot_.argumentsHoldText) return;
+        for (ScriptArgument& argument : slot_.arguments)
+            argument.copy.Scalar() = VALUE::Zero(argument.reference.Type());
+    }
+
+    VALUE& operator[](size_t index) const { return slot_.arguments[index].copy.Scalar(); }
+    ScriptArguments All() const { return slot_.arguments; }
+
+private:
+    void Bind(const ExFuncDECLARE& function) {
+        slot_.argumentsFor = nullptr;
+        slot_.arguments.clear();
+        // Each argument refers to its own copy, so the list must not move once it is made.
+        slot_.arguments.reserve(function.parameters.size());
+        slot_.argumentsHoldText = false;
+        for (const ParamType& parameter : function.parameters) {
+            slot_.arguments.emplace_back(VALUE::Zero(parameter.type.code), parameter.type.code);
+            slot_.argumentsHoldText = slot_.argumentsHoldText || parameter.type.code == ScriptType::String;
+        }
+        slot_.argumentsFor = &function;
+    }
+
+    LocalSlot& slot_;
+};
+
+// As GetParam and CallNativeFunction do it, in the same order, but with the arguments read straight into
+// their places. Only a call past the limit, or one made by an argument of another call at its depth, takes
+// the general way.
+VALUE ScriptInterpreter::CallWithPlainArguments(const ExFuncDECLARE& function) {
+    const int depth = frame_->nCallTop + 1;
+    if (depth > kMaxCalls || localSlots_[depth].argumentsLent) {
+        const ScriptListPool<ScriptArgument>::Loan arguments(argumentLists_);
+        GetParam(function, *arguments);
+        return CallNativeFunction(function, *arguments);
+    }
+    LocalSlot& slot = localSlots_[depth];
+    const PlainArguments arguments(slot, function);
+    const size_t count = function.parameters.size();
+    Expect(OpenParen);
+    for (size_t index = 0; index < count; ++index) {
+        if (index > 0) Expect(Comma, ScriptStatus::ArgumentMissing);
+        if (At(CloseParen)) FailScript(ScriptStatus::ArgumentMissing);
+        // Converted before it is stored, so that the copy always has its parameter's type.
+        VALUE value = EvalListItem();
+        value.ConvertType(function.parameters[index].type);
+        arguments[index] = std::move(value);
+    }
+    Expect(CloseParen);
+    SlotForCall(function);
+    return RunFunction(function, arguments.All(), slot);
 }
 
 std::vector<VarVALUE>& ScriptInterpreter::PrepareLocals(const ExFuncDECLARE& function, LocalSlot& slot) {

@@ -45,6 +45,8 @@ ScriptInterpreter::ScriptInterpreter(ScriptBinding binding)
       lastEnd_(pc_) {
     variables_.InitVarList(code_.Variables(), types_);
     libraries_.Bind(code_);
+    for (const ExFuncDECLARE& function : code_.Functions())
+        plainCalls_.push_back(TakesPlainArguments(function) ? 1 : 0);
 }
 
 template <class Work>

@@ -83,10 +83,17 @@ private:
     struct LocalSlot {
         std::vector<VarVALUE> locals;
         const ExFuncDECLARE* readyFor = nullptr;
+        // Likewise the parameters of a FUNCTION that takes only numbers and STRINGs by value: each bound
+        // once to a copy of its own, which a call fills.
+        std::vector<ScriptArgument> arguments;
+        const ExFuncDECLARE* argumentsFor = nullptr;
+        bool argumentsHoldText = false;  // Then the call's end empties them.
+        bool argumentsLent = false;      // To a call whose arguments are being read.
     };
 
     class Visit;
     class FrameScope;
+    class PlainArguments;
 
     // Counts the expressions in progress, within each other and in runs within runs, which all share one
     // stack. An expression read at once, without descending, counts as one all the same.
@@ -215,6 +222,10 @@ private:
     void GetParam(const FuncDECLARE& function, std::vector<ScriptArgument>& arguments);
     bool TakeByReference(ScriptType declared, ScriptArgument& argument);
     VALUE CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments);
+    static bool TakesPlainArguments(const ExFuncDECLARE& function);
+    VALUE CallWithPlainArguments(const ExFuncDECLARE& function);
+    LocalSlot& SlotForCall(const ExFuncDECLARE& function);
+    VALUE RunFunction(const ExFuncDECLARE& function, ScriptArguments arguments, LocalSlot& slot);
     std::vector<VarVALUE>& PrepareLocals(const ExFuncDECLARE& function, LocalSlot& slot);
 
     // The counter. Accept and Expect are for tokens without an operand.
@@ -268,6 +279,7 @@ private:
     std::vector<CODE> gosubs_;
     ScriptListPool<ScriptArgument> argumentLists_;
     std::array<LocalSlot, kMaxCalls + 1> localSlots_;  // By the number of calls in progress.
+    std::vector<uint8_t> plainCalls_;                  // By the index of the script's FUNCTION.
 };
 
 // A jump into a FUNCTION's body meets locals, parameters and a result that are not there.
