@@ -71,6 +71,26 @@ TEST(Arguments, GoByReferenceWhenTheirTypeFits) {
         "FUNCTION Inc(BYREF v%, by%)\nv = v + by\nby = 0\nInc = v\nEND FUNCTION\n");
 }
 
+// Numbers and strings passed by value: each call has copies of its own, also when an argument calls the same
+// function, or the function calls another while its own are in use.
+TEST(Arguments, ByValueAreCopiesOfTheirOwn) {
+    ExpectPrograms(
+        {
+            {"PRINT f(f(1, 2), f(3, 4)); f(1.5, 2)",
+             "154"
+             "17"},
+            {"x = 1\nt$ = \"a\"\nPRINT g(x, t); x; t; g(7, \"b\")", "2a!1a8b!"},
+            {"PRINT r(f(1, 2))", "12156"},
+            {"PRINT f(1, \"2\")", "[4012@14]"},
+            {"PRINT f(f(1, 2), \"x\")", "[4012@14]"},
+            {"PRINT f(1)", "[404d@14]"},
+            {"PRINT f(1, 2, 3)", "[4004@14]"},
+        },
+        "FUNCTION f(a, b%)\nf = a * 10 + b\nEND FUNCTION\n"
+        "FUNCTION g(a, s$) AS STRING\na = a + 1\ns = s + \"!\"\ng = Str(a) + s\nEND FUNCTION\n"
+        "FUNCTION r(n)\nx = f(n + 1, n + 2)\nPRINT n;\nr = x + n\nEND FUNCTION\n");
+}
+
 TEST(Arguments, OfTypeAnyCarryTheirOwn) {
     ExpectPrograms({
         {"FUNCTION f(BYREF v AS ANY)\nv = v + v\nPRINT v;\nEND FUNCTION\ns$ = \"a\"\nf(s)\nf(s + "

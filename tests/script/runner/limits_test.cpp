@@ -55,6 +55,10 @@ TEST(Limits, WhatIsTooLargeForMemoryIsAnError) {
         {"DIM a$(100)\nFOR i = 1 TO 100\na(i) = Space(100000)\nNEXT", "[4059@3]"},
         // Everything above has been given back.
         {"FOR i = 1 TO 5\nn = n + Len(Space(1000000))\nNEXT\nPRINT n", "5000000"},
+        // So is a string argument, once its call has ended.
+        {"FUNCTION f(s$)\nf = Len(s)\nEND FUNCTION\nn = f(Space(700000))\nt$ = Space(700000)\nPRINT n + "
+         "Len(t)",
+         "1400000"},
     });
     EXPECT_EQ(ScriptRig().RunGlobal("PUBLIC a\nPUBLIC b(1000000)"), "[4059@2]");
     SetScriptMemoryLimit(kDefaultScriptMemory);
