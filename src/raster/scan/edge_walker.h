@@ -5,9 +5,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 #include "raster/math/box.h"
 #include "raster/math/fixed.h"
+
+// floor(value / divisor) for a positive divisor. Most edges are short, or steep, and their quotients lie
+// within two of 0: those come from comparisons, which take a few cycles where a division of 64-bit
+// numbers takes tens on some processors.
+inline int64_t FloorDivNear(int64_t value, int64_t divisor) {
+    if (value < -2 * divisor || value >= 2 * divisor) return FloorDiv(value, divisor);
+    return int64_t{value >= divisor} - (value < 0) - (value < -divisor);
+}
 
 // floor((start + i * step) / divisor) for i = 0, 1, 2... without dividing again.
 class QuotientStepper {
@@ -30,14 +39,6 @@ public:
     }
 
 private:
-    // Most edges are short, or steep, and their quotients lie within two of 0: those come from
-    // comparisons, which take a few cycles where a division of 64-bit numbers takes tens on some
-    // processors.
-    static int64_t FloorDivNear(int64_t value, int64_t divisor) {
-        if (value < -2 * divisor || value >= 2 * divisor) return FloorDiv(value, divisor);
-        return int64_t{value >= divisor} - (value < 0) - (value < -divisor);
-    }
-
     int64_t value_ = 0;
     int64_t remainder_ = 0;
     int64_t wholeStep_ = 0;
@@ -74,6 +75,35 @@ public:
         if (isFirst) offsets = {0, steep_ ? 0 : offsets.last};
         if (isLast) offsets.last = columns_;
         return leftwards_ ? Place<true>(offsets) : Place<false>(offsets);
+    }
+
+    // Edges of up to this many rows, the most common in flattened curves, may be walked all at once.
+    static constexpr int32_t kMostShortRows = 2;
+
+    // The runs of all rows of an edge of 1..kMostShortRows rows, from the first: what Next gives row by
+    // row, without a stepper.
+    [[gnu::always_inline]] static void WalkShort(Point from, Point to, Point fromPixel, Point toPixel,
+                                                 std::span<RowSpan, kMostShortRows + 1> runs) {
+        const bool leftwards = to.x < from.x;
+        const int32_t rows = std::abs(toPixel.y - fromPixel.y);
+        const int64_t columns = std::abs(toPixel.x - fromPixel.x);
+        const auto [steep, start, dx, dy] = Solve(from, to, fromPixel);
+        // Where the walk is on rows 1 and 2: floor((start + 4 dx (row - 1)) / 4 dy).
+        const int64_t first = FloorDivNear(start, 4 * dy);
+        const int64_t second = rows == 1 ? 0 : FloorDivNear(start + 4 * dx, 4 * dy);
+        const auto place = [&](int64_t firstOffset, int64_t lastOffset) {
+            return leftwards ? RowSpan{Wrap32(fromPixel.x - lastOffset), Wrap32(fromPixel.x - firstOffset)}
+                             : RowSpan{Wrap32(fromPixel.x + firstOffset), Wrap32(fromPixel.x + lastOffset)};
+        };
+        const auto enters = [&](int64_t here, int64_t row) {
+            return std::min(steep ? std::min(here, row) : std::max(here, row), columns);
+        };
+        runs[0] = place(0, steep ? 0 : std::max<int64_t>(std::min(first - 1, columns), 0));
+        if (rows == 2) {
+            const int64_t middle = enters(first, 1);
+            runs[1] = place(middle, steep ? middle : std::max(std::min(second - 1, columns), middle));
+        }
+        runs[rows] = place(enters(rows == 1 ? first : second, rows), columns);
     }
 
     // Calls visit(RowSpan) for each of the next rows, none of which is the edge's first or last.
@@ -125,15 +155,29 @@ private:
         return to < from ? -offset : offset;
     }
 
-    // Solves that walk for the row: the column of a steep edge, or where a shallow one enters the row.
-    [[gnu::always_inline]] void gkEdgeSetup(Point from, Point to, Point fromPixel) {
+    struct Solution {
+        bool steep;
+        // floor((start + 4 dx (row - 1)) / 4 dy) is the column of a steep edge on a row, or where a
+        // shallow one enters it, counted from the start.
+        int64_t start;
+        int64_t dx, dy;
+    };
+
+    [[gnu::always_inline]] static Solution Solve(Point from, Point to, Point fromPixel) {
         const int64_t dx = std::abs(int64_t{to.x} - from.x);
         const int64_t dy = std::abs(int64_t{to.y} - from.y);
         const int64_t leadX = Lead(from.x, to.x, fromPixel.x);
         const int64_t leadY = Lead(from.y, to.y, fromPixel.y);
-        steep_ = dx <= dy;
-        const int64_t start = steep_ ? FirstError(dy, dx, leadY, leadX) + 4 * dy
-                                     : 8 * dy - 1 - FirstError(dx, dy, leadX, leadY);
+        const bool steep = dx <= dy;
+        return {
+            steep,
+            steep ? FirstError(dy, dx, leadY, leadX) + 4 * dy : 8 * dy - 1 - FirstError(dx, dy, leadX, leadY),
+            dx, dy};
+    }
+
+    [[gnu::always_inline]] void gkEdgeSetup(Point from, Point to, Point fromPixel) {
+        const auto [steep, start, dx, dy] = Solve(from, to, fromPixel);
+        steep_ = steep;
         stepper_ = {start + 4 * dx * (row_ - 1), 4 * dx, 4 * dy};
     }
 
