@@ -176,8 +176,13 @@ private:
     }
 
     [[gnu::always_inline]] void gkEdgeSetup(Point from, Point to, Point fromPixel) {
-        const auto [steep, start, dx, dy] = Solve(from, to, fromPixel);
-        steep_ = steep;
+        const int64_t dx = std::abs(int64_t{to.x} - from.x);
+        const int64_t dy = std::abs(int64_t{to.y} - from.y);
+        const int64_t leadX = Lead(from.x, to.x, fromPixel.x);
+        const int64_t leadY = Lead(from.y, to.y, fromPixel.y);
+        steep_ = dx <= dy;
+        const int64_t start = steep_ ? FirstError(dy, dx, leadY, leadX) + 4 * dy
+                                     : 8 * dy - 1 - FirstError(dx, dy, leadX, leadY);
         stepper_ = {start + 4 * dx * (row_ - 1), 4 * dx, 4 * dy};
     }
 

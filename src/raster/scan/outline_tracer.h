@@ -30,7 +30,9 @@ struct TracePosition {
 //                                                    outside the range, only the direction is of use
 //   CrossRows(int32_t row, int direction, walk)      one edge passes through rows of the range from
 //                                                    `row` on; walk(visit) calls visit(RowSpan) for each
-template <class Walker, class Sink>
+// With `kShortEdges`, edges of a few rows inside the range are walked at once, which pays where most
+// edges are that short, as those of flattened curves are.
+template <class Walker, class Sink, bool kShortEdges = false>
 class OutlineTracer {
 public:
     OutlineTracer(Point start, RowRange rows, Sink& sink) : rows_(rows), sink_(sink), point_(start) {
@@ -52,7 +54,7 @@ public:
         const int32_t row = PixelOf(to.y);
         const int32_t column = Walker::ColumnOf(to.x);
         const RowSpan end{column, column};
-        at_ = {row, column, row == at_.row ? at_.run.United(end) : WalkRows(to, row, end)};
+        at_ = {row, column, row == at_.row ? at_.run.United(end) : WalkEdge(to, row, end)};
         point_ = to;
     }
 
@@ -88,11 +90,6 @@ private:
             return end;
         }
 
-        if constexpr (requires { Walker::kMostShortRows; }) {
-            if (step == 0 && lastStep == count && count <= Walker::kMostShortRows) {
-                return WalkShortEdge(to, endRow, end, direction);
-            }
-        }
         // The pixel of a point is its row and, for a walker in pixels, its column.
         Walker edge(point_, to, {at_.column, at_.row}, {end.x1, endRow}, Wrap32(step));
         if (step == 0) {
@@ -106,8 +103,19 @@ private:
         return lastStep == count ? edge.Next() : end;
     }
 
+    RowSpan WalkEdge(Point to, int32_t endRow, RowSpan end) {
+        if constexpr (kShortEdges) {
+            if (rows_.Contains(at_.row) && rows_.Contains(endRow) &&
+                std::abs(endRow - at_.row) <= Walker::kMostShortRows) {
+                return WalkShortEdge(to, endRow, end);
+            }
+        }
+        return WalkRows(to, endRow, end);
+    }
+
     // An edge that lies wholly inside the rows and ends within a few of them.
-    RowSpan WalkShortEdge(Point to, int32_t endRow, RowSpan end, int direction) {
+    RowSpan WalkShortEdge(Point to, int32_t endRow, RowSpan end) {
+        const int direction = endRow > at_.row ? 1 : -1;
         std::array<RowSpan, Walker::kMostShortRows + 1> runs;
         Walker::WalkShort(point_, to, {at_.column, at_.row}, {end.x1, endRow}, runs);
         at_.run = at_.run.United(runs[0]);

@@ -1,6 +1,6 @@
-// The alternate rule's crossings of an outline that crosses each row of a band at most twice, as every convex one does.
-// A row keeps only how many crossings it has and the columns that they cover together: the alternate
-// rule pairs the first crossing of a row with the second, and so the row's one span runs from the
+// The alternate rule's crossings of an outline that crosses each row of a band at most twice, as every convex
+// one does. A row keeps only how many crossings it has and the columns that they cover together: the
+// alternate rule pairs the first crossing of a row with the second, and so the row's one span runs from the
 // leftmost column of the two to the rightmost. No crossing is stored or sorted.
 #pragma once
 

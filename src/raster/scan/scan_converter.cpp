@@ -1,6 +1,7 @@
 #include "raster/scan/scan_converter.h"
 
 #include <optional>
+#include <type_traits>
 
 #include "raster/scan/crossing_table.h"
 #include "raster/scan/paired_rows.h"
@@ -89,24 +90,24 @@ int DirectionOfLeftmostEdge(PathView path) {
 // its outline most likely crosses no row more than twice (curves keep to their control points, but the
 // rounding of their pieces may still stray).
 bool IsMonotoneLoop(PathView path) {
-    if (path.Size() < 3) return false;
-    for (size_t i = 1; i < path.Size(); ++i) {
+    const std::span<const Point> points = path.points;
+    if (points.size() < 3) return false;
+    for (size_t i = 1; i < points.size(); ++i) {
         if (path.Flag(i) == kPathMove) return false;
     }
     int turns = 0;
+    int first = 0;
     int previous = 0;
-    Point from = path.points.back();
-    for (int pass = 0; pass < 2; ++pass) {
-        for (Point to : path.points) {
-            const int direction = (to.y > from.y) - (to.y < from.y);
-            from = to;
-            if (direction == 0) continue;
-            // The first pass only finds the direction in which the loop arrives at its first point.
-            if (pass == 1) turns += previous != 0 && direction != previous;
-            previous = direction;
-        }
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int32_t from = points[i == 0 ? points.size() - 1 : i - 1].y;
+        const int direction = (points[i].y > from) - (points[i].y < from);
+        if (direction == 0) continue;
+        if (first == 0) first = direction;
+        turns += previous != 0 && direction != previous;
+        previous = direction;
     }
-    return turns <= 2;
+    // The way round closes where it began.
+    return turns + (previous != first) <= 2;
 }
 
 // Turns the runs of one closed sub-path into crossings. The row that it starts on is complete only when
@@ -158,7 +159,10 @@ template <class Walker, class Rule, class Table>
 void RecordCrossings(RowRange band, PathView path, Rule rule, Table& table) {
     ForEachSubPath(path, [&](PathView subPath) {
         CrossingRecorder recorder(table, band, rule);
-        OutlineTracer<Walker, CrossingRecorder<Rule, Table>> tracer(subPath.points[0], band, recorder);
+        // An outline that crosses each row at most twice is mostly a convex curve.
+        constexpr bool kShortEdges = std::is_same_v<Table, PairedRows> && std::is_same_v<Walker, EdgeWalker>;
+        OutlineTracer<Walker, CrossingRecorder<Rule, Table>, kShortEdges> tracer(subPath.points[0], band,
+                                                                                 recorder);
         ForEachSegment(subPath, [&](const PathSegment& segment) { tracer.Follow(segment); });
         tracer.LineTo(subPath.points[0]);
         recorder.Close(tracer.Position());
