@@ -104,6 +104,7 @@ bool IsMonotoneLoop(PathView path) {
         if (direction == 0) continue;
         if (first == 0) first = direction;
         turns += previous != 0 && direction != previous;
+        if (turns > 2) return false;
         previous = direction;
     }
     // The way round closes where it began.
