@@ -88,9 +88,14 @@ public:
         const int32_t rows = std::abs(toPixel.y - fromPixel.y);
         const int64_t columns = std::abs(toPixel.x - fromPixel.x);
         const auto [steep, start, dx, dy] = Solve(from, to, fromPixel);
-        // Where the walk is on rows 1 and 2: floor((start + 4 dx (row - 1)) / 4 dy).
-        const int64_t first = FloorDivNear(start, 4 * dy);
-        const int64_t second = rows == 1 ? 0 : FloorDivNear(start + 4 * dx, 4 * dy);
+        // Where the walk is on rows 1 and 2: floor((start + 4 dx (row - 1)) / 4 dy). On a steep edge
+        // both lie in 0..3, as the first error lies between -4 dy and 6 dy + 1.
+        const auto quotient = [steep, dy](int64_t value) -> int64_t {
+            if (!steep) return FloorDiv(value, 4 * dy);
+            return int64_t{value >= 4 * dy} + (value >= 8 * dy) + (value >= 12 * dy);
+        };
+        const int64_t first = quotient(start);
+        const int64_t second = rows == 1 ? 0 : quotient(start + 4 * dx);
         const auto place = [&](int64_t firstOffset, int64_t lastOffset) {
             return leftwards ? RowSpan{Wrap32(fromPixel.x - lastOffset), Wrap32(fromPixel.x - firstOffset)}
                              : RowSpan{Wrap32(fromPixel.x + firstOffset), Wrap32(fromPixel.x + lastOffset)};

@@ -25,20 +25,21 @@ public:
     // The row is one of the band. A third crossing on a row makes the whole table useless.
     void Add(int32_t row, Crossing crossing) { Add(rows_[IndexOf(row)], crossing); }
 
-    // Adds one crossing to each of a run of rows, going up or down.
+    // Adds one crossing to each of a run of rows, going up or down. The first row need not be one of the
+    // band when no crossing is added.
     class Column {
     public:
         Column(PairedRows& table, int32_t row, int direction)
-            : table_(table), row_(&table.rows_[table.IndexOf(row)]), step_(direction) {}
+            : table_(table), index_(table.IndexOf(row)), step_(direction) {}
 
         void Add(Crossing crossing) {
-            table_.Add(*row_, crossing);
-            row_ += step_;
+            table_.Add(table_.rows_[index_], crossing);
+            index_ += step_;
         }
 
     private:
         PairedRows& table_;
-        Row* row_;
+        size_t index_;
         ptrdiff_t step_;
     };
 
