@@ -78,37 +78,16 @@ public:
     }
 
     // Edges of up to this many rows, the most common in flattened curves, may be walked all at once.
-    static constexpr int32_t kMostShortRows = 2;
+    static constexpr int32_t kMostShortRows = 6;
 
     // The runs of all rows of an edge of 1..kMostShortRows rows, from the first: what Next gives row by
-    // row, without a stepper.
+    // row, with less to set up.
     [[gnu::always_inline]] static void WalkShort(Point from, Point to, Point fromPixel, Point toPixel,
                                                  std::span<RowSpan, kMostShortRows + 1> runs) {
-        const bool leftwards = to.x < from.x;
-        const int32_t rows = std::abs(toPixel.y - fromPixel.y);
-        const int64_t columns = std::abs(toPixel.x - fromPixel.x);
-        const auto [steep, start, dx, dy] = Solve(from, to, fromPixel);
-        // Where the walk is on rows 1 and 2: floor((start + 4 dx (row - 1)) / 4 dy). On a steep edge
-        // both lie in 0..3, as the first error lies between -4 dy and 6 dy + 1.
-        const auto quotient = [steep, dy](int64_t value) -> int64_t {
-            if (!steep) return FloorDiv(value, 4 * dy);
-            return int64_t{value >= 4 * dy} + (value >= 8 * dy) + (value >= 12 * dy);
-        };
-        const int64_t first = quotient(start);
-        const int64_t second = rows == 1 ? 0 : quotient(start + 4 * dx);
-        const auto place = [&](int64_t firstOffset, int64_t lastOffset) {
-            return leftwards ? RowSpan{Wrap32(fromPixel.x - lastOffset), Wrap32(fromPixel.x - firstOffset)}
-                             : RowSpan{Wrap32(fromPixel.x + firstOffset), Wrap32(fromPixel.x + lastOffset)};
-        };
-        const auto enters = [&](int64_t here, int64_t row) {
-            return std::min(steep ? std::min(here, row) : std::max(here, row), columns);
-        };
-        runs[0] = place(0, steep ? 0 : std::max<int64_t>(std::min(first - 1, columns), 0));
-        if (rows == 2) {
-            const int64_t middle = enters(first, 1);
-            runs[1] = place(middle, steep ? middle : std::max(std::min(second - 1, columns), middle));
-        }
-        runs[rows] = place(enters(rows == 1 ? first : second, rows), columns);
+        const Solution walk = Solve(from, to, fromPixel);
+        const ShortEdge edge{fromPixel.x, to.x < from.x, std::abs(toPixel.y - fromPixel.y),
+                             std::abs(toPixel.x - fromPixel.x)};
+        return walk.steep ? edge.Walk<true>(walk, runs) : edge.Walk<false>(walk, runs);
     }
 
     // Calls visit(RowSpan) for each of the next rows, none of which is the edge's first or last.
@@ -166,6 +145,54 @@ private:
         // shallow one enters it, counted from the start.
         int64_t start;
         int64_t dx, dy;
+    };
+
+    struct ShortEdge {
+        int32_t startColumn;
+        bool leftwards;
+        int32_t rows;
+        int64_t columns;
+
+        RowSpan Place(int64_t first, int64_t last) const {
+            return leftwards ? RowSpan{Wrap32(startColumn - last), Wrap32(startColumn - first)}
+                             : RowSpan{Wrap32(startColumn + first), Wrap32(startColumn + last)};
+        }
+
+        // The walk's place on the next row i is floor((start + 4 dx (i - 1)) / 4 dy), from row 1 on. A
+        // steep edge's first error lies between -4 dy and 6 dy + 1, so its start between 0 and 10 dy + 1
+        // and its place on row 1 in 0..2; after that it moves by at most one column a row.
+        template <bool kSteep>
+        [[gnu::always_inline]] void Walk(const Solution& walk,
+                                         std::span<RowSpan, kMostShortRows + 1> runs) const {
+            const int64_t divisor = 4 * walk.dy;
+            const int64_t step = 4 * walk.dx;
+            int64_t value = walk.start;
+            int64_t next =
+                kSteep ? int64_t{value >= divisor} + (value >= 2 * divisor) : FloorDiv(value, divisor);
+            int64_t remainder = kSteep ? value - next * divisor : 0;
+            const auto advance = [&] {
+                if constexpr (kSteep) {
+                    remainder += step;
+                    const bool carry = remainder >= divisor;
+                    remainder -= carry ? divisor : 0;
+                    next += carry;
+                } else {
+                    value += step;
+                    next = FloorDiv(value, divisor);
+                }
+            };
+            const auto enters = [&](int64_t row) {
+                return std::min(kSteep ? std::min(next, row) : std::max(next, row), columns);
+            };
+
+            runs[0] = Place(0, kSteep ? 0 : std::max<int64_t>(std::min(next - 1, columns), 0));
+            for (int32_t row = 1; row < rows; ++row) {
+                const int64_t first = enters(row);
+                advance();
+                runs[row] = Place(first, kSteep ? first : std::max(std::min(next - 1, columns), first));
+            }
+            runs[rows] = Place(enters(rows), columns);
+        }
     };
 
     [[gnu::always_inline]] static Solution Solve(Point from, Point to, Point fromPixel) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <random>
@@ -109,6 +110,30 @@ TEST(EdgeWalker, GivesThePixelsOfAStepByStepWalkFromAnyRow) {
         // The last two rows depend on how the walk is made to arrive at the end pixel.
         for (int step = skipped; step < rows - 1; ++step) {
             ASSERT_EQ(walker.Next(), expected.at(PixelOf(from.y) + (to.y < from.y ? -step : step))) << round;
+        }
+    }
+}
+
+TEST(EdgeWalker, WalksAShortEdgeAtOnceAsItDoesRowByRow) {
+    std::mt19937 random(2);
+    std::uniform_int_distribution<int32_t> coordinate(-3000, 3000);
+    std::uniform_int_distribution<int32_t> rise(-EdgeWalker::kMostShortRows * 256,
+                                                EdgeWalker::kMostShortRows * 256);
+    for (int round = 0; round < 20000; ++round) {
+        const Point from{coordinate(random), coordinate(random)};
+        const Point to{round % 2 ? coordinate(random) : from.x + rise(random) / 4, from.y + rise(random)};
+        const int rows = std::abs(PixelOf(to.y) - PixelOf(from.y));
+        if (rows == 0 || rows > EdgeWalker::kMostShortRows) continue;
+        std::array<RowSpan, EdgeWalker::kMostShortRows + 1> runs;
+        EdgeWalker::WalkShort(from, to, PixelOf(from), PixelOf(to), runs);
+        EdgeWalker walker(from, to, 0);
+        const auto everyPixel = WalkEveryPixel(from, to);
+        for (int row = 0; row <= rows; ++row) {
+            ASSERT_EQ(runs[row], walker.Next()) << round << " row " << row;
+            const int32_t y = PixelOf(from.y) + (to.y < from.y ? -row : row);
+            if (row + 1 < rows) {
+                ASSERT_EQ(runs[row], everyPixel.at(y)) << round << " row " << row;
+            }
         }
     }
 }
