@@ -116,7 +116,7 @@ private:
     // An edge that lies wholly inside the rows and ends within a few of them.
     RowSpan WalkShortEdge(Point to, int32_t endRow, RowSpan end) {
         const int direction = endRow > at_.row ? 1 : -1;
-        std::array<RowSpan, Walker::kMostShortRows + 1> runs;
+        auto& runs = shortRuns_;
         Walker::WalkShort(point_, to, {at_.column, at_.row}, {end.x1, endRow}, runs);
         at_.run = at_.run.United(runs[0]);
         sink_.LeaveRow(at_, direction);
@@ -183,11 +183,16 @@ private:
     // A halving leaves a quarter of the control point's distance from the midpoint, and rounding adds
     // less than 1: from 2^32, fourteen halvings come within a quarter pixel.
     static constexpr size_t kMostHalvings = 16;
+    static constexpr size_t kShortRowsHeld = [] {
+        if constexpr (kShortEdges) return Walker::kMostShortRows + 1;
+        return 0;
+    }();
 
     RowRange rows_;
     Sink& sink_;
     Point point_;
     TracePosition at_;
-    // Of the quadratic piece being flattened, kept here so that it is not cleared for every piece.
-    std::array<QuadraticCurve, kMostHalvings> secondHalves_;
+    // Kept here rather than in the functions that fill them, so that they are not cleared each time.
+    std::array<QuadraticCurve, kMostHalvings> secondHalves_;  // Of the quadratic piece being flattened.
+    std::array<RowSpan, kShortRowsHeld> shortRuns_;           // Of the short edge being walked.
 };

@@ -4,6 +4,7 @@
 // leftmost column of the two to the rightmost. No crossing is stored or sorted.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -46,7 +47,9 @@ public:
     Column ColumnFrom(int32_t row, int direction) { return {*this, row, direction}; }
 
     // Whether some row was crossed more than twice.
-    bool Overflowed() const { return overflowed_; }
+    bool Overflowed() const {
+        return std::ranges::any_of(rows_, [](const Row& row) { return row.crossings > 2; });
+    }
 
     // The span of a row that was crossed twice, else an empty one.
     RowSpan SpanOf(int32_t row) const {
@@ -60,12 +63,10 @@ private:
     void Add(Row& row, Crossing crossing) {
         const int32_t x1 = crossing.Column();
         const RowSpan run{x1, Wrap32(int64_t{x1} + crossing.Detail())};
-        overflowed_ |= row.crossings == 2;
         row.columns = row.columns.United(run);
         ++row.crossings;
     }
 
     int32_t firstRow_;
     std::vector<Row> rows_;
-    bool overflowed_ = false;
 };

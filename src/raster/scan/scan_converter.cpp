@@ -92,15 +92,15 @@ int DirectionOfLeftmostEdge(PathView path) {
 bool IsMonotoneLoop(PathView path) {
     const std::span<const Point> points = path.points;
     if (points.size() < 3) return false;
-    for (size_t i = 1; i < points.size(); ++i) {
-        if (path.Flag(i) == kPathMove) return false;
-    }
     int turns = 0;
     int first = 0;
     int previous = 0;
+    int32_t from = points.back().y;
     for (size_t i = 0; i < points.size(); ++i) {
-        const int32_t from = points[i == 0 ? points.size() - 1 : i - 1].y;
-        const int direction = (points[i].y > from) - (points[i].y < from);
+        if (i != 0 && path.Flag(i) == kPathMove) return false;
+        const int32_t to = points[i].y;
+        const int direction = (to > from) - (to < from);
+        from = to;
         if (direction == 0) continue;
         if (first == 0) first = direction;
         turns += previous != 0 && direction != previous;
