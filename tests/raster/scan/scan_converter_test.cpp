@@ -246,6 +246,29 @@ TEST(FillPath, CurvesCutShortByTheEndOfThePathAreLines) {
     }
 }
 
+TEST(FillPath, AnOutlineThatGoesDownOnceAndUpOnceMayStillCrossARowFourTimes) {
+    // A box of columns 0..20 whose bottom edge lies at y = -129, a 256th of a pixel above row 0: two
+    // flat cubics with a straight piece between them. The thirds that a cubic is cut into round
+    // towards zero, so the middle of each curve dips into row 0, while the straight piece stays above.
+    // Row 0 is crossed four times, and what lies under the straight piece is outside.
+    const Points points{{0, -1280},   {5120, -1280}, {5120, -129}, {4500, -129}, {3900, -129},
+                        {3328, -129}, {1792, -129},  {1200, -129}, {600, -129},  {0, -129}};
+    const std::vector<uint8_t> flags{kPathMove,  kPathLine, kPathLine,  kPathCubic, kPathCubic,
+                                     kPathCubic, kPathLine, kPathCubic, kPathCubic, kPathCubic};
+    constexpr RowSpan kUnderTheStraightPiece{PixelOf(1792) + 1, PixelOf(3328) - 1};
+    for (FillRule rule : kRules) {
+        const SpanRows rows = gkScanConvertPath(-6, 1, {points, flags}, rule);
+        for (int32_t row = -5; row <= -1; ++row) {
+            ASSERT_FALSE(rows.Row(row).empty()) << row;
+            EXPECT_EQ(rows.Row(row).front().x1, 0) << row;
+            EXPECT_EQ(rows.Row(row).back().x2, 20) << row;
+        }
+        EXPECT_EQ(rows.Row(0).size(), 2u);
+        for (RowSpan span : rows.Row(0)) EXPECT_TRUE(span.Intersected(kUnderTheStraightPiece).Empty());
+        EXPECT_TRUE(rows.Row(1).empty());
+    }
+}
+
 TEST(ScanConverter, ExactModeKeepsTheCrossingsOfEachCentreLine) {
     const Points triangle{{0, 0}, {2560, 2560}, {3000, 2560}, {3000, 0}};
     const SpanRows rows = gkScanConvertPath(-1, 11, {triangle}, FillRule::Alternate, ScanMode::Exact);
