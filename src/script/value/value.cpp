@@ -150,8 +150,13 @@ void VALUE::Append(std::string_view tail) {
         TextBlock& block = *payload_.text;
         block.charge.Resize(sizeof(TextBlock) + block.bytes.size() + tail.size());
         block.bytes.append(tail);
-        return;
+    } else {
+        AppendToCopy(tail);
     }
+}
+
+// Kept apart, so that growing a string in place need not prepare for this.
+void VALUE::AppendToCopy(std::string_view tail) {
     const std::string_view head = Text();
     const size_t length = head.size() + tail.size();
     RequireScriptMemory(length);

@@ -145,6 +145,7 @@ private:
     void CopyStruct();
     static void DeleteText(TextBlock* text) noexcept;
     static void KillStruct(StructBlock* components) noexcept;
+    [[gnu::noinline]] void AppendToCopy(std::string_view tail);
     void ConvertToOtherType(DeclaredType to);
     void AssignConverted(VALUE&& source);
 
