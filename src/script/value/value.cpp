@@ -114,7 +114,6 @@ VALUE VALUE::Struct(ScriptType type, std::vector<VarVALUE> components) {
     return {Payload{.components = new StructBlock(std::move(components))}, type};
 }
 
-// The payload is still the source's.
 void VALUE::CopyStruct() {
     payload_.components = new StructBlock(payload_.components->components);
 }

@@ -34,11 +34,7 @@ public:
     static VALUE Zero(ScriptType type) { return {Payload{}, type}; }
 
     VALUE(const VALUE& other) : payload_(other.payload_), type_(other.type_) {
-        if (IsString()) {
-            if (payload_.text) ++payload_.text->owners;
-        } else if (IsStruct()) {
-            CopyStruct();
-        }
+        if (OnHeap()) CopyValue();
     }
     VALUE(VALUE&& other)
     noexcept : payload_(other.payload_), type_(std::exchange(other.type_, ScriptType::Integer)) {}
@@ -48,11 +44,7 @@ public:
         return *this;
     }
     ~VALUE() {
-        if (IsString()) {
-            if (payload_.text && --payload_.text->owners == 0) DeleteText(payload_.text);
-        } else if (IsStruct()) {
-            KillStruct(payload_.components);
-        }
+        if (OnHeap()) KillValue();
     }
 
     ScriptType Type() const { return type_; }
@@ -140,7 +132,17 @@ private:
 
     VALUE(Payload payload, ScriptType type) : payload_(payload), type_(type) {}
 
+    // Numbers are the commonest values, and for them each of these is a single test. The payload of a copy
+    // is still its source's.
     bool OnHeap() const { return type_ >= ScriptType::String; }
+    void CopyValue() {
+        if (IsStruct()) return CopyStruct();
+        if (payload_.text) ++payload_.text->owners;
+    }
+    void KillValue() noexcept {
+        if (IsStruct()) return KillStruct(payload_.components);
+        if (payload_.text && --payload_.text->owners == 0) DeleteText(payload_.text);
+    }
     std::string_view FixedText() const;
     void CopyStruct();
     static void DeleteText(TextBlock* text) noexcept;
