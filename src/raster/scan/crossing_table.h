@@ -47,38 +47,39 @@ public:
         slots_[index * slotsPerRow_ + counts_[index]++] = crossing;
     }
 
-    // Adds one crossing to each of a run of rows, going up or down. It keeps the table's layout in
-    // its own variables, which no store of a crossing can change.
+    // Adds one crossing to each of a run of rows, going up or down. It keeps its place in the table in its
+    // own variables, which no store of a crossing can change, and steps them from row to row.
     class Column {
     public:
-        Column(CrossingTable& table, int32_t row, int direction)
-            : table_(table), index_(table.IndexOf(row)), step_(direction) {
-            Load();
+        Column(CrossingTable& table, int32_t row, int direction) : table_(table), step_(direction) {
+            Load(static_cast<ptrdiff_t>(table.IndexOf(row)));
         }
 
         // The row is one of the band.
         void Add(Crossing crossing) {
-            size_t& count = counts_[index_];
-            if (count == slotsPerRow_) [[unlikely]] {
+            if (*count_ == slotsPerRow_) [[unlikely]] {
                 table_.Widen();
-                Load();
+                Load(count_ - table_.counts_.data());
             }
-            slots_[index_ * slotsPerRow_ + count++] = crossing;
-            index_ += step_;
+            slots_[(*count_)++] = crossing;
+            count_ += step_;
+            slots_ += slotStep_;
         }
 
     private:
-        void Load() {
-            counts_ = table_.counts_.data();
-            slots_ = table_.slots_.get();
+        // The first row need not be one of the band when no crossing is added.
+        void Load(ptrdiff_t index) {
             slotsPerRow_ = table_.slotsPerRow_;
+            count_ = table_.counts_.data() + index;
+            slots_ = table_.slots_.get() + index * static_cast<ptrdiff_t>(slotsPerRow_);
+            slotStep_ = step_ * static_cast<ptrdiff_t>(slotsPerRow_);
         }
 
         CrossingTable& table_;
-        size_t index_;
         ptrdiff_t step_;
-        size_t* counts_;
-        Crossing* slots_;
+        size_t* count_;    // The present row's.
+        Crossing* slots_;  // The present row's.
+        ptrdiff_t slotStep_;
         size_t slotsPerRow_;
     };
 

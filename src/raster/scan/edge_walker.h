@@ -30,8 +30,8 @@ public:
           remainderStep_(step - wholeStep_ * divisor),
           divisor_(divisor) {}
 
-    int64_t Value() const { return value_; }
-    void Advance() {
+    [[gnu::always_inline]] int64_t Value() const { return value_; }
+    [[gnu::always_inline]] void Advance() {
         remainder_ += remainderStep_;
         const int64_t carry = remainder_ >= divisor_;
         remainder_ -= divisor_ & -carry;
@@ -116,14 +116,18 @@ private:
     }
 
     template <bool Leftwards>
-    RowSpan Place(Offsets run) const {
+    [[gnu::always_inline]] RowSpan Place(Offsets run) const {
         if constexpr (Leftwards) return {Wrap32(startColumn_ - run.last), Wrap32(startColumn_ - run.first)};
         return {Wrap32(startColumn_ + run.first), Wrap32(startColumn_ + run.last)};
     }
 
+    // The walk is a copy of its own, whose address is not taken: no store that visit makes can change it,
+    // and so it stays in registers.
     template <bool Steep, bool Leftwards, class Visit>
     [[gnu::always_inline]] void Walk(int64_t count, Visit visit) {
-        for (; count > 0; --count) visit(Place<Leftwards>(Step<Steep>()));
+        EdgeWalker walk = *this;
+        for (; count > 0; --count) visit(walk.Place<Leftwards>(walk.Step<Steep>()));
+        *this = walk;
     }
 
     // The error of a walk along the major axis: it grows by 4 * minor at each step, and when it is not

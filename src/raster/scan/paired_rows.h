@@ -23,8 +23,9 @@ public:
           rows_(static_cast<size_t>(int64_t{rows.last} - rows.first + 1),
                 {{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}, 0}) {}
 
-    // The row is one of the band. A third crossing on a row makes the whole table useless.
-    void Add(int32_t row, Crossing crossing) { Add(rows_[IndexOf(row)], crossing); }
+    // The row is one of the band. A third crossing on a row makes the whole table useless. A crossing is
+    // the run of columns that an edge covers on the row, which the alternate rule counts whole.
+    void Add(int32_t row, RowSpan crossing) { Add(rows_[IndexOf(row)], crossing); }
 
     // Adds one crossing to each of a run of rows, going up or down. The first row need not be one of the
     // band when no crossing is added.
@@ -33,7 +34,7 @@ public:
         Column(PairedRows& table, int32_t row, int direction)
             : table_(table), index_(table.IndexOf(row)), step_(direction) {}
 
-        void Add(Crossing crossing) {
+        void Add(RowSpan crossing) {
             table_.Add(table_.rows_[index_], crossing);
             index_ += step_;
         }
@@ -60,10 +61,8 @@ public:
 private:
     size_t IndexOf(int32_t row) const { return static_cast<size_t>(row - firstRow_); }
 
-    void Add(Row& row, Crossing crossing) {
-        const int32_t x1 = crossing.Column();
-        const RowSpan run{x1, Wrap32(int64_t{x1} + crossing.Detail())};
-        row.columns = row.columns.United(run);
+    static void Add(Row& row, RowSpan crossing) {
+        row.columns = row.columns.United(crossing);
         ++row.crossings;
     }
 

@@ -121,7 +121,7 @@ public:
     template <class Walk>
     void CrossRows(int32_t row, int direction, Walk walk) {
         typename Table::Column column = table_.ColumnFrom(row, direction);
-        walk([&](RowSpan run) { column.Add(rule_.Of(run, direction)); });
+        walk([&](RowSpan run) { column.Add(EntryOf(run, direction)); });
     }
 
     void LeaveRow(const TracePosition& at, int direction) {
@@ -144,8 +144,25 @@ public:
 private:
     void AddVertexRow(const TracePosition& at, int direction, int otherDirection) {
         if (!rows_.Contains(at.row)) return;
-        table_.Add(at.row, rule_.Of(at.run, direction));
-        if (otherDirection != direction) table_.Add(at.row, rule_.OfTurn(at.run, at.column, otherDirection));
+        table_.Add(at.row, EntryOf(at.run, direction));
+        if (otherDirection != direction) table_.Add(at.row, EntryOfTurn(at, otherDirection));
+    }
+
+    // Paired rows take the alternate rule's crossings as the runs that they are.
+    auto EntryOf(RowSpan run, int direction) const {
+        if constexpr (std::is_same_v<Table, PairedRows>) {
+            return run;
+        } else {
+            return rule_.Of(run, direction);
+        }
+    }
+
+    auto EntryOfTurn(const TracePosition& at, int direction) const {
+        if constexpr (std::is_same_v<Table, PairedRows>) {
+            return RowSpan{at.column, at.column};
+        } else {
+            return rule_.OfTurn(at.run, at.column, direction);
+        }
     }
 
     Table& table_;
