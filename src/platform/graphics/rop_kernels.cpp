@@ -90,10 +90,12 @@ PLATFORM_WIDE_VECTORS void WideFill(uint32_t* words, size_t count, uint32_t valu
 
 [[gnu::always_inline]] inline void FillWithin(std::span<const PixelRun> runs, const Rect& limit,
                                               uint32_t* rows, size_t wordsPerRow, uint32_t value) {
+    // The limit is copied, for a store of a pixel might change it as far as the compiler can tell.
+    const Rect within = limit;
     for (const auto [x1, x2, y] : runs) {
-        const int32_t left = std::max(x1, limit.left);
-        const int32_t right = std::min(x2, limit.right - 1) + 1;
-        if (left >= right || y < limit.top || y >= limit.bottom) continue;
+        const int32_t left = std::max(x1, within.left);
+        const int32_t right = std::min(x2, within.right - 1) + 1;
+        if (left >= right || y < within.top || y >= within.bottom) continue;
         Fill(rows + static_cast<size_t>(y) * wordsPerRow + left, right - left, value);
     }
 }
