@@ -52,10 +52,12 @@ public:
         return std::ranges::any_of(rows_, [](const Row& row) { return row.crossings > 2; });
     }
 
-    // The span of a row that was crossed twice, else an empty one.
-    RowSpan SpanOf(int32_t row) const {
-        const Row& r = rows_[IndexOf(row)];
-        return r.crossings == 2 ? r.columns : RowSpan{0, -1};
+    // Calls visit(row, RowSpan) for each row from the first, with its span if it was crossed twice, else
+    // an empty one.
+    template <class Visit>
+    void ForEachRow(Visit visit) const {
+        int64_t row = firstRow_;
+        for (const Row& r : rows_) visit(Wrap32(row++), r.crossings == 2 ? r.columns : RowSpan{0, -1});
     }
 
 private:

@@ -193,10 +193,10 @@ bool ScanPairedRows(RowRange band, PathView path, Output& output) {
     PairedRows table(band);
     RecordCrossings<Walker>(band, path, AlternateRule{}, table);
     if (table.Overflowed()) return false;
-    for (int64_t row = band.first; row <= band.last; ++row) {
-        if (const RowSpan span = table.SpanOf(Wrap32(row)); !span.Empty()) output.Add(Wrap32(row), span);
+    table.ForEachRow([&](int32_t row, RowSpan span) {
+        if (!span.Empty()) output.Add(row, span);
         output.FinishRow();
-    }
+    });
     return true;
 }
 
