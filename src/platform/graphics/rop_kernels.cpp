@@ -92,11 +92,11 @@ PLATFORM_WIDE_VECTORS void WideFill(uint32_t* words, size_t count, uint32_t valu
                                               uint32_t* rows, size_t wordsPerRow, uint32_t value) {
     // The limit is copied, for a store of a pixel might change it as far as the compiler can tell.
     const Rect within = limit;
-    for (const auto [x1, x2, y] : runs) {
-        const int32_t left = std::max(x1, within.left);
-        const int32_t right = std::min(x2, within.right - 1) + 1;
-        if (left >= right || y < within.top || y >= within.bottom) continue;
-        Fill(rows + static_cast<size_t>(y) * wordsPerRow + left, right - left, value);
+    for (const PixelRun& run : runs) {
+        const int32_t left = std::max(run.x1, within.left);
+        const int32_t right = std::min(run.x2, within.right - 1) + 1;
+        if (left >= right || run.y < within.top || run.y >= within.bottom) continue;
+        Fill(rows + static_cast<size_t>(run.y) * wordsPerRow + left, right - left, value);
     }
 }
 
