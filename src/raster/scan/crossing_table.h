@@ -35,7 +35,7 @@ public:
     CrossingTable(RowRange rows, size_t points)
         : firstRow_(rows.first),
           slotsPerRow_(FirstSlotsPerRow(points)),
-          counts_(static_cast<size_t>(rows.last - rows.first) + 1),
+          counts_(static_cast<size_t>(rows.last - rows.first) + 1 + 2 * kSpareRows),
           slots_(Allocate()) {}
 
     // The row is one of the band.
@@ -98,8 +98,11 @@ public:
 
 private:
     static constexpr size_t kShortRow = 16;
+    // An empty row before the band and one after it, where a column's place may stand before its first
+    // crossing and after its last.
+    static constexpr size_t kSpareRows = 1;
 
-    size_t IndexOf(int32_t row) const { return static_cast<size_t>(row - firstRow_); }
+    size_t IndexOf(int32_t row) const { return static_cast<size_t>(row - firstRow_) + kSpareRows; }
 
     std::unique_ptr<Crossing[]> Allocate() const {
         return std::make_unique_for_overwrite<Crossing[]>(counts_.size() * slotsPerRow_);
