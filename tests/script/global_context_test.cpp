@@ -67,6 +67,27 @@ TEST_F(Globals, ARunMayStartWhileAnotherWaits) {
               "25\t27\t[4044@6]");
 }
 
+// The global script's runner outlives each call, and its locals and parameters are the call's own all the
+// same: a call that failed, stopped, left early or ran out of statements leaves nothing for the next one.
+TEST(GlobalFunctions, StartWithFreshLocalsHoweverTheLastCallEnded) {
+    ScriptRig rig;
+    ASSERT_EQ(
+        rig.RunGlobal("PUBLIC FUNCTION Tally(n, t$, how%)\nDIM c%, s$\nc = c + n\ns = s + t\nt = t + \"!\"\n"
+                      "IF how = 1 THEN Tally = 1 / 0\nIF how = 2 THEN Leave()\n"
+                      "IF how = 3 THEN EXIT FUNCTION\nDO WHILE how = 4\nLOOP\n"
+                      "Tally = c * 100 + Len(s) * 10 + Len(t)\nEND FUNCTION"),
+        "");
+    // Each good call gives 2 * 100 + Len("xy") * 10 + Len("xy!").
+    const std::string good = "PRINT Tally(2, \"xy\", 0)";
+    EXPECT_EQ(rig.Run("PRINT Tally(7, \"abc\", 1)"), "[4044@global 6]");
+    EXPECT_EQ(rig.Run(good), "223");
+    EXPECT_EQ(rig.Run("PRINT Tally(7, \"abc\", 2)"), "[4001@1]");
+    EXPECT_EQ(rig.Run(good), "223");
+    EXPECT_EQ(rig.Run("PRINT Tally(7, \"abc\", 3); Tally(2, \"xy\", 0)"), "0223");
+    EXPECT_TRUE(rig.Run("PRINT Tally(7, \"abc\", 4)").starts_with("[405b@global "));
+    EXPECT_EQ(rig.Run(good + "; Tally(2, \"xy\", 0)"), "223223");
+}
+
 TEST(BrokenGlobals, GiveErrorsToTheScriptsThatUseThem) {
     ScriptRig rig;
     ASSERT_EQ(rig.RunGlobal("PUBLIC x\nPUBLIC FUNCTION f\nEND FUNCTION\n?"), "[4003@4]");

@@ -1,5 +1,6 @@
 // Plain fills of paths and ellipses.
 #include <cmath>
+#include <vector>
 
 #include "raster/device/drawing.h"
 #include "raster/device/mapping.h"
@@ -8,10 +9,16 @@
 
 void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule) {
     const DrawScope scope(*this);
-    PointPath mapped = PointPath::CopyOf(path);
-    if (scope.Transforming()) TransformPath(mapped, /*closed=*/true);
-    gkLPtoDPFixed(*this, mapped.points);
-    gkFillDevicePath(*this, mapped, ink, rule);
+    if (scope.Transforming()) {
+        PointPath transformed = PointPath::CopyOf(path);
+        TransformPath(transformed, /*closed=*/true);
+        gkLPtoDPFixed(*this, transformed.points);
+        return gkFillDevicePath(*this, transformed, ink, rule);
+    }
+    // The mapping moves the points and leaves the flags as they are.
+    std::vector<Point> mapped(path.points.begin(), path.points.end());
+    gkLPtoDPFixed(*this, mapped);
+    gkFillDevicePath(*this, {mapped, path.flags}, ink, rule);
 }
 
 void gkFillDevicePath(DeviceCONTEXT& device, PathView path, Ink ink, FillRule rule) {

@@ -5,9 +5,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 #include "raster/math/box.h"
 #include "raster/math/fixed.h"
+
+// floor(value / divisor) for a positive divisor. Most edges are short, or steep, and their quotients lie
+// within two of 0: those come from comparisons, which take a few cycles where a division of 64-bit
+// numbers takes tens on some processors.
+inline int64_t FloorDivNear(int64_t value, int64_t divisor) {
+    if (value < -2 * divisor || value >= 2 * divisor) return FloorDiv(value, divisor);
+    return int64_t{value >= divisor} - (value < 0) - (value < -divisor);
+}
 
 // floor((start + i * step) / divisor) for i = 0, 1, 2... without dividing again.
 class QuotientStepper {
@@ -30,14 +39,6 @@ public:
     }
 
 private:
-    // Most edges are short, or steep, and their quotients lie within two of 0: those come from
-    // comparisons, which take a few cycles where a division of 64-bit numbers takes tens on some
-    // processors.
-    static int64_t FloorDivNear(int64_t value, int64_t divisor) {
-        if (value < -2 * divisor || value >= 2 * divisor) return FloorDiv(value, divisor);
-        return int64_t{value >= divisor} - (value < 0) - (value < -divisor);
-    }
-
     int64_t value_ = 0;
     int64_t remainder_ = 0;
     int64_t wholeStep_ = 0;
@@ -74,6 +75,19 @@ public:
         if (isFirst) offsets = {0, steep_ ? 0 : offsets.last};
         if (isLast) offsets.last = columns_;
         return leftwards_ ? Place<true>(offsets) : Place<false>(offsets);
+    }
+
+    // Edges of up to this many rows, the most common in flattened curves, may be walked all at once.
+    static constexpr int32_t kMostShortRows = 6;
+
+    // The runs of all rows of an edge of 1..kMostShortRows rows, from the first: what Next gives row by
+    // row, with less to set up.
+    [[gnu::always_inline]] static void WalkShort(Point from, Point to, Point fromPixel, Point toPixel,
+                                                 std::span<RowSpan, kMostShortRows + 1> runs) {
+        const Solution walk = Solve(from, to, fromPixel);
+        const ShortEdge edge{fromPixel.x, to.x < from.x, std::abs(toPixel.y - fromPixel.y),
+                             std::abs(toPixel.x - fromPixel.x)};
+        return walk.steep ? edge.Walk<true>(walk, runs) : edge.Walk<false>(walk, runs);
     }
 
     // Calls visit(RowSpan) for each of the next rows, none of which is the edge's first or last.
@@ -125,7 +139,74 @@ private:
         return to < from ? -offset : offset;
     }
 
-    // Solves that walk for the row: the column of a steep edge, or where a shallow one enters the row.
+    struct Solution {
+        bool steep;
+        // floor((start + 4 dx (row - 1)) / 4 dy) is the column of a steep edge on a row, or where a
+        // shallow one enters it, counted from the start.
+        int64_t start;
+        int64_t dx, dy;
+    };
+
+    struct ShortEdge {
+        int32_t startColumn;
+        bool leftwards;
+        int32_t rows;
+        int64_t columns;
+
+        RowSpan Place(int64_t first, int64_t last) const {
+            return leftwards ? RowSpan{Wrap32(startColumn - last), Wrap32(startColumn - first)}
+                             : RowSpan{Wrap32(startColumn + first), Wrap32(startColumn + last)};
+        }
+
+        // The walk's place on the next row i is floor((start + 4 dx (i - 1)) / 4 dy), from row 1 on. A
+        // steep edge's first error lies between -4 dy and 6 dy + 1, so its start between 0 and 10 dy + 1
+        // and its place on row 1 in 0..2; after that it moves by at most one column a row.
+        template <bool kSteep>
+        [[gnu::always_inline]] void Walk(const Solution& walk,
+                                         std::span<RowSpan, kMostShortRows + 1> runs) const {
+            const int64_t divisor = 4 * walk.dy;
+            const int64_t step = 4 * walk.dx;
+            int64_t value = walk.start;
+            int64_t next =
+                kSteep ? int64_t{value >= divisor} + (value >= 2 * divisor) : FloorDiv(value, divisor);
+            int64_t remainder = kSteep ? value - next * divisor : 0;
+            const auto advance = [&] {
+                if constexpr (kSteep) {
+                    remainder += step;
+                    const bool carry = remainder >= divisor;
+                    remainder -= carry ? divisor : 0;
+                    next += carry;
+                } else {
+                    value += step;
+                    next = FloorDiv(value, divisor);
+                }
+            };
+            const auto enters = [&](int64_t row) {
+                return std::min(kSteep ? std::min(next, row) : std::max(next, row), columns);
+            };
+
+            runs[0] = Place(0, kSteep ? 0 : std::max<int64_t>(std::min(next - 1, columns), 0));
+            for (int32_t row = 1; row < rows; ++row) {
+                const int64_t first = enters(row);
+                advance();
+                runs[row] = Place(first, kSteep ? first : std::max(std::min(next - 1, columns), first));
+            }
+            runs[rows] = Place(enters(rows), columns);
+        }
+    };
+
+    [[gnu::always_inline]] static Solution Solve(Point from, Point to, Point fromPixel) {
+        const int64_t dx = std::abs(int64_t{to.x} - from.x);
+        const int64_t dy = std::abs(int64_t{to.y} - from.y);
+        const int64_t leadX = Lead(from.x, to.x, fromPixel.x);
+        const int64_t leadY = Lead(from.y, to.y, fromPixel.y);
+        const bool steep = dx <= dy;
+        return {
+            steep,
+            steep ? FirstError(dy, dx, leadY, leadX) + 4 * dy : 8 * dy - 1 - FirstError(dx, dy, leadX, leadY),
+            dx, dy};
+    }
+
     [[gnu::always_inline]] void gkEdgeSetup(Point from, Point to, Point fromPixel) {
         const int64_t dx = std::abs(int64_t{to.x} - from.x);
         const int64_t dy = std::abs(int64_t{to.y} - from.y);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -29,7 +30,9 @@ struct TracePosition {
 //                                                    outside the range, only the direction is of use
 //   CrossRows(int32_t row, int direction, walk)      one edge passes through rows of the range from
 //                                                    `row` on; walk(visit) calls visit(RowSpan) for each
-template <class Walker, class Sink>
+// With `kShortEdges`, edges of a few rows inside the range are walked at once, which pays where most
+// edges are that short, as those of flattened curves are.
+template <class Walker, class Sink, bool kShortEdges = false>
 class OutlineTracer {
 public:
     OutlineTracer(Point start, RowRange rows, Sink& sink) : rows_(rows), sink_(sink), point_(start) {
@@ -51,12 +54,18 @@ public:
         const int32_t row = PixelOf(to.y);
         const int32_t column = Walker::ColumnOf(to.x);
         const RowSpan end{column, column};
-        at_ = {row, column, row == at_.row ? at_.run.United(end) : WalkRows(to, row, end)};
+        at_ = {row, column, row == at_.row ? at_.run.United(end) : WalkEdge(to, row, end)};
         point_ = to;
     }
 
     void FollowQuadraticRun(std::span<const Point> run) {
-        ForEachQuadraticPiece(run, [this](const QuadraticCurve& piece) { Flatten(piece); });
+        // Every piece lies between the run's least and greatest y, so where no point of the run lies
+        // outside the rows, no piece needs to be asked.
+        if (std::ranges::none_of(run, [this](Point p) { return IsAbove(p) || IsBelow(p); })) {
+            ForEachQuadraticPiece(run, [this](const QuadraticCurve& piece) { Flatten<false>(piece); });
+        } else {
+            ForEachQuadraticPiece(run, [this](const QuadraticCurve& piece) { Flatten<true>(piece); });
+        }
     }
 
     void FollowCubic(const CubicCurve& curve) {
@@ -94,10 +103,38 @@ private:
         return lastStep == count ? edge.Next() : end;
     }
 
+    RowSpan WalkEdge(Point to, int32_t endRow, RowSpan end) {
+        if constexpr (kShortEdges) {
+            if (rows_.Contains(at_.row) && rows_.Contains(endRow) &&
+                std::abs(endRow - at_.row) <= Walker::kMostShortRows) {
+                return WalkShortEdge(to, endRow, end);
+            }
+        }
+        return WalkRows(to, endRow, end);
+    }
+
+    // An edge that lies wholly inside the rows and ends within a few of them.
+    RowSpan WalkShortEdge(Point to, int32_t endRow, RowSpan end) {
+        const int direction = endRow > at_.row ? 1 : -1;
+        auto& runs = shortRuns_;
+        Walker::WalkShort(point_, to, {at_.column, at_.row}, {end.x1, endRow}, runs);
+        at_.run = at_.run.United(runs[0]);
+        sink_.LeaveRow(at_, direction);
+        const int32_t rows = std::abs(endRow - at_.row);
+        if (rows > 1) {
+            sink_.CrossRows(Wrap32(int64_t{at_.row} + direction), direction, [&](auto visit) {
+                for (int32_t row = 1; row < rows; ++row) visit(runs[row]);
+            });
+        }
+        return runs[rows];
+    }
+
+    bool IsAbove(Point p) const { return PixelOf(p.y) + 1 < rows_.first; }
+    bool IsBelow(Point p) const { return PixelOf(p.y) - 1 > rows_.last; }
+
     bool IsOutside(std::span<const Point> curve) const {
-        const auto above = [this](Point p) { return PixelOf(p.y) + 1 < rows_.first; };
-        const auto below = [this](Point p) { return PixelOf(p.y) - 1 > rows_.last; };
-        return std::ranges::all_of(curve, above) || std::ranges::all_of(curve, below);
+        return std::ranges::all_of(curve, [this](Point p) { return IsAbove(p); }) ||
+               std::ranges::all_of(curve, [this](Point p) { return IsBelow(p); });
     }
 
     void FollowControlPoints(std::span<const Point> curve) {
@@ -108,14 +145,25 @@ private:
         return {Wrap32((int64_t{p.x} + q.x + bias) >> 1), Wrap32((int64_t{p.y} + q.y + bias) >> 1)};
     }
 
-    void Flatten(const QuadraticCurve& curve) {
-        const auto [start, control, end] = curve;
-        const Point middle = Between(Between(start, end, 1), control);
-        const bool flat = std::abs(int64_t{control.x} - middle.x) <= kFlatness &&
-                          std::abs(int64_t{control.y} - middle.y) <= kFlatness;
-        if (flat || IsOutside(curve)) return FollowControlPoints(curve);
-        Flatten(QuadraticCurve{start, Between(start, control), middle});
-        Flatten(QuadraticCurve{middle, Between(control, end), end});
+    // Halves the curve until each piece is flat, and follows the pieces from its start to its end.
+    template <bool kMayLeaveRows>
+    void Flatten(QuadraticCurve curve) {
+        std::array<QuadraticCurve, kMostHalvings>& secondHalves = secondHalves_;
+        size_t pending = 0;
+        while (true) {
+            const auto [start, control, end] = curve;
+            const Point middle = Between(Between(start, end, 1), control);
+            const bool flat = std::abs(int64_t{control.x} - middle.x) <= kFlatness &&
+                              std::abs(int64_t{control.y} - middle.y) <= kFlatness;
+            if (flat || (kMayLeaveRows && IsOutside(curve))) {
+                FollowControlPoints(curve);
+                if (pending == 0) return;
+                curve = secondHalves[--pending];
+            } else {
+                secondHalves[pending++] = {middle, Between(control, end), end};
+                curve = {start, Between(start, control), middle};
+            }
+        }
     }
 
     void Flatten(const CubicCurve& curve) {
@@ -132,8 +180,19 @@ private:
         Flatten(CubicCurve{middle, p123, p23, p3});
     }
 
+    // A halving leaves a quarter of the control point's distance from the midpoint, and rounding adds
+    // less than 1: from 2^32, fourteen halvings come within a quarter pixel.
+    static constexpr size_t kMostHalvings = 16;
+    static constexpr size_t kShortRowsHeld = [] {
+        if constexpr (kShortEdges) return Walker::kMostShortRows + 1;
+        return 0;
+    }();
+
     RowRange rows_;
     Sink& sink_;
     Point point_;
     TracePosition at_;
+    // Kept here rather than in the functions that fill them, so that they are not cleared each time.
+    std::array<QuadraticCurve, kMostHalvings> secondHalves_;  // Of the quadratic piece being flattened.
+    std::array<RowSpan, kShortRowsHeld> shortRuns_;           // Of the short edge being walked.
 };

@@ -1,8 +1,10 @@
 #include "raster/scan/scan_converter.h"
 
 #include <optional>
+#include <type_traits>
 
 #include "raster/scan/crossing_table.h"
+#include "raster/scan/paired_rows.h"
 #include "raster/scan/span_batch.h"
 
 namespace {
@@ -84,17 +86,41 @@ int DirectionOfLeftmostEdge(PathView path) {
     return leftmost ? leftmost->direction : kDown;
 }
 
+// Whether a path is one sub-path whose points go down once and up once, in y, on their way round: then
+// its outline most likely crosses no row more than twice (curves keep to their control points, but the
+// rounding of their pieces may still stray).
+bool IsMonotoneLoop(PathView path) {
+    const std::span<const Point> points = path.points;
+    if (points.size() < 3) return false;
+    int turns = 0;
+    int first = 0;
+    int previous = 0;
+    int32_t from = points.back().y;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i != 0 && path.Flag(i) == kPathMove) return false;
+        const int32_t to = points[i].y;
+        const int direction = (to > from) - (to < from);
+        from = to;
+        if (direction == 0) continue;
+        if (first == 0) first = direction;
+        turns += previous != 0 && direction != previous;
+        if (turns > 2) return false;
+        previous = direction;
+    }
+    // The way round closes where it began.
+    return turns + (previous != first) <= 2;
+}
+
 // Turns the runs of one closed sub-path into crossings. The row that it starts on is complete only when
 // the sub-path comes back to it.
-template <class Rule>
+template <class Rule, class Table>
 class CrossingRecorder {
 public:
-    CrossingRecorder(CrossingTable& table, RowRange rows, Rule rule)
-        : table_(table), rows_(rows), rule_(rule) {}
+    CrossingRecorder(Table& table, RowRange rows, Rule rule) : table_(table), rows_(rows), rule_(rule) {}
 
     template <class Walk>
     void CrossRows(int32_t row, int direction, Walk walk) {
-        CrossingTable::Column column = table_.ColumnFrom(row, direction);
+        typename Table::Column column = table_.ColumnFrom(row, direction);
         walk([&](RowSpan run) { column.Add(rule_.Of(run, direction)); });
     }
 
@@ -122,7 +148,7 @@ private:
         if (otherDirection != direction) table_.Add(at.row, rule_.OfTurn(at.run, at.column, otherDirection));
     }
 
-    CrossingTable& table_;
+    Table& table_;
     RowRange rows_;
     Rule rule_;
     RowSpan firstRun_;
@@ -130,17 +156,38 @@ private:
     int previousDirection_ = 0;
 };
 
-// An Output has Add(row, RowSpan) and FinishRow().
-template <class Walker, class Rule, class Output>
-void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
-    CrossingTable table(band, path.Size());
+template <class Walker, class Rule, class Table>
+void RecordCrossings(RowRange band, PathView path, Rule rule, Table& table) {
     ForEachSubPath(path, [&](PathView subPath) {
         CrossingRecorder recorder(table, band, rule);
-        OutlineTracer<Walker, CrossingRecorder<Rule>> tracer(subPath.points[0], band, recorder);
+        // An outline that crosses each row at most twice is mostly a convex curve.
+        constexpr bool kShortEdges = std::is_same_v<Table, PairedRows> && std::is_same_v<Walker, EdgeWalker>;
+        OutlineTracer<Walker, CrossingRecorder<Rule, Table>, kShortEdges> tracer(subPath.points[0], band,
+                                                                                 recorder);
         ForEachSegment(subPath, [&](const PathSegment& segment) { tracer.Follow(segment); });
         tracer.LineTo(subPath.points[0]);
         recorder.Close(tracer.Position());
     });
+}
+
+// True when no row of the band was crossed more than twice, and its spans have been given.
+template <class Walker, class Output>
+bool ScanPairedRows(RowRange band, PathView path, Output& output) {
+    PairedRows table(band);
+    RecordCrossings<Walker>(band, path, AlternateRule{}, table);
+    if (table.Overflowed()) return false;
+    for (int64_t row = band.first; row <= band.last; ++row) {
+        if (const RowSpan span = table.SpanOf(Wrap32(row)); !span.Empty()) output.Add(Wrap32(row), span);
+        output.FinishRow();
+    }
+    return true;
+}
+
+// An Output has Add(row, RowSpan) and FinishRow().
+template <class Walker, class Rule, class Output>
+void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
+    CrossingTable table(band, path.Size());
+    RecordCrossings<Walker>(band, path, rule, table);
     for (int64_t row = band.first; row <= band.last; ++row) {
         Rule::ToSpans(table.SortedRow(Wrap32(row)), [&](RowSpan span) { output.Add(Wrap32(row), span); });
         output.FinishRow();
@@ -150,8 +197,10 @@ void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
 template <class Walker, class Output>
 void Scan(RowRange rows, PathView path, FillRule rule, Output output) {
     const int64_t bandRows = 1 + kBandBudget / (1 + std::ssize(path.points));
+    const bool paired = rule == FillRule::Alternate && IsMonotoneLoop(path);
     for (int64_t first = rows.first; first <= rows.last; first += bandRows) {
         const RowRange band{Wrap32(first), Wrap32(std::min<int64_t>(first + bandRows - 1, rows.last))};
+        if (paired && ScanPairedRows<Walker>(band, path, output)) continue;
         if (rule == FillRule::Alternate) {
             ScanBand<Walker>(band, path, AlternateRule{}, output);
         } else {

@@ -1,5 +1,6 @@
 // Ellipses and arcs: their fill, their solid and dashed outlines, and the marks at their ends.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "raster/device/drawing.h"
@@ -43,9 +44,14 @@ struct PlacedEllipse {
 };
 
 void FillWhole(const PlacedEllipse& ellipse, Ink ink) {
+    // The points are the control points of one closed quadratic spline.
+    static constexpr auto kSplineFlags = [] {
+        std::array<uint8_t, kMostSplinePoints> flags;
+        flags.fill(kPathQuad);
+        return flags;
+    }();
     const std::vector<Point> points = ellipse.Spline({}, ellipse.device.curveScale);
-    const std::vector<uint8_t> flags(points.size(), kPathQuad);
-    ellipse.device.FillPath({points, flags}, ink, FillRule::Alternate);
+    ellipse.device.FillPath({points, std::span(kSplineFlags).first(points.size())}, ink, FillRule::Alternate);
 }
 
 void DrawWideArc(const PlacedEllipse& ellipse, ArcAngles angles, const Pen& pen) {

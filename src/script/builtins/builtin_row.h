@@ -7,13 +7,13 @@
 //     BuiltinRow<GotoNamedPage>(44, "GotoNamedPage"),
 //
 //     parameter                              result
-//     int32_t, bool       INTEGER            int32_t, bool  INTEGER
-//     double              DOUBLE             void           INTEGER 0
-//     const std::string&  STRING             int8_t         BYTE
-//     std::string_view    STRING             double         DOUBLE
-//     const VALUE&        ANY                std::string    STRING
-//     const VarReference& BYREF ANY
-//     IntegerReference    BYREF INTEGER
+//     int32_t, bool       INTEGER            int32_t, bool     INTEGER
+//     double              DOUBLE             void              INTEGER 0
+//     const std::string&  STRING             int8_t            BYTE
+//     std::string_view    STRING             double            DOUBLE
+//     const VALUE&        ANY                std::string       STRING
+//     const VarReference& BYREF ANY          std::string_view  STRING of bytes that outlive the call,
+//     IntegerReference    BYREF INTEGER                        such as a piece of a string argument
 //
 // A handler may also ask for `BuiltinHost&` and `const ScriptTypeScope&`, of which scripts see nothing.
 // It ends the run with FailScript(status) or StopScript().
@@ -71,12 +71,18 @@ constexpr std::optional<ParamType> ParameterOf() {
     return std::nullopt;
 }
 
+// An argument that the handler takes by value. It has been converted to the parameter's type already.
+inline const VALUE& ValueOf(const VarReference& argument) {
+    const VALUE* const plain = argument.Plain();
+    return plain ? *plain : argument.Value();
+}
+
 template <class T>
 decltype(auto) ArgumentAs(const BuiltinCall& call, size_t index) {
     // clang-format off
-    if constexpr (OneOf<T, int32_t, bool>) return static_cast<T>(call.arguments[index].reference.Value().Integer());
-    else if constexpr (OneOf<T, double>) return call.arguments[index].reference.Value().Double();
-    else if constexpr (OneOf<T, std::string, std::string_view>) return call.arguments[index].reference.Value().Bytes();
+    if constexpr (OneOf<T, int32_t, bool>) return static_cast<T>(ValueOf(call.arguments[index].reference).Integer());
+    else if constexpr (OneOf<T, double>) return ValueOf(call.arguments[index].reference).Double();
+    else if constexpr (OneOf<T, std::string, std::string_view>) return ValueOf(call.arguments[index].reference).Bytes();
     else if constexpr (OneOf<T, VALUE>) return call.arguments[index].reference.Value();
     else if constexpr (OneOf<T, VarReference>) return (call.arguments[index].reference);
     else if constexpr (OneOf<T, IntegerReference>) return IntegerReference(call.arguments[index].reference);
@@ -85,11 +91,11 @@ decltype(auto) ArgumentAs(const BuiltinCall& call, size_t index) {
     // clang-format on
 }
 
-template <OneOf<void, int32_t, bool, int8_t, double, std::string> T>
-constexpr ScriptType kResultOf = OneOf<T, std::string> ? ScriptType::String
-                                 : OneOf<T, double>    ? ScriptType::Double
-                                 : OneOf<T, int8_t>    ? ScriptType::Byte
-                                                       : ScriptType::Integer;
+template <OneOf<void, int32_t, bool, int8_t, double, std::string, std::string_view> T>
+constexpr ScriptType kResultOf = OneOf<T, std::string, std::string_view> ? ScriptType::String
+                                 : OneOf<T, double>                      ? ScriptType::Double
+                                 : OneOf<T, int8_t>                      ? ScriptType::Byte
+                                                                         : ScriptType::Integer;
 
 template <auto kHandler, class Result, class... Parameters>
 struct Adapter {
@@ -115,6 +121,8 @@ struct Adapter {
             return {};
         } else if constexpr (std::is_integral_v<Result>) {
             return VALUE(int32_t{Invoke(call, kAll)}, kResultOf<Result>);
+        } else if constexpr (std::is_same_v<Result, std::string_view>) {
+            return VALUE::StringOf(Invoke(call, kAll));
         } else {
             return VALUE(Invoke(call, kAll));
         }

@@ -1,6 +1,8 @@
-// The string built-ins. Lengths and positions count bytes, and positions count from 1.
+// The string built-ins. Lengths and positions count bytes, and positions count from 1. A result that is a
+// piece of an argument is handed back as a view of it, and copied once, into the result.
 
 #include <algorithm>
+#include <array>
 
 #include "platform/text/gbk.h"
 #include "script/builtins/families.h"
@@ -49,19 +51,27 @@ string StrConv(const string& text, int32_t conversion) {
     return text;
 }
 
-string Chr(int32_t byte) {
-    return string(byte >= 1 && byte <= UINT8_MAX ? 1 : 0, static_cast<char>(byte));
+// Every byte, each of which is a result of Chr.
+constexpr auto kEveryByte = [] {
+    std::array<char, UINT8_MAX + 1> bytes{};
+    for (size_t byte = 0; byte < bytes.size(); ++byte) bytes[byte] = static_cast<char>(byte);
+    return bytes;
+}();
+
+string_view Chr(int32_t byte) {
+    if (byte < 1 || byte > UINT8_MAX) return {};
+    return {&kEveryByte[byte], 1};
 }
 
-string LTrim(string_view text) {
-    return string(text.substr(std::min(text.find_first_not_of(' '), text.size())));
+string_view LTrim(string_view text) {
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
-string RTrim(string_view text) {
-    return string(text.substr(0, text.find_last_not_of(' ') + 1));
+string_view RTrim(string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-string Trim(string_view text) {
+string_view Trim(string_view text) {
     return LTrim(RTrim(text));
 }
 
@@ -80,17 +90,17 @@ int32_t Asc(string_view text) {
     return text.empty() ? 0 : static_cast<int8_t>(text.front());
 }
 
-string Left(string_view text, int32_t count) {
-    return string(text.substr(0, CountOf(count)));
+string_view Left(string_view text, int32_t count) {
+    return text.substr(0, CountOf(count));
 }
 
-string Right(string_view text, int32_t count) {
-    return string(text.substr(text.size() - std::min(CountOf(count), text.size())));
+string_view Right(string_view text, int32_t count) {
+    return text.substr(text.size() - std::min(CountOf(count), text.size()));
 }
 
-string Mid(string_view text, int32_t start, int32_t count) {
+string_view Mid(string_view text, int32_t start, int32_t count) {
     if (start < 1 || CountOf(start) > text.size()) return {};
-    return string(text.substr(start - 1, CountOf(count)));
+    return text.substr(start - 1, CountOf(count));
 }
 
 int32_t Len(string_view text) {
@@ -107,10 +117,10 @@ int32_t LineCount(string_view text) {
     return count;
 }
 
-string GetLine(string_view text, int32_t number) {
+string_view GetLine(string_view text, int32_t number) {
     if (number < 1) return {};
     while (--number > 0 && !text.empty()) scriptReadLine(text);
-    return string(scriptReadLine(text));
+    return scriptReadLine(text);
 }
 
 }  // namespace

@@ -19,25 +19,6 @@ bool Holds(T left, T right, ScriptToken comparison) {
 
 }  // namespace
 
-namespace {
-
-// As ConvertType to INTEGER does it, without changing the value.
-int32_t AsInteger(const VALUE& number) {
-    if (number.IsInteger()) return number.Integer();
-    if (!number.IsDouble()) FailScript(ScriptStatus::TypeMismatch);
-    return scriptWrapToInt(number.Double());
-}
-
-}  // namespace
-
-void scriptDivideIntegers(VALUE& left, const VALUE& right, ScriptToken operation) {
-    // In 64 bits, the lowest INTEGER can be divided by -1 like any other.
-    const int64_t dividend = AsInteger(left);
-    const int64_t divisor = AsInteger(right);
-    if (divisor == 0) FailScript(ScriptStatus::DivisionByZero);
-    left.SetInteger(Wrap32(operation == ScriptToken::Mod ? dividend % divisor : dividend / divisor));
-}
-
 void scriptCombineBits(VALUE& left, const VALUE& right, ScriptToken operation) {
     if (!right.IsNumber()) FailScript(ScriptStatus::ConditionNotNumber);
     left.ConvertType({ScriptType::Integer});

@@ -36,8 +36,21 @@ inline void scriptDivide(VALUE& left, const VALUE& right) {
     });
 }
 
+// As ConvertType to INTEGER does it, without changing the value.
+inline int32_t scriptAsInteger(const VALUE& number) {
+    if (number.IsInteger()) return number.Integer();
+    if (!number.IsDouble()) FailScript(ScriptStatus::TypeMismatch);
+    return scriptWrapToInt(number.Double());
+}
+
 // For \ and MOD, which make INTEGERs of both operands first.
-void scriptDivideIntegers(VALUE& left, const VALUE& right, ScriptToken operation);
+inline void scriptDivideIntegers(VALUE& left, const VALUE& right, ScriptToken operation) {
+    // In 64 bits, the lowest INTEGER can be divided by -1 like any other.
+    const int64_t dividend = scriptAsInteger(left);
+    const int64_t divisor = scriptAsInteger(right);
+    if (divisor == 0) FailScript(ScriptStatus::DivisionByZero);
+    left.SetInteger(Wrap32(operation == ScriptToken::Mod ? dividend % divisor : dividend / divisor));
+}
 
 // For AND, OR and XOR, whose left operand is known to be a number.
 void scriptCombineBits(VALUE& left, const VALUE& right, ScriptToken operation);

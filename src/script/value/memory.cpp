@@ -8,7 +8,6 @@ void SetScriptMemoryLimit(size_t bytes) {
     allowance.limit = bytes;
 }
 
-void RequireScriptMemory(size_t bytes) {
-    if (bytes > allowance.limit || allowance.used > allowance.limit - bytes)
-        FailScript(ScriptStatus::OutOfMemory);
+void script_memory::FailOutOfMemory() {
+    FailScript(ScriptStatus::OutOfMemory);
 }

@@ -8,9 +8,6 @@ constexpr size_t kDefaultScriptMemory = size_t{1} << 30;
 
 void SetScriptMemoryLimit(size_t bytes);
 
-// Fails the script unless `bytes` more would fit. Call it before building something large.
-void RequireScriptMemory(size_t bytes);
-
 namespace script_memory {
 
 // Every string that a script makes is charged, so the count is kept where the charges can reach it at once.
@@ -20,7 +17,17 @@ struct Allowance {
 };
 inline constinit Allowance allowance;
 
+[[noreturn]] void FailOutOfMemory();
+
 }  // namespace script_memory
+
+// Fails the script unless `bytes` more would fit. Call it before building something large.
+inline void RequireScriptMemory(size_t bytes) {
+    using script_memory::allowance;
+    // Put so that neither side can wrap around.
+    if (bytes > allowance.limit || allowance.used > allowance.limit - bytes) [[unlikely]]
+        script_memory::FailOutOfMemory();
+}
 
 // A share of the allowance, given back with the object.
 class ScriptMemoryCharge {

@@ -1,6 +1,6 @@
 #include "script/value/value.h"
 
-#include <algorithm>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -45,20 +45,19 @@ constinit BlockCache blockCache;
 
 }  // namespace
 
-struct VALUE::TextBlock {
-    explicit TextBlock(std::string&& text)
-        : charge(sizeof(TextBlock) + text.size()), bytes(std::move(text)) {}
+VALUE::TextBlock::TextBlock(std::string&& text)
+    : charge(sizeof(TextBlock) + text.size()), bytes(std::move(text)) {}
 
-    static void* operator new(size_t) {
-        static_assert(sizeof(TextBlock) <= BlockCache::kBlockSize);
-        return blockCache.Take();
-    }
-    static void operator delete(void* block) { blockCache.Give(block); }
+VALUE::TextBlock::TextBlock(std::string_view text) : charge(sizeof(TextBlock) + text.size()), bytes(text) {}
 
-    ScriptMemoryCharge charge;
-    std::string bytes;
-    size_t owners = 1;
-};
+void* VALUE::TextBlock::operator new(size_t) {
+    static_assert(sizeof(TextBlock) <= BlockCache::kBlockSize);
+    return blockCache.Take();
+}
+
+void VALUE::TextBlock::operator delete(void* block) {
+    blockCache.Give(block);
+}
 
 struct VALUE::StructBlock {
     explicit StructBlock(std::vector<VarVALUE> list)
@@ -69,13 +68,26 @@ struct VALUE::StructBlock {
     size_t owners = 1;
 };
 
+const std::string VALUE::kNoBytes;
+
 namespace {
 
-const std::string kNoBytes;
+// The bytes up to the first NUL. Most texts are short, and looking at each byte of those costs less than
+// calling a search.
+[[gnu::always_inline]] inline std::string_view BeforeNul(std::string_view bytes) {
+    constexpr size_t kShort = 16;
+    if (bytes.size() <= kShort) {
+        size_t length = 0;
+        while (length < bytes.size() && bytes[length] != '\0') ++length;
+        return {bytes.data(), length};
+    }
+    const void* const nul = std::memchr(bytes.data(), '\0', bytes.size());
+    return {bytes.data(),
+            nul ? static_cast<size_t>(static_cast<const char*>(nul) - bytes.data()) : bytes.size()};
+}
 
-// Most texts are short, and looking at each byte costs less than calling a search.
 void CutAtNul(std::string& text) {
-    text.resize(std::find(text.begin(), text.end(), '\0') - text.begin());
+    text.resize(BeforeNul(text).size());
 }
 
 }  // namespace
@@ -83,6 +95,12 @@ void CutAtNul(std::string& text) {
 VALUE::VALUE(std::string text) : payload_{.text = nullptr}, type_(ScriptType::String) {
     CutAtNul(text);
     if (!text.empty()) payload_.text = new TextBlock(std::move(text));
+}
+
+VALUE VALUE::StringOf(std::string_view bytes) {
+    const std::string_view text = BeforeNul(bytes);
+    if (text.empty()) return Zero(ScriptType::String);
+    return {Payload{.text = new TextBlock(text)}, ScriptType::String};
 }
 
 VALUE VALUE::FixedString(std::string_view bytes, size_t length) {
@@ -96,21 +114,16 @@ VALUE VALUE::Struct(ScriptType type, std::vector<VarVALUE> components) {
     return {Payload{.components = new StructBlock(std::move(components))}, type};
 }
 
-// The payload is still the source's.
-void VALUE::CopyValue() {
-    if (IsStruct()) {
-        payload_.components = new StructBlock(payload_.components->components);
-    } else if (payload_.text) {
-        ++payload_.text->owners;
-    }
+void VALUE::CopyStruct() {
+    payload_.components = new StructBlock(payload_.components->components);
 }
 
-void VALUE::KillValue(Payload payload, ScriptType type) noexcept {
-    if (IsStructType(type)) {
-        if (--payload.components->owners == 0) delete payload.components;
-    } else if (payload.text && --payload.text->owners == 0) {
-        delete payload.text;
-    }
+void VALUE::DeleteText(TextBlock* text) noexcept {
+    delete text;
+}
+
+void VALUE::KillStruct(StructBlock* components) noexcept {
+    if (--components->owners == 0) delete components;
 }
 
 VALUE VALUE::Share() const {
@@ -118,13 +131,9 @@ VALUE VALUE::Share() const {
     return {payload_, type_};
 }
 
-const std::string& VALUE::Bytes() const {
-    return payload_.text ? payload_.text->bytes : kNoBytes;
-}
-
-std::string_view VALUE::Text() const {
+std::string_view VALUE::FixedText() const {
     const std::string_view bytes = Bytes();
-    return type_ == ScriptType::FixedString ? bytes.substr(0, bytes.find('\0')) : bytes;
+    return bytes.substr(0, bytes.find('\0'));
 }
 
 std::span<VarVALUE> VALUE::Components() {
@@ -136,13 +145,19 @@ std::span<const VarVALUE> VALUE::Components() const {
 }
 
 void VALUE::Append(std::string_view tail) {
+    if (type_ == ScriptType::String && payload_.text && payload_.text->owners == 1) {
+        TextBlock& block = *payload_.text;
+        block.charge.Resize(sizeof(TextBlock) + block.bytes.size() + tail.size());
+        block.bytes.append(tail);
+    } else {
+        AppendToCopy(tail);
+    }
+}
+
+// Kept apart, so that growing a string in place need not prepare for this.
+void VALUE::AppendToCopy(std::string_view tail) {
     const std::string_view head = Text();
     const size_t length = head.size() + tail.size();
-    if (type_ == ScriptType::String && payload_.text && payload_.text->owners == 1) {
-        payload_.text->charge.Resize(sizeof(TextBlock) + length);
-        payload_.text->bytes += tail;
-        return;
-    }
     RequireScriptMemory(length);
     std::string joined;
     joined.reserve(length);

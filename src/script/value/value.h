@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "script/value/memory.h"
 #include "script/value/types.h"
 
 class VarVALUE;
@@ -23,6 +24,8 @@ public:
         : payload_{.number = number}, type_(type) {}
     // A STRING; it ends at the first NUL.
     explicit VALUE(std::string text);
+    // The same, of a copy of the bytes.
+    static VALUE StringOf(std::string_view bytes);
 
     // A STRING * length: the bytes, cut or filled up with NULs.
     static VALUE FixedString(std::string_view bytes, size_t length);
@@ -41,7 +44,7 @@ public:
         return *this;
     }
     ~VALUE() {
-        if (OnHeap()) KillValue(payload_, type_);
+        if (OnHeap()) KillValue();
     }
 
     ScriptType Type() const { return type_; }
@@ -55,8 +58,12 @@ public:
     int32_t Integer() const { return static_cast<int32_t>(payload_.integer); }
     double Double() const { return payload_.number; }
     double Number() const { return IsInteger() ? Integer() : Double(); }
-    std::string_view Text() const;     // Of either kind of string, up to the first NUL.
-    const std::string& Bytes() const;  // The same for a STRING; all n bytes of a STRING * n.
+    // Of either kind of string, up to the first NUL.
+    std::string_view Text() const {
+        return type_ == ScriptType::FixedString ? FixedText() : std::string_view(Bytes());
+    }
+    // The same for a STRING; all n bytes of a STRING * n.
+    const std::string& Bytes() const { return payload_.text ? payload_.text->bytes : kNoBytes; }
     std::span<VarVALUE> Components();
     std::span<const VarVALUE> Components() const;
 
@@ -102,8 +109,20 @@ public:
     VALUE Share() const;
 
 private:
-    struct TextBlock;
+    // The bytes of a string, shared by its copies.
+    struct TextBlock {
+        explicit TextBlock(std::string&& text);
+        explicit TextBlock(std::string_view text);
+        static void* operator new(size_t);
+        static void operator delete(void* block);
+
+        ScriptMemoryCharge charge;
+        std::string bytes;
+        size_t owners = 1;
+    };
     struct StructBlock;
+
+    static const std::string kNoBytes;
     union Payload {
         int64_t integer = 0;  // Holds 32 bits. Filling the whole word keeps copies of it quick.
         double number;
@@ -113,9 +132,22 @@ private:
 
     VALUE(Payload payload, ScriptType type) : payload_(payload), type_(type) {}
 
+    // Numbers are the commonest values, and for them each of these is a single test. The payload of a copy
+    // is still its source's.
     bool OnHeap() const { return type_ >= ScriptType::String; }
-    void CopyValue();
-    static void KillValue(Payload payload, ScriptType type) noexcept;
+    void CopyValue() {
+        if (IsStruct()) return CopyStruct();
+        if (payload_.text) ++payload_.text->owners;
+    }
+    void KillValue() noexcept {
+        if (IsStruct()) return KillStruct(payload_.components);
+        if (payload_.text && --payload_.text->owners == 0) DeleteText(payload_.text);
+    }
+    std::string_view FixedText() const;
+    void CopyStruct();
+    static void DeleteText(TextBlock* text) noexcept;
+    static void KillStruct(StructBlock* components) noexcept;
+    [[gnu::noinline]] void AppendToCopy(std::string_view tail);
     void ConvertToOtherType(DeclaredType to);
     void AssignConverted(VALUE&& source);
 

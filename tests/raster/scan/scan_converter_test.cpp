@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <random>
@@ -113,6 +114,30 @@ TEST(EdgeWalker, GivesThePixelsOfAStepByStepWalkFromAnyRow) {
     }
 }
 
+TEST(EdgeWalker, WalksAShortEdgeAtOnceAsItDoesRowByRow) {
+    std::mt19937 random(2);
+    std::uniform_int_distribution<int32_t> coordinate(-3000, 3000);
+    std::uniform_int_distribution<int32_t> rise(-EdgeWalker::kMostShortRows * 256,
+                                                EdgeWalker::kMostShortRows * 256);
+    for (int round = 0; round < 20000; ++round) {
+        const Point from{coordinate(random), coordinate(random)};
+        const Point to{round % 2 ? coordinate(random) : from.x + rise(random) / 4, from.y + rise(random)};
+        const int rows = std::abs(PixelOf(to.y) - PixelOf(from.y));
+        if (rows == 0 || rows > EdgeWalker::kMostShortRows) continue;
+        std::array<RowSpan, EdgeWalker::kMostShortRows + 1> runs;
+        EdgeWalker::WalkShort(from, to, PixelOf(from), PixelOf(to), runs);
+        EdgeWalker walker(from, to, 0);
+        const auto everyPixel = WalkEveryPixel(from, to);
+        for (int row = 0; row <= rows; ++row) {
+            ASSERT_EQ(runs[row], walker.Next()) << round << " row " << row;
+            const int32_t y = PixelOf(from.y) + (to.y < from.y ? -row : row);
+            if (row + 1 < rows) {
+                ASSERT_EQ(runs[row], everyPixel.at(y)) << round << " row " << row;
+            }
+        }
+    }
+}
+
 TEST(CrossingTable, RowsOfAnyLengthComeOutSorted) {
     constexpr int32_t kRows = 40;
     std::mt19937 random(3);
@@ -218,6 +243,29 @@ TEST(FillPath, CurvesCutShortByTheEndOfThePathAreLines) {
         MemoryDevice device({8, 8});
         device.FillPath({triangle, flags}, kBlack, FillRule::Alternate);
         EXPECT_EQ(device.Picture(), expected.Picture());
+    }
+}
+
+TEST(FillPath, AnOutlineThatGoesDownOnceAndUpOnceMayStillCrossARowFourTimes) {
+    // A box of columns 0..20 whose bottom edge lies at y = -129, a 256th of a pixel above row 0: two
+    // flat cubics with a straight piece between them. The thirds that a cubic is cut into round
+    // towards zero, so the middle of each curve dips into row 0, while the straight piece stays above.
+    // Row 0 is crossed four times, and what lies under the straight piece is outside.
+    const Points points{{0, -1280},   {5120, -1280}, {5120, -129}, {4500, -129}, {3900, -129},
+                        {3328, -129}, {1792, -129},  {1200, -129}, {600, -129},  {0, -129}};
+    const std::vector<uint8_t> flags{kPathMove,  kPathLine, kPathLine,  kPathCubic, kPathCubic,
+                                     kPathCubic, kPathLine, kPathCubic, kPathCubic, kPathCubic};
+    constexpr RowSpan kUnderTheStraightPiece{PixelOf(1792) + 1, PixelOf(3328) - 1};
+    for (FillRule rule : kRules) {
+        const SpanRows rows = gkScanConvertPath(-6, 1, {points, flags}, rule);
+        for (int32_t row = -5; row <= -1; ++row) {
+            ASSERT_FALSE(rows.Row(row).empty()) << row;
+            EXPECT_EQ(rows.Row(row).front().x1, 0) << row;
+            EXPECT_EQ(rows.Row(row).back().x2, 20) << row;
+        }
+        EXPECT_EQ(rows.Row(0).size(), 2u);
+        for (RowSpan span : rows.Row(0)) EXPECT_TRUE(span.Intersected(kUnderTheStraightPiece).Empty());
+        EXPECT_TRUE(rows.Row(1).empty());
     }
 }
 

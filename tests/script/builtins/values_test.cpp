@@ -68,6 +68,9 @@ TEST(Strings, CutAndConvert) {
          "ab\tabc\t\tbc\tabc"},
         {R"(Mid("abc", 2, 1), Mid("abc", 3, 9), Mid("abc", 0, 2), Mid("abc", 4, 1), Mid("abc", 1, 0))",
          "b\tc\t\t\t"},
+        {R"(Len(Mid(Space(20) + "ab", 2, 30)); Right(Space(20) + "ab", 21) = Space(19) + "ab"; )"
+         R"(Len(Left(Repeat(30, "z"), 25)); Len(Trim(Space(20) + "ab" + Space(20))))",
+         "211252"},
         {"LTrim(\" \ta \"); \"|\"; RTrim(\" a\t \"); \"|\"; Trim(\" a \"); Trim(\"  \")", "\ta | a\t|a"},
         {R"(Repeat(3, "xy"); Repeat(2, ""); Repeat(-1, "x"); Space(2); Len(Space(0)))", "xxx  0"},
         {R"(Chr(65); Chr(0); Chr(321), Asc("A"), Asc(""), Asc(Chr(214)))", "A\t65\t0\t-42"},

@@ -144,6 +144,10 @@ TEST(Expressions, AppendingToAStringChangesNothingElse) {
         {
             {"b$ = a\na = a + \"z\"\nb = b + b + b\nPRINT a, b", "xyz\txyxyxy"},
             {"FUNCTION f AS STRING\nf = a\na = \"?\"\nEND FUNCTION\na = a + \"-\" + f()\nPRINT a", "xy-xy"},
+            // Pieces cut from the very string that is assigned, or that grows, and from one it shares.
+            {"a = Space(17) + a\nb$ = a\na = Mid(a, 2, 30)\na = a + Mid(a, 17, 2) + Right(a, 3)\n"
+             "PRINT Len(a); Trim(a); Len(b); Trim(b)",
+             "23xyxy xy19xy"},
             {"a = a + 1", "[4012@2]"},
             {"a = a + \"z\" = \"xyz\"", "[4012@2]"},
         },
