@@ -70,6 +70,8 @@ void ScriptInterpreter::ExecEndIf() {
 // FOR variable = start TO limit [STEP step]
 void ScriptInterpreter::ExecFor() {
     const CodePosition exit = TakeOperand();
+    CODE next;
+    VALUE* const plain = PlainVariableAt(pc_, next);
     VarReference variable = GetVarAddress();
     if (variable.IsArray()) FailScript(ScriptStatus::Syntax);
     if (!IsNumberType(variable.Type())) FailScript(ScriptStatus::TypeMismatch);
@@ -83,7 +85,7 @@ void ScriptInterpreter::ExecFor() {
     variable.Store(start);
     if (!WithinLimit(start, limit, step)) return LeaveLoop(exit, ScriptStatus::ForWithoutNext);
     if (fors_.size() == kMaxOpenLoops) FailScript(ScriptStatus::ForTooDeep);
-    fors_.push_back({std::move(variable), limit, step, pc_, exit, ifs_.size()});
+    fors_.push_back({std::move(variable), plain, limit, step, pc_, exit, ifs_.size()});
 }
 
 // Whatever goes wrong in a FOR's expressions counts as a syntax error of the FOR.
@@ -103,7 +105,7 @@ double ScriptInterpreter::EvalForPart(ScriptToken before) {
 void ScriptInterpreter::ExecNext() {
     if (fors_.size() == frame_->forDepth) FailScript(ScriptStatus::NextWithoutFor);
     const ForENTRY& loop = fors_.back();
-    VALUE& variable = loop.variable.Value();
+    VALUE& variable = loop.plain ? *loop.plain : loop.variable.Value();
     const double current = variable.Number();
     const double next = current + loop.step;
     bool goesOn;

@@ -51,6 +51,7 @@ const VALUE* ScriptInterpreter::PlainElementAt(CODE record, CODE& next) {
 
 // variable = expression
 void ScriptInterpreter::ExecAssign() {
+    if (const AssignPLAN* const plan = AssignPlanAt(pc_); plan && RunAssignPlan(*plan)) return;
     const CODE name = pc_;
     uint32_t offset;
     CODE next;
@@ -94,18 +95,6 @@ bool ScriptInterpreter::EvalCondition() {
 }
 
 namespace {
-
-[[gnu::always_inline]] inline void ApplySum(VALUE& left, ScriptToken operation, const VALUE& right) {
-    operation == ScriptToken::Plus ? scriptAdd(left, right) : scriptArithmetic(left, right, std::minus());
-}
-
-[[gnu::always_inline]] inline void ApplyProduct(VALUE& left, ScriptToken operation, const VALUE& right) {
-    switch (operation) {
-        case ScriptToken::Times: return scriptArithmetic(left, right, std::multiplies());
-        case ScriptToken::Divide: return scriptDivide(left, right);
-        default: return scriptDivideIntegers(left, right, operation);
-    }
-}
 
 // The one named result lets the compiler build it in its caller's place.
 [[gnu::always_inline]] inline VALUE Combine(const VALUE& left, ScriptToken operation, const VALUE& right) {

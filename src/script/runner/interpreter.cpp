@@ -42,11 +42,22 @@ ScriptInterpreter::ScriptInterpreter(ScriptBinding binding)
       code_(*binding_.code),
       types_(&code_, binding_.globals),
       pc_(code_.At(0)),
-      lastEnd_(pc_) {
+      lastEnd_(pc_),
+      planAt_(code_.Length(), kPlanUnknown) {
     variables_.InitVarList(code_.Variables(), types_);
     libraries_.Bind(code_);
     for (const ExFuncDECLARE& function : code_.Functions())
         plainCalls_.push_back(TakesPlainArguments(function) ? 1 : 0);
+    // Each plan of an assignment holds its own =, so there are never more plans than that; made room for
+    // at once, they never move.
+    size_t equals = 0;
+    for (CodePosition at = 0; at < code_.Length();) {
+        const CODE record = code_.At(at);
+        if (record.Bytes()[0] == 0) break;
+        equals += record.Is(Equal);
+        at += record.Bytes()[0];
+    }
+    assignPlans_.reserve(equals);
 }
 
 template <class Work>

@@ -17,6 +17,7 @@
 #include "script/code/code_buffer.h"
 #include "script/code/type_scope.h"
 #include "script/global_context.h"
+#include "script/runner/assignment_plan.h"
 #include "script/runner/libraries.h"
 #include "script/runner/list_pool.h"
 #include "script/runner/runner.h"
@@ -44,6 +45,7 @@ private:
 
     struct ForENTRY {
         VarReference variable;
+        VALUE* plain;  // The variable's value, when it is a name alone, which stays where it is.
         double limit;
         double step;
         CODE body;
@@ -141,6 +143,18 @@ private:
     void RunUntil(const bool& done);
     void ExecCode(ScriptToken token);
     void ExecAssign();
+    // Assignments worked out once, by the position of the statement (assignment_plans.cpp)
+    const AssignPLAN* AssignPlanAt(CODE start);
+    const AssignPLAN* MakeAssignPlan(CODE start, uint32_t& entry);
+    static bool BuildAssignPlan(CODE at, AssignPLAN& plan);
+    bool RunAssignPlan(const AssignPLAN& plan);
+    bool RunPlanWithElements(const AssignPLAN& plan);
+    template <bool kElements, class Store>
+    bool RunPlanValue(const AssignPLAN& plan, Store store);
+    VALUE* PlanPlace(const PlanOPERAND& operand);
+    bool FindPlanOperand(const PlanOPERAND& operand, const VALUE*& place);
+    const VALUE* PlanOperandNow(const PlanOPERAND& operand, const VALUE* found);
+    VALUE PlanValue(const PlanOPERAND& operand, const VALUE* place);
     void AppendTo(VALUE& text);
     void CountStatement() {
         if (*statementsLeft_ == 0) FailScript(ScriptStatus::StatementLimit);
@@ -280,7 +294,20 @@ private:
     ScriptListPool<ScriptArgument> argumentLists_;
     std::array<LocalSlot, kMaxCalls + 1> localSlots_;  // By the number of calls in progress.
     std::vector<uint8_t> plainCalls_;                  // By the index of the script's FUNCTION.
+    // By code position: not looked at yet, no plan, or 2 + the index of the plan. The plans have their room
+    // from the start, so that each stays in place while a call in it makes more.
+    static constexpr uint32_t kPlanUnknown = 0;
+    static constexpr uint32_t kNoPlan = 1;
+    std::vector<uint32_t> planAt_;
+    std::vector<AssignPLAN> assignPlans_;
 };
+
+[[gnu::always_inline]] inline const AssignPLAN* ScriptInterpreter::AssignPlanAt(CODE start) {
+    uint32_t& entry = planAt_[code_.PositionOf(start)];
+    if (entry > kNoPlan) return &assignPlans_[entry - 2];
+    if (entry == kNoPlan) return nullptr;
+    return MakeAssignPlan(start, entry);
+}
 
 // A jump into a FUNCTION's body meets locals, parameters and a result that are not there.
 inline VarVALUE& ScriptInterpreter::VariableAt(CODE record) {

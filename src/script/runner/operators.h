@@ -67,6 +67,18 @@ inline int32_t scriptToIndex(const VALUE& number) {
     return scriptDoubleToInt(number.Double());
 }
 
+[[gnu::always_inline]] inline void ApplySum(VALUE& left, ScriptToken operation, const VALUE& right) {
+    operation == ScriptToken::Plus ? scriptAdd(left, right) : scriptArithmetic(left, right, std::minus());
+}
+
+[[gnu::always_inline]] inline void ApplyProduct(VALUE& left, ScriptToken operation, const VALUE& right) {
+    switch (operation) {
+        case ScriptToken::Times: return scriptArithmetic(left, right, std::multiplies());
+        case ScriptToken::Divide: return scriptDivide(left, right);
+        default: return scriptDivideIntegers(left, right, operation);
+    }
+}
+
 void scriptNegate(VALUE& value);
 void scriptRaise(VALUE& base, const VALUE& exponent);
 

@@ -15,6 +15,7 @@ public:
     std::optional<int32_t> FailedLine() const { return failedLine_; }
 
     // The title plays on when its global script has failed, so a variable may never have been made.
+    bool Has(size_t index) const { return index < count_; }
     VarVALUE& operator[](size_t index) {
         if (index >= count_) FailScript(ScriptStatus::ArrayNotSized);
         return variables_[index];

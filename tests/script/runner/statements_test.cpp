@@ -33,6 +33,27 @@ TEST(Statements, IfRunsOneBranch) {
     });
 }
 
+// A name before a call is read before the call runs, a name after it afterwards; the target takes the
+// value in its own type.
+TEST(Statements, AssignmentsReadTheirOperandsInTurn) {
+    ExpectPrograms(
+        {
+            {"x = 1\ny = x + g()\nz = g() + x\nPRINT y; z; x", "2109"},
+            {"DIM a(2)\na(2) = 4\nb = a(2) * a(2)\nc = b - a(1)\nPRINT b; c", "1616"},
+            {"DIM n AS INTEGER, y AS BYTE, s AS STRING * 3\nn = 7.5 * 1\ny = 200 + 100\ns = \"ab\" + \"cd\"\n"
+             "PRINT n; y; s",
+             "7300abc"},
+            {"DIM m%\nm% = 2147483647\nm% = m% + 1\nPRINT m%", "-2147483648"},
+            {"FUNCTION f(p, q AS INTEGER)\np = p * 2\nf = p + q\nf = f / 2\nEND FUNCTION\nPRINT f(3, 4)",
+             "5"},
+            {"REDIM d(3)\nd(3) = r()", "[400e@12]"},
+            {"a = 1 + 2 3", "[4004@11]"},
+            {"a = 1 / 0", "[4044@11]"},
+        },
+        "DIM x, d()\n\nFUNCTION g\nx = x + 4\ng = 1\nEND FUNCTION\nFUNCTION r\nREDIM d(1)\nr = 2\nEND "
+        "FUNCTION\n");
+}
+
 TEST(Statements, ForCounts) {
     ExpectPrograms({
         {"FOR i = 3 TO 1 STEP -1\nPRINT i;\nNEXT j\nPRINT i", "3210"},

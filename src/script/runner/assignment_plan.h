@@ -1,0 +1,34 @@
+// The commonest assignments, worked out once from their records: a target takes one operand, or two with
+// an operator between them, up to the end of the statement.
+//
+//     c = a + b        f = c - a        s = s + f(i, 2)        m(5, i) = m(5, i) + a(i)        x = 0
+//
+// The target is a variable, parameter or result named alone, or an element whose subscripts are each a
+// constant or such a name; an operand is a constant, a name alone, such an element or a call. Calls and
+// elements are not kept together, since a call may REDIM the array. Running a plan does what reading the
+// records does, step for step, without finding the way again.
+#pragma once
+
+#include <cstdint>
+
+#include "script/code/tokens.h"
+
+struct PlanOPERAND {
+    enum class Kind : uint8_t { Constant, ModuleVariable, LocalVariable, Parameter, Result, Element, Call };
+
+    Kind kind = Kind::Constant;
+    int32_t index = 0;  // Of the constant, variable or parameter.
+    CODE record;        // Of an element or a call: where it begins.
+};
+
+struct AssignPLAN {
+    static constexpr ScriptToken kNoOperation = ScriptToken::EndOfLine;
+
+    PlanOPERAND target;    // Never a constant or a call.
+    bool appends = false;   // The value begins with the target and +, as text = text + ... does.
+    bool elements = false;  // The target or an operand is an element.
+    PlanOPERAND left;
+    ScriptToken operation = kNoOperation;  // An operator of a comparison, a sum, a product or a power.
+    PlanOPERAND right;
+    CODE end;  // The end of the line, or the ELSE of a single-line IF.
+};
