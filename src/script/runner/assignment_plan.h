@@ -24,7 +24,7 @@ struct PlanOPERAND {
 struct AssignPLAN {
     static constexpr ScriptToken kNoOperation = ScriptToken::EndOfLine;
 
-    PlanOPERAND target;    // Never a constant or a call.
+    PlanOPERAND target;     // Never a constant or a call.
     bool appends = false;   // The value begins with the target and +, as text = text + ... does.
     bool elements = false;  // The target or an operand is an element.
     PlanOPERAND left;

@@ -115,8 +115,8 @@ bool ScriptInterpreter::BuildAssignPlan(CODE at, AssignPLAN& plan) {
     const CODE name = at;
     if (!ReadPlanName(at, plan.target) || !at.Is(Equal)) return false;
     at = at.After(CODE::kPlainLength);
-    plan.appends = at.Is(name.Token()) && (name.Is(Result) || at.Operand() == name.Operand()) &&
-                   at.Next().Is(Plus);
+    plan.appends =
+        at.Is(name.Token()) && (name.Is(Result) || at.Operand() == name.Operand()) && at.Next().Is(Plus);
 
     if (!ReadPlanOperand(at, plan.left)) return false;
     if (IsPlanOperation(at.Token())) {
@@ -127,7 +127,8 @@ bool ScriptInterpreter::BuildAssignPlan(CODE at, AssignPLAN& plan) {
     if (!at.Is(EndOfLine) && !at.Is(Else)) return false;
     plan.end = at;
     const auto is = [&](Kind kind) {
-        return plan.left.kind == kind || (plan.operation != AssignPLAN::kNoOperation && plan.right.kind == kind);
+        return plan.left.kind == kind ||
+               (plan.operation != AssignPLAN::kNoOperation && plan.right.kind == kind);
     };
     plan.elements = is(Kind::Element) || plan.target.kind == Kind::Element;
     return !(plan.elements && is(Kind::Call));
@@ -168,7 +169,7 @@ const AssignPLAN* ScriptInterpreter::MakeAssignPlan(CODE start, uint32_t& entry)
 // An operand's place, where it is found before the value is worked out: null for a call and for an
 // element, which is found as its turn comes. False where a name is no plain value.
 [[gnu::always_inline]] inline bool ScriptInterpreter::FindPlanOperand(const PlanOPERAND& operand,
-                                                                       const VALUE*& place) {
+                                                                      const VALUE*& place) {
     place = nullptr;
     if (operand.kind == Kind::Call || operand.kind == Kind::Element) return true;
     place = operand.kind == Kind::Constant ? &code_.Constants()[operand.index] : PlanPlace(operand);
@@ -178,7 +179,7 @@ const AssignPLAN* ScriptInterpreter::MakeAssignPlan(CODE start, uint32_t& entry)
 // The place of an element as its turn comes, as reading it as an operand finds it, or of anything else
 // found before; null for a call, and for an element that its records must tell about.
 [[gnu::always_inline]] inline const VALUE* ScriptInterpreter::PlanOperandNow(const PlanOPERAND& operand,
-                                                                              const VALUE* found) {
+                                                                             const VALUE* found) {
     if (operand.kind != Kind::Element) return found;
     CODE next;
     return PlainElementAt(operand.record, next);
@@ -237,7 +238,8 @@ bool ScriptInterpreter::RunAssignPlan(const AssignPLAN& plan) {
     VALUE* const target = PlanPlace(plan.target);
     // A STRING may take its text in place instead (AppendTo).
     if (!target || (plan.appends && target->Type() == ScriptType::String)) return false;
-    if (!RunPlanValue<false>(plan, [target](VALUE&& value) { target->Assign(std::move(value)); })) return false;
+    if (!RunPlanValue<false>(plan, [target](VALUE&& value) { target->Assign(std::move(value)); }))
+        return false;
     pc_ = plan.end;
     return true;
 }
