@@ -1,7 +1,9 @@
 #include "raster/path/shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "raster/math/direction.h"
 
@@ -13,9 +15,22 @@ EllipseAxes PathAxesOf(const Box& box) {
             SaturatedPoint((int64_t{box.x2} - box.x1) >> 1, (int64_t{box.y2} - box.y1) >> 1)};
 }
 
+// The cosine and sine of an angle.
+struct Direction {
+    double cosine;
+    double sine;
+
+    static Direction At(double angle) {
+        return {std::cos(AngleToRadians(angle)), std::sin(AngleToRadians(angle))};
+    }
+};
+
 // From the centre to the ellipse.
+Vector2D RayAt(Point radii, Direction direction) {
+    return {radii.x * direction.cosine, -radii.y * direction.sine};
+}
 Vector2D RayAt(Point radii, double angle) {
-    return {radii.x * std::cos(AngleToRadians(angle)), -radii.y * std::sin(AngleToRadians(angle))};
+    return RayAt(radii, Direction::At(angle));
 }
 
 // Clockwise through a whole quadrant, to the angle at which it starts.
@@ -70,6 +85,9 @@ PointPath RoundedPath(const Box& box, int32_t r) {
     return path;
 }
 
+// The most pieces that a radius gives a whole turn.
+constexpr int kMostPiecesPerTurn = 24;
+
 int PiecesPerTurn(int32_t radius) {
     struct Row {
         int32_t radiusAbove;
@@ -80,6 +98,52 @@ int PiecesPerTurn(int32_t radius) {
     const Row* row = std::ranges::find_if(kRows, [&](Row r) { return radius > r.radiusAbove; });
     return row == std::end(kRows) ? kFewestPieces : row->pieces;
 }
+
+// The angles of a spline's points, from `end` back by `sweep` in equal pieces, with the factor that pushes
+// the points between the ends outwards.
+struct SplineAngles {
+    double end;
+    double step;
+
+    SplineAngles(int32_t end, int32_t sweep, int pieces)
+        : end(end), step(static_cast<double>(sweep) / pieces) {}
+
+    double Outwards() const { return 1 / std::cos(AngleToRadians(step / 2)); }
+    double OfPiece(int piece) const { return end - (piece + 0.5) * step; }
+};
+
+// The directions of a whole turn's spline points that start at angle 0, which every whole ellipse with as
+// many pieces shares: worked out once, by the very same steps as for any other arc.
+class WholeTurnDirections {
+public:
+    explicit WholeTurnDirections(int pieces)
+        : outwards_(Angles(pieces).Outwards()), end_(Direction::At(kFullTurn)), start_(Direction::At(0)) {
+        for (int piece = 0; piece < pieces; ++piece)
+            pieces_[piece] = Direction::At(Angles(pieces).OfPiece(piece));
+    }
+
+    static const WholeTurnDirections& Of(int pieces) {
+        static const auto kTurns = [] {
+            std::array<std::optional<WholeTurnDirections>, kMostPiecesPerTurn + 1> turns;
+            for (int pieces = 1; pieces <= kMostPiecesPerTurn; ++pieces) turns[pieces].emplace(pieces);
+            return turns;
+        }();
+        return *kTurns[pieces];
+    }
+
+    double Outwards() const { return outwards_; }
+    Direction OfPiece(int piece) const { return pieces_[piece]; }
+    Direction End() const { return end_; }
+    Direction Start() const { return start_; }
+
+private:
+    static SplineAngles Angles(int pieces) { return {kFullTurn, kFullTurn, pieces}; }
+
+    double outwards_;
+    Direction end_;
+    Direction start_;
+    std::array<Direction, kMostPiecesPerTurn> pieces_;
+};
 
 }  // namespace
 
@@ -132,18 +196,23 @@ std::vector<Point> gkEllipsePolygon(const EllipseAxes& ellipse, ArcAngles angles
     const int perTurn = PiecesPerTurn(gkMulDiv(std::max(ellipse.radii.x, ellipse.radii.y), 1, curveStep));
     const int32_t sweep = angles.Sweep();
     const int pieces = std::max(1, std::min((sweep * perTurn + kQuarterTurn) / kFullTurn, maxPoints - 2));
-    const double step = static_cast<double>(sweep) / pieces;
-    const double end = FloorMod(angles.start, kFullTurn) + sweep;
+    const auto end = static_cast<int32_t>(FloorMod(angles.start, kFullTurn) + sweep);
+    const SplineAngles spline(end, sweep, pieces);
+    const bool wholeTurn = end == kFullTurn && sweep == kFullTurn && pieces <= kMostPiecesPerTurn;
+    const WholeTurnDirections* shared = wholeTurn ? &WholeTurnDirections::Of(pieces) : nullptr;
 
     // Control points lie outside the ellipse, where the tangents at the ends of their pieces meet.
-    const double outwards = 1 / std::cos(AngleToRadians(step / 2));
-    const auto at = [&](double angle, double scale) {
-        return (Vector2D::Of(ellipse.centre) + RayAt(ellipse.radii, angle) * scale).HalfUp();
+    const double outwards = shared ? shared->Outwards() : spline.Outwards();
+    const auto at = [&](Direction direction, double scale) {
+        return (Vector2D::Of(ellipse.centre) + RayAt(ellipse.radii, direction) * scale).HalfUp();
     };
     std::vector<Point> points;
     points.reserve(pieces + 2);
-    points.push_back(at(end, 1));
-    for (int piece = 0; piece < pieces; ++piece) points.push_back(at(end - (piece + 0.5) * step, outwards));
-    points.push_back(at(end - sweep, 1));
+    points.push_back(at(shared ? shared->End() : Direction::At(end), 1));
+    for (int piece = 0; piece < pieces; ++piece) {
+        points.push_back(
+            at(shared ? shared->OfPiece(piece) : Direction::At(spline.OfPiece(piece)), outwards));
+    }
+    points.push_back(at(shared ? shared->Start() : Direction::At(end - sweep), 1));
     return points;
 }
