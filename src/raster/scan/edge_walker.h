@@ -84,9 +84,14 @@ public:
     // row, with less to set up.
     [[gnu::always_inline]] static void WalkShort(Point from, Point to, Point fromPixel, Point toPixel,
                                                  std::span<RowSpan, kMostShortRows + 1> runs) {
-        const Solution walk = Solve(from, to, fromPixel);
         const ShortEdge edge{fromPixel.x, to.x < from.x, std::abs(toPixel.y - fromPixel.y),
                              std::abs(toPixel.x - fromPixel.x)};
+        // Every place of the walk lies between its first column and its last.
+        if (edge.columns == 0) {
+            std::fill_n(runs.begin(), edge.rows + 1, RowSpan{fromPixel.x, fromPixel.x});
+            return;
+        }
+        const Solution walk = Solve(from, to, fromPixel);
         return walk.steep ? edge.Walk<true>(walk, runs) : edge.Walk<false>(walk, runs);
     }
 

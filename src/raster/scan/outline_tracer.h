@@ -114,7 +114,7 @@ private:
     }
 
     // An edge that lies wholly inside the rows and ends within a few of them.
-    RowSpan WalkShortEdge(Point to, int32_t endRow, RowSpan end) {
+    [[gnu::always_inline]] RowSpan WalkShortEdge(Point to, int32_t endRow, RowSpan end) {
         const int direction = endRow > at_.row ? 1 : -1;
         auto& runs = shortRuns_;
         Walker::WalkShort(point_, to, {at_.column, at_.row}, {end.x1, endRow}, runs);
