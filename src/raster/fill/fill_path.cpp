@@ -1,11 +1,48 @@
 // Plain fills of paths and ellipses.
 #include <cmath>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "raster/device/drawing.h"
 #include "raster/device/mapping.h"
 #include "raster/scan/scan_converter.h"
 #include "raster/scan/span_batch.h"
+
+namespace {
+
+// A copy of a path's points to be mapped, kept on the stack when there are few, as there mostly are.
+class MappedPoints {
+public:
+    explicit MappedPoints(std::span<const Point> points) {
+        if (points.size() > kFewPoints) {
+            many_.assign(points.begin(), points.end());
+            points_ = many_;
+        } else {
+            points_ = {std::uninitialized_copy(points.begin(), points.end(), few_.points) - points.size(),
+                       points.size()};
+        }
+    }
+    MappedPoints(const MappedPoints&) = delete;
+    MappedPoints& operator=(const MappedPoints&) = delete;
+
+    std::span<Point> Points() const { return points_; }
+
+private:
+    static constexpr size_t kFewPoints = 64;
+
+    // Room for points that are copied in, not cleared first.
+    union Room {
+        Room() {}
+        Point points[kFewPoints];
+    };
+
+    Room few_;
+    std::vector<Point> many_;
+    std::span<Point> points_;
+};
+
+}  // namespace
 
 void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule) {
     const DrawScope scope(*this);
@@ -16,9 +53,9 @@ void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule) {
         return gkFillDevicePath(*this, transformed, ink, rule);
     }
     // The mapping moves the points and leaves the flags as they are.
-    std::vector<Point> mapped(path.points.begin(), path.points.end());
-    gkLPtoDPFixed(*this, mapped);
-    gkFillDevicePath(*this, {mapped, path.flags}, ink, rule);
+    MappedPoints mapped(path.points);
+    gkLPtoDPFixed(*this, mapped.Points());
+    gkFillDevicePath(*this, {mapped.Points(), path.flags}, ink, rule);
 }
 
 void gkFillDevicePath(DeviceCONTEXT& device, PathView path, Ink ink, FillRule rule) {

@@ -5,23 +5,32 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "raster/scan/crossing_table.h"
 
 class PairedRows {
+    // Left as it is until the table sets it.
     struct Row {
-        RowSpan columns;
+        int32_t x1;
+        int32_t x2;
         uint32_t crossings;
     };
 
 public:
-    explicit PairedRows(RowRange rows)
-        : firstRow_(rows.first),
-          rows_(static_cast<size_t>(int64_t{rows.last} - rows.first + 1),
-                {{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}, 0}) {}
+    explicit PairedRows(RowRange rows) : firstRow_(rows.first) {
+        const auto count = static_cast<size_t>(int64_t{rows.last} - rows.first + 1);
+        if (count > fewRows_.size()) manyRows_.resize(count);
+        rows_ = count > fewRows_.size() ? std::span(manyRows_) : std::span(fewRows_).first(count);
+        std::ranges::fill(rows_,
+                          Row{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 0});
+    }
+    PairedRows(const PairedRows&) = delete;
+    PairedRows& operator=(const PairedRows&) = delete;
 
     // The row is one of the band. A third crossing on a row makes the whole table useless. A crossing is
     // the run of columns that an edge covers on the row, which the alternate rule counts whole.
@@ -57,17 +66,24 @@ public:
     template <class Visit>
     void ForEachRow(Visit visit) const {
         int64_t row = firstRow_;
-        for (const Row& r : rows_) visit(Wrap32(row++), r.crossings == 2 ? r.columns : RowSpan{0, -1});
+        for (const Row& r : rows_)
+            visit(Wrap32(row++), r.crossings == 2 ? RowSpan{r.x1, r.x2} : RowSpan{0, -1});
     }
 
 private:
     size_t IndexOf(int32_t row) const { return static_cast<size_t>(row - firstRow_); }
 
     static void Add(Row& row, RowSpan crossing) {
-        row.columns = row.columns.United(crossing);
+        row.x1 = std::min(row.x1, crossing.x1);
+        row.x2 = std::max(row.x2, crossing.x2);
         ++row.crossings;
     }
 
+    // The rows of most bands fit in the table itself, and so take no allocation.
+    static constexpr size_t kFewRows = 512;
+
     int32_t firstRow_;
-    std::vector<Row> rows_;
+    std::array<Row, kFewRows> fewRows_;
+    std::vector<Row> manyRows_;
+    std::span<Row> rows_;
 };
