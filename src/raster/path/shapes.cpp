@@ -193,6 +193,13 @@ PointPath gkRoundRectPath(const Box& box, int32_t radius) {
 
 std::vector<Point> gkEllipsePolygon(const EllipseAxes& ellipse, ArcAngles angles, int maxPoints,
                                     int32_t curveStep) {
+    std::vector<Point> points(std::max(maxPoints, kFewestSplinePoints));
+    points.resize(gkEllipsePolygon(points, ellipse, angles, maxPoints, curveStep));
+    return points;
+}
+
+size_t gkEllipsePolygon(std::span<Point> points, const EllipseAxes& ellipse, ArcAngles angles, int maxPoints,
+                        int32_t curveStep) {
     const int perTurn = PiecesPerTurn(gkMulDiv(std::max(ellipse.radii.x, ellipse.radii.y), 1, curveStep));
     const int32_t sweep = angles.Sweep();
     const int pieces = std::max(1, std::min((sweep * perTurn + kQuarterTurn) / kFullTurn, maxPoints - 2));
@@ -206,13 +213,11 @@ std::vector<Point> gkEllipsePolygon(const EllipseAxes& ellipse, ArcAngles angles
     const auto at = [&](Direction direction, double scale) {
         return (Vector2D::Of(ellipse.centre) + RayAt(ellipse.radii, direction) * scale).HalfUp();
     };
-    std::vector<Point> points;
-    points.reserve(pieces + 2);
-    points.push_back(at(shared ? shared->End() : Direction::At(end), 1));
+    auto point = points.begin();
+    *point++ = at(shared ? shared->End() : Direction::At(end), 1);
     for (int piece = 0; piece < pieces; ++piece) {
-        points.push_back(
-            at(shared ? shared->OfPiece(piece) : Direction::At(spline.OfPiece(piece)), outwards));
+        *point++ = at(shared ? shared->OfPiece(piece) : Direction::At(spline.OfPiece(piece)), outwards);
     }
-    points.push_back(at(shared ? shared->Start() : Direction::At(end - sweep), 1));
-    return points;
+    *point++ = at(shared ? shared->Start() : Direction::At(end - sweep), 1);
+    return static_cast<size_t>(point - points.begin());
 }

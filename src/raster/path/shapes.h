@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "raster/path/point_path.h"
@@ -41,3 +42,8 @@ PointPath gkRoundRectPath(const Box& box, int32_t radius);
 // radii, counted in units of `curveStep`, get more points.
 std::vector<Point> gkEllipsePolygon(const EllipseAxes& ellipse, ArcAngles angles, int maxPoints,
                                     int32_t curveStep);
+// The same into `points`, which holds at least maxPoints and kFewestSplinePoints; gives how many it wrote.
+size_t gkEllipsePolygon(std::span<Point> points, const EllipseAxes& ellipse, ArcAngles angles, int maxPoints,
+                        int32_t curveStep);
+// An arc's polygon has at least its two ends and one point between.
+inline constexpr int kFewestSplinePoints = 3;

@@ -50,7 +50,10 @@ void FillWhole(const PlacedEllipse& ellipse, Ink ink) {
         flags.fill(kPathQuad);
         return flags;
     }();
-    const std::vector<Point> points = ellipse.Spline({}, ellipse.device.curveScale);
+    std::array<Point, kMostSplinePoints> room;
+    const std::span points = std::span(room).first(gkEllipsePolygon(
+        room, EllipseAxes::InBox(ellipse.box), {}, kMostSplinePoints, ellipse.device.curveScale));
+    ellipse.Transform(points);
     ellipse.device.FillPath({points, std::span(kSplineFlags).first(points.size())}, ink, FillRule::Alternate);
 }
 
