@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -33,10 +34,15 @@ public:
     // The first width of a row follows the number of points of the path: rows that need more are
     // widened, and the band is not laid out again.
     CrossingTable(RowRange rows, size_t points)
-        : firstRow_(rows.first),
-          slotsPerRow_(FirstSlotsPerRow(points)),
-          counts_(static_cast<size_t>(rows.last - rows.first) + 1 + 2 * kSpareRows),
-          slots_(Allocate()) {}
+        : firstRow_(rows.first), slotsPerRow_(FirstSlotsPerRow(points)) {
+        const size_t count = static_cast<size_t>(rows.last - rows.first) + 1 + 2 * kSpareRows;
+        if (count > fewCounts_.size()) manyCounts_.resize(count);
+        counts_ = count > fewCounts_.size() ? std::span(manyCounts_) : std::span(fewCounts_).first(count);
+        std::ranges::fill(counts_, 0);
+        slots_ = counts_.size() * slotsPerRow_ > fewSlots_.size() ? Allocate() : fewSlots_.data();
+    }
+    CrossingTable(const CrossingTable&) = delete;
+    CrossingTable& operator=(const CrossingTable&) = delete;
 
     // The row is one of the band.
     void Add(int32_t row, Crossing crossing) {
@@ -71,7 +77,7 @@ public:
         void Load(ptrdiff_t index) {
             slotsPerRow_ = table_.slotsPerRow_;
             count_ = table_.counts_.data() + index;
-            slots_ = table_.slots_.get() + index * static_cast<ptrdiff_t>(slotsPerRow_);
+            slots_ = table_.slots_ + index * static_cast<ptrdiff_t>(slotsPerRow_);
             slotStep_ = step_ * static_cast<ptrdiff_t>(slotsPerRow_);
         }
 
@@ -104,8 +110,10 @@ private:
 
     size_t IndexOf(int32_t row) const { return static_cast<size_t>(row - firstRow_) + kSpareRows; }
 
-    std::unique_ptr<Crossing[]> Allocate() const {
-        return std::make_unique_for_overwrite<Crossing[]>(counts_.size() * slotsPerRow_);
+    // Room for the rows at their present width, which the table keeps.
+    Crossing* Allocate() {
+        allocated_ = std::make_unique_for_overwrite<Crossing[]>(counts_.size() * slotsPerRow_);
+        return allocated_.get();
     }
 
     static constexpr size_t FirstSlotsPerRow(size_t points) {
@@ -119,18 +127,27 @@ private:
 
     [[gnu::noinline]] void Widen() {
         const size_t oldSlotsPerRow = slotsPerRow_;
+        const Crossing* const old = slots_;
+        const auto keptUntilCopied = std::move(allocated_);
         slotsPerRow_ *= 2;
-        auto wider = Allocate();
+        slots_ = Allocate();
         for (size_t index = 0; index < counts_.size(); ++index) {
-            std::copy_n(&slots_[index * oldSlotsPerRow], counts_[index], &wider[index * slotsPerRow_]);
+            std::copy_n(&old[index * oldSlotsPerRow], counts_[index], &slots_[index * slotsPerRow_]);
         }
-        slots_ = std::move(wider);
     }
 
     int32_t firstRow_;
     size_t slotsPerRow_;
     // Of a type that no store of a crossing or of a 32-bit number can alias, so that the compiler keeps
     // the walk's rows and directions in registers while it adds crossings.
-    std::vector<size_t> counts_;
-    std::unique_ptr<Crossing[]> slots_;
+    std::span<size_t> counts_;
+    Crossing* slots_;
+
+    // The counts and crossings of most bands fit in the table itself, and so take no allocation.
+    static constexpr size_t kFewRows = 512;
+    static constexpr size_t kFewSlots = 4096;
+    std::array<size_t, kFewRows> fewCounts_;
+    std::vector<size_t> manyCounts_;
+    std::array<Crossing, kFewSlots> fewSlots_;
+    std::unique_ptr<Crossing[]> allocated_;
 };

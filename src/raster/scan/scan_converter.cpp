@@ -200,9 +200,10 @@ bool ScanPairedRows(RowRange band, PathView path, Output& output) {
     return true;
 }
 
-// An Output has Add(row, RowSpan) and FinishRow().
+// An Output has Add(row, RowSpan) and FinishRow(). Inlined where it is used: on its own, with the table
+// held in the caller's frame, its rows were handed over some 10 % slower.
 template <class Walker, class Rule, class Output>
-void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
+[[gnu::always_inline]] inline void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
     CrossingTable table(band, path.Size());
     RecordCrossings<Walker>(band, path, rule, table);
     for (int64_t row = band.first; row <= band.last; ++row) {
