@@ -200,8 +200,8 @@ bool ScanPairedRows(RowRange band, PathView path, Output& output) {
     return true;
 }
 
-// An Output has Add(row, RowSpan) and FinishRow(). Inlined where it is used: on its own, with the table
-// held in the caller's frame, its rows were handed over some 10 % slower.
+// An Output has Add(row, RowSpan) and FinishRow(). Inlined where it is used: on its own it took some 7 %
+// more instructions to hand the rows of a table on the stack over.
 template <class Walker, class Rule, class Output>
 [[gnu::always_inline]] inline void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
     CrossingTable table(band, path.Size());

@@ -36,6 +36,21 @@ TEST(Shapes, LargerEllipsesGetMoreSplinePoints) {
               (Points{{100, 50}, {200, 50}, {200, 100}}));
 }
 
+TEST(Shapes, AWholeCirclesSplinePointsAreTheCornersOfTheOctagonAroundIt) {
+    // Radius 100 gives eight pieces: the ends at 0 degrees, and the corners of the octagon whose sides
+    // touch the circle at the pieces' ends, from 337.5 degrees down, 41.42 = 100 tan 22.5 degrees.
+    EXPECT_EQ(gkEllipsePolygon({{200, 200}, {100, 100}}, {}, 60, 1), (Points{{300, 200},
+                                                                             {300, 241},
+                                                                             {241, 300},
+                                                                             {159, 300},
+                                                                             {100, 241},
+                                                                             {100, 159},
+                                                                             {159, 100},
+                                                                             {241, 100},
+                                                                             {300, 159},
+                                                                             {300, 200}}));
+}
+
 TEST(PointPath, ThePathsBoxHugsCubics) {
     const Points arch{{0, 0}, {0, 270}, {270, 270}, {270, 0}};
     EXPECT_EQ(grPointsBoundingBox(arch), (Box{0, 0, 270, 270}));
