@@ -103,7 +103,7 @@ private:
         return lastStep == count ? edge.Next() : end;
     }
 
-    RowSpan WalkEdge(Point to, int32_t endRow, RowSpan end) {
+    [[gnu::always_inline]] RowSpan WalkEdge(Point to, int32_t endRow, RowSpan end) {
         if constexpr (kShortEdges) {
             if (rows_.Contains(at_.row) && rows_.Contains(endRow) &&
                 std::abs(endRow - at_.row) <= Walker::kMostShortRows) {
