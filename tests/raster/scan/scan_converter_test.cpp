@@ -235,6 +235,27 @@ TEST(FillPath, ACombOfManyTeethNeedsWiderRowsAndSeveralBands) {
     EXPECT_EQ(device.InkedCount(), 40 * 60);
 }
 
+TEST(FillPath, TeethAsTallAsTheTablesRoomKeepEveryPixel) {
+    // Heights and numbers of teeth (four points each, crossing every row twice) around which a fill's rows,
+    // crossings and points outgrow the room kept for most fills, or its rows their first width; each pixel
+    // is inverted once.
+    for (int32_t height = 250; height <= 518; height += height == 260 ? 245 : 1) {
+        for (const int teeth : {1, 9, 16, 17}) {
+            PointPath comb;
+            for (int tooth = 0; tooth < teeth; ++tooth) {
+                comb.MoveTo({tooth * 3, 1});
+                for (Point p : {Point{1, 1}, {1, height}, {0, height}}) comb.LineTo(p + Point{tooth * 3, 0});
+            }
+            for (FillRule rule : kRules) {
+                MemoryDevice device({teeth * 3, height + 2});
+                device.FillPath(comb, kInvert, rule);
+                ASSERT_EQ(device.InkedCount(), 2 * teeth * height)
+                    << height << " rows, " << teeth << " teeth";
+            }
+        }
+    }
+}
+
 TEST(FillPath, CurvesCutShortByTheEndOfThePathAreLines) {
     const Points triangle{{0, 0}, {6, 0}, {0, 6}};
     MemoryDevice expected({8, 8});
