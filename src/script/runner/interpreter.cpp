@@ -43,6 +43,7 @@ ScriptInterpreter::ScriptInterpreter(ScriptBinding binding)
       types_(&code_, binding_.globals),
       pc_(code_.At(0)),
       lastEnd_(pc_),
+      callSiteAt_(code_.Length(), kSiteUnknown),
       planAt_(code_.Length(), kPlanUnknown) {
     variables_.InitVarList(code_.Variables(), types_);
     libraries_.Bind(code_);
