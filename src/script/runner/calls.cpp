@@ -9,7 +9,7 @@
 namespace {
 
 template <class Entry>
-void PopTo(std::vector<Entry>& stack, size_t depth) {
+[[gnu::always_inline]] inline void PopTo(std::vector<Entry>& stack, size_t depth) {
     // Compared as addresses, which spares a division by the size of an entry.
     const auto keep = stack.begin() + static_cast<std::ptrdiff_t>(depth);
     if (keep < stack.end()) stack.erase(keep, stack.end());
@@ -283,6 +283,7 @@ uint32_t ScriptInterpreter::MakeCallSite(CODE at) {
     record = record.After(CODE::kPlainLength);
     const size_t firstArgument = siteArguments_.size();
     const size_t count = function.parameters.size();
+    if (count > kMostSiteArguments) return kNoSite;
     for (size_t argument = 0; argument < count; ++argument) {
         if (argument > 0) {
             if (!record.Is(Comma)) break;
@@ -333,9 +334,8 @@ VALUE ScriptInterpreter::CallAtSite(const CallSITE& site) {
     const ExFuncDECLARE& function = *site.function;
     const int depth = frame_->nCallTop + 1;
     const size_t count = site.count;
-    constexpr size_t kMostArguments = 8;
-    std::array<const VALUE*, kMostArguments> values;
-    bool usual = depth <= kMaxCalls && !localSlots_[depth].argumentsLent && count <= kMostArguments;
+    std::array<const VALUE*, kMostSiteArguments> values;
+    bool usual = depth <= kMaxCalls && !localSlots_[depth].argumentsLent;
     for (size_t index = 0; usual && index < count; ++index) {
         values[index] = SiteArgumentValue(siteArguments_[site.firstArgument + index]);
         usual = values[index] != nullptr;
@@ -350,12 +350,23 @@ VALUE ScriptInterpreter::CallAtSite(const CallSITE& site) {
     const PlainArguments arguments(slot, function);
     for (size_t index = 0; index < count; ++index) {
         const DeclaredType type = function.parameters[index].type;
-        if (values[index]->Type() == type.code) {
-            arguments[index] = *values[index];
+        const VALUE& given = *values[index];
+        VALUE& copy = arguments[index];
+        if (given.IsNumber() && copy.IsNumber()) {
+            // A number owns nothing, so the copy's may simply be written over.
+            VALUE number = given;
+            number.ConvertType(type);
+            if (number.IsInteger()) {
+                copy.SetInteger(number.Integer(), number.Type());
+            } else {
+                copy.SetDouble(number.Double(), number.Type());
+            }
+        } else if (given.Type() == type.code) {
+            copy = given;
         } else {
-            VALUE value = *values[index];
+            VALUE value = given;
             value.ConvertType(type);
-            arguments[index] = std::move(value);
+            copy = std::move(value);
         }
     }
     pc_ = after;

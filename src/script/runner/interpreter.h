@@ -100,6 +100,7 @@ private:
         ScriptToken token;  // A constant or a variable, never the function's result.
         int32_t operand;
     };
+    static constexpr size_t kMostSiteArguments = 8;
     struct CallSITE {
         const ExFuncDECLARE* function;
         CODE after;              // The record after the closing parenthesis.
