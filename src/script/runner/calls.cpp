@@ -274,7 +274,7 @@ VALUE ScriptInterpreter::CallWithPlainArguments(const ExFuncDECLARE& function) {
 // Only a call that CallWithPlainArguments would make, with arguments that it would read at once, has a site.
 uint32_t ScriptInterpreter::MakeCallSite(CODE at) {
     const int32_t index = at.Operand();
-    if (index >= code_.Functions().Count() || !plainCalls_[index]) return kNoSite;
+    if (index < 0 || index >= code_.Functions().Count() || !plainCalls_[index]) return kNoSite;
     const auto& function = static_cast<const ExFuncDECLARE&>(code_.GetFuncDeclare(index));
     if (function.body == kNoCodePosition) return kNoSite;
 
