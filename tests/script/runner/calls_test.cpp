@@ -111,6 +111,13 @@ TEST(Arguments, NamedAloneAreReadAgainAtEachCall) {
          "51317100"},
         {chain(39), "39"},
         {chain(40), "[4042@7]"},
+        // The same call, later given what no copy can take: a whole array, a local with no call in progress.
+        {"FUNCTION f(a)\nf = a + 1\nEND FUNCTION\nFUNCTION g(BYREF v AS ANY)\ng = f(v)\nEND FUNCTION\n"
+         "DIM s, arr(2)\ns = 4\nPRINT g(s);\nPRINT g(arr)",
+         "5[4020@5]"},
+        {"FUNCTION f(a)\nf = a * 2\nEND FUNCTION\nFUNCTION g(a)\nDIM l\nl = a\n1 PRINT f(l);\nEND FUNCTION\n"
+         "x = g(3)\nGOTO 1",
+         "6[403f@7]"},
     });
 }
 
