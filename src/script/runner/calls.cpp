@@ -9,7 +9,7 @@
 namespace {
 
 template <class Entry>
-void PopTo(std::vector<Entry>& stack, size_t depth) {
+[[gnu::always_inline]] inline void PopTo(std::vector<Entry>& stack, size_t depth) {
     // Compared as addresses, which spares a division by the size of an entry.
     const auto keep = stack.begin() + static_cast<std::ptrdiff_t>(depth);
     if (keep < stack.end()) stack.erase(keep, stack.end());
@@ -27,7 +27,7 @@ public:
     }
     FrameScope(const FrameScope&) = delete;
     FrameScope& operator=(const FrameScope&) = delete;
-    ~FrameScope() {
+    [[gnu::always_inline]] ~FrameScope() {
         const CallFRAME& frame = *std::exchange(script_.frame_, caller_);
         script_.Show(*caller_);
         PopTo(script_.ifs_, frame.ifDepth);
@@ -37,11 +37,10 @@ public:
     }
 
 private:
-    void ReleaseLocals() {
+    [[gnu::always_inline]] void ReleaseLocals() {
         if (!slot_.readyFor) return slot_.locals.clear();
-        const ScriptNameTable<VarDEFINE>& definitions = slot_.readyFor->locals;
-        int32_t index = 0;
-        for (VarVALUE& local : slot_.locals) local.Scalar() = VALUE::Zero(definitions[index++].type.code);
+        auto definition = slot_.readyFor->locals.begin();
+        for (VarVALUE& local : slot_.locals) local.Scalar() = VALUE::Zero((definition++)->type.code);
     }
 
     ScriptInterpreter& script_;
@@ -72,6 +71,11 @@ const FuncDECLARE* ScriptInterpreter::HostDeclarationAt(int32_t index) const {
 VALUE ScriptInterpreter::eval_exp6(CallResult use) {
     CountStatement();
     const ScriptToken kind = pc_.Token();
+    if (kind == ScriptFunction) {
+        uint32_t& site = callSiteAt_[code_.PositionOf(pc_)];
+        if (site == kSiteUnknown) site = MakeCallSite(pc_);
+        if (site > kNoSite) return CallAtSite(callSites_[site - 2]);
+    }
     const FuncDECLARE* const declaration = DeclarationAt(pc_);
     const int32_t index = TakeOperand();
     if (kind == ScriptFunction && plainCalls_[index])
@@ -135,20 +139,32 @@ bool ScriptInterpreter::TakeByReference(ScriptType declared, ScriptArgument& arg
     return fits;
 }
 
-VALUE ScriptInterpreter::CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments) {
-    return RunFunction(function, arguments, SlotForCall(function));
+[[gnu::always_inline]] inline std::vector<VarVALUE>& ScriptInterpreter::PrepareLocals(
+    const ExFuncDECLARE& function, LocalSlot& slot) {
+    if (slot.readyFor == &function) return slot.locals;
+    return MakeLocals(function, slot);
 }
 
-// The slot of the call about to begin, once it is known that it may.
-ScriptInterpreter::LocalSlot& ScriptInterpreter::SlotForCall(const ExFuncDECLARE& function) {
-    if (function.body == kNoCodePosition) FailScript(ScriptStatus::ProcedureNotFound);
-    const int depth = frame_->nCallTop + 1;
-    if (depth > kMaxCalls) FailScript(ScriptStatus::CallStackFull);
-    return localSlots_[depth];
+std::vector<VarVALUE>& ScriptInterpreter::MakeLocals(const ExFuncDECLARE& function, LocalSlot& slot) {
+    slot.readyFor = nullptr;
+    slot.locals.clear();
+    bool plain = true;
+    try {
+        for (const VarDEFINE& local : function.locals) {
+            slot.locals.push_back(types_.InitVarValue(local));
+            plain = plain && ScriptTypeScope::IsPlain(local);
+        }
+    } catch (...) {
+        slot.locals.clear();  // There was no memory for one.
+        throw;
+    }
+    if (plain) slot.readyFor = &function;
+    return slot.locals;
 }
 
-VALUE ScriptInterpreter::RunFunction(const ExFuncDECLARE& function, ScriptArguments arguments,
-                                     LocalSlot& slot) {
+[[gnu::always_inline]] inline VALUE ScriptInterpreter::RunFunction(const ExFuncDECLARE& function,
+                                                                   ScriptArguments arguments,
+                                                                   LocalSlot& slot) {
     CallFRAME frame{.function = &function,
                     .arguments = arguments,
                     .result = VarVALUE(types_.InitValue(function.result)),
@@ -165,6 +181,18 @@ VALUE ScriptInterpreter::RunFunction(const ExFuncDECLARE& function, ScriptArgume
     if (!frame.exited) FailScript(ScriptStatus::FunctionNotEnded);
     pc_ = returnTo;
     return std::move(frame.result.Scalar());
+}
+
+VALUE ScriptInterpreter::CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments) {
+    return RunFunction(function, arguments, SlotForCall(function));
+}
+
+// The slot of the call about to begin, once it is known that it may.
+ScriptInterpreter::LocalSlot& ScriptInterpreter::SlotForCall(const ExFuncDECLARE& function) {
+    if (function.body == kNoCodePosition) FailScript(ScriptStatus::ProcedureNotFound);
+    const int depth = frame_->nCallTop + 1;
+    if (depth > kMaxCalls) FailScript(ScriptStatus::CallStackFull);
+    return localSlots_[depth];
 }
 
 // Numbers and STRINGs passed by value are all that most FUNCTIONs take. Their arguments need no list of their
@@ -243,20 +271,104 @@ VALUE ScriptInterpreter::CallWithPlainArguments(const ExFuncDECLARE& function) {
     return RunFunction(function, arguments.All(), slot);
 }
 
-std::vector<VarVALUE>& ScriptInterpreter::PrepareLocals(const ExFuncDECLARE& function, LocalSlot& slot) {
-    if (slot.readyFor == &function) return slot.locals;
-    slot.readyFor = nullptr;
-    slot.locals.clear();
-    bool plain = true;
-    try {
-        for (const VarDEFINE& local : function.locals) {
-            slot.locals.push_back(types_.InitVarValue(local));
-            plain = plain && ScriptTypeScope::IsPlain(local);
+// Only a call that CallWithPlainArguments would make, with arguments that it would read at once, has a site.
+uint32_t ScriptInterpreter::MakeCallSite(CODE at) {
+    const int32_t index = at.Operand();
+    if (index < 0 || index >= code_.Functions().Count() || !plainCalls_[index]) return kNoSite;
+    const auto& function = static_cast<const ExFuncDECLARE&>(code_.GetFuncDeclare(index));
+    if (function.body == kNoCodePosition) return kNoSite;
+
+    CODE record = at.After(CODE::kOperandLength);
+    if (!record.Is(OpenParen)) return kNoSite;
+    record = record.After(CODE::kPlainLength);
+    const size_t firstArgument = siteArguments_.size();
+    const size_t count = function.parameters.size();
+    if (count > kMostSiteArguments) return kNoSite;
+    for (size_t argument = 0; argument < count; ++argument) {
+        if (argument > 0) {
+            if (!record.Is(Comma)) break;
+            record = record.After(CODE::kPlainLength);
         }
-    } catch (...) {
-        slot.locals.clear();  // There was no memory for one.
-        throw;
+        const ScriptToken token = record.Token();
+        if (token != Constant && token > Parameter) break;
+        const CODE next = record.After(CODE::kOperandLength);
+        if (!next.Is(argument + 1 < count ? Comma : CloseParen)) break;
+        siteArguments_.push_back({token, record.Operand()});
+        record = next;
     }
-    if (plain) slot.readyFor = &function;
-    return slot.locals;
+    if (siteArguments_.size() - firstArgument != count || !record.Is(CloseParen)) {
+        siteArguments_.resize(firstArgument);
+        return kNoSite;
+    }
+    callSites_.push_back({&function, record.After(CODE::kPlainLength), static_cast<uint32_t>(firstArgument),
+                          static_cast<uint32_t>(count)});
+    return static_cast<uint32_t>(callSites_.size() + 1);
+}
+
+// What EvalListItem would read at once for the argument, or null where it would do more than that.
+[[gnu::always_inline]] inline const VALUE* ScriptInterpreter::SiteArgumentValue(
+    const SiteARGUMENT& argument) {
+    const size_t index = argument.operand;
+    VarVALUE* variable;
+    switch (argument.token) {
+        case Constant: return &code_.Constants()[index];
+        case Parameter:
+            // A parameter is not among the names that are read at once whatever the depth.
+            if (index >= argumentCount_ || !NestingGuard::HasRoom(2)) return nullptr;
+            return arguments_[index].reference.Plain();
+        case ModuleVariable: variable = &variables_[index]; break;
+        case LocalVariable:
+            if (index >= localCount_) return nullptr;
+            variable = &locals_[index];
+            break;
+        default:
+            if (!binding_.globals) return nullptr;
+            variable = &binding_.globals->Storage()[index];
+    }
+    return variable->IsArray() ? nullptr : &variable->Scalar();
+}
+
+// As CallWithPlainArguments does it, in the same order. Anything out of the ordinary, found before a thing
+// has changed, is left to it.
+VALUE ScriptInterpreter::CallAtSite(const CallSITE& site) {
+    const ExFuncDECLARE& function = *site.function;
+    const int depth = frame_->nCallTop + 1;
+    const size_t count = site.count;
+    std::array<const VALUE*, kMostSiteArguments> values;
+    bool usual = depth <= kMaxCalls && !localSlots_[depth].argumentsLent;
+    for (size_t index = 0; usual && index < count; ++index) {
+        values[index] = SiteArgumentValue(siteArguments_[site.firstArgument + index]);
+        usual = values[index] != nullptr;
+    }
+    if (!usual) {
+        TakeOperand();
+        return CallWithPlainArguments(function);
+    }
+
+    LocalSlot& slot = localSlots_[depth];
+    const CODE after = site.after;
+    const PlainArguments arguments(slot, function);
+    for (size_t index = 0; index < count; ++index) {
+        const DeclaredType type = function.parameters[index].type;
+        const VALUE& given = *values[index];
+        VALUE& copy = arguments[index];
+        if (given.IsNumber() && copy.IsNumber()) {
+            // A number owns nothing, so the copy's may simply be written over.
+            VALUE number = given;
+            number.ConvertType(type);
+            if (number.IsInteger()) {
+                copy.SetInteger(number.Integer(), number.Type());
+            } else {
+                copy.SetDouble(number.Double(), number.Type());
+            }
+        } else if (given.Type() == type.code) {
+            copy = given;
+        } else {
+            VALUE value = given;
+            value.ConvertType(type);
+            copy = std::move(value);
+        }
+    }
+    pc_ = after;
+    return RunFunction(function, arguments.All(), slot);
 }

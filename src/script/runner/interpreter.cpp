@@ -43,6 +43,7 @@ ScriptInterpreter::ScriptInterpreter(ScriptBinding binding)
       types_(&code_, binding_.globals),
       pc_(code_.At(0)),
       lastEnd_(pc_),
+      callSiteAt_(code_.Length(), kSiteUnknown),
       planAt_(code_.Length(), kPlanUnknown) {
     variables_.InitVarList(code_.Variables(), types_);
     libraries_.Bind(code_);
@@ -50,14 +51,25 @@ ScriptInterpreter::ScriptInterpreter(ScriptBinding binding)
         plainCalls_.push_back(TakesPlainArguments(function) ? 1 : 0);
     // Each plan of an assignment holds its own =, so there are never more plans than that; made room for
     // at once, they never move.
+    // Likewise each call of the script's own FUNCTION has one site at most, with one argument for each
+    // parameter, so that working them out allocates nothing while the script runs.
     size_t equals = 0;
+    size_t calls = 0;
+    size_t arguments = 0;
     for (CodePosition at = 0; at < code_.Length();) {
         const CODE record = code_.At(at);
         if (record.Bytes()[0] == 0) break;
         equals += record.Is(Equal);
+        if (record.Is(ScriptFunction) && record.Operand() >= 0 &&
+            record.Operand() < code_.Functions().Count()) {
+            ++calls;
+            arguments += code_.GetFuncDeclare(record.Operand()).parameters.size();
+        }
         at += record.Bytes()[0];
     }
     assignPlans_.reserve(equals);
+    callSites_.reserve(calls);
+    siteArguments_.reserve(arguments);
 }
 
 template <class Work>

@@ -93,6 +93,21 @@ private:
         bool argumentsLent = false;      // To a call whose arguments are being read.
     };
 
+    // A call of a FUNCTION that takes only numbers and STRINGs by value, whose arguments are each a constant
+    // or a name alone, is worked out where it stands on its first run: what it calls, where each argument
+    // is read from and where the call ends.
+    struct SiteARGUMENT {
+        ScriptToken token;  // A constant or a variable, never the function's result.
+        int32_t operand;
+    };
+    static constexpr size_t kMostSiteArguments = 8;
+    struct CallSITE {
+        const ExFuncDECLARE* function;
+        CODE after;              // The record after the closing parenthesis.
+        uint32_t firstArgument;  // In siteArguments_.
+        uint32_t count;          // Of the arguments, which is that of the parameters.
+    };
+
     class Visit;
     class FrameScope;
     class PlainArguments;
@@ -238,9 +253,13 @@ private:
     VALUE CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments);
     static bool TakesPlainArguments(const ExFuncDECLARE& function);
     VALUE CallWithPlainArguments(const ExFuncDECLARE& function);
+    uint32_t MakeCallSite(CODE at);
+    VALUE CallAtSite(const CallSITE& site);
+    const VALUE* SiteArgumentValue(const SiteARGUMENT& argument);
     LocalSlot& SlotForCall(const ExFuncDECLARE& function);
     VALUE RunFunction(const ExFuncDECLARE& function, ScriptArguments arguments, LocalSlot& slot);
     std::vector<VarVALUE>& PrepareLocals(const ExFuncDECLARE& function, LocalSlot& slot);
+    std::vector<VarVALUE>& MakeLocals(const ExFuncDECLARE& function, LocalSlot& slot);
 
     // The counter. Accept and Expect are for tokens without an operand.
     bool At(ScriptToken token) const { return pc_.Is(token); }
@@ -294,6 +313,12 @@ private:
     ScriptListPool<ScriptArgument> argumentLists_;
     std::array<LocalSlot, kMaxCalls + 1> localSlots_;  // By the number of calls in progress.
     std::vector<uint8_t> plainCalls_;                  // By the index of the script's FUNCTION.
+    // By the code position of a call: not looked at yet, no site, or 2 + the index of the site.
+    static constexpr uint32_t kSiteUnknown = 0;
+    static constexpr uint32_t kNoSite = 1;
+    std::vector<uint32_t> callSiteAt_;
+    std::vector<CallSITE> callSites_;
+    std::vector<SiteARGUMENT> siteArguments_;
     // By code position: not looked at yet, no plan, or 2 + the index of the plan. The plans have their room
     // from the start, so that each stays in place while a call in it makes more.
     static constexpr uint32_t kPlanUnknown = 0;

@@ -91,6 +91,36 @@ TEST(Arguments, ByValueAreCopiesOfTheirOwn) {
         "FUNCTION r(n)\nx = f(n + 1, n + 2)\nPRINT n;\nr = x + n\nEND FUNCTION\n");
 }
 
+// A call whose arguments are each a constant or a name is worked out once where it stands; each run still
+// reads what the names stand for then: a parameter bound to a variable, to an element or to a copy, a local
+// of the call at each depth. The call limit counts those calls the same.
+TEST(Arguments, NamedAloneAreReadAgainAtEachCall) {
+    // f<count> passes a local on to the one before it, down to f0.
+    const auto chain = [](int count) {
+        std::string text = "FUNCTION f0(n%)\nf0 = n\nEND FUNCTION\n";
+        for (int i = 1; i <= count; ++i) {
+            const std::string name = "f" + std::to_string(i);
+            text += "FUNCTION " + name + "(n%)\nDIM l%\nl = n + 1\n" + name + " = f" + std::to_string(i - 1) +
+                    "(l)\nEND FUNCTION\n";
+        }
+        return text + "PRINT f" + std::to_string(count) + "(0)";
+    };
+    ExpectPrograms({
+        {"FUNCTION f(a, b%)\nf = a * 10 + b\nEND FUNCTION\nFUNCTION g(BYREF v)\ng = f(v, 1)\nv = 0\n"
+         "END FUNCTION\nDIM a(2)\na(2) = 3\nx = 5\nPRINT g(x); g(a(2)); g(7); x; a(2)",
+         "51317100"},
+        {chain(39), "39"},
+        {chain(40), "[4042@7]"},
+        // The same call, later given what no copy can take: a whole array, a local with no call in progress.
+        {"FUNCTION f(a)\nf = a + 1\nEND FUNCTION\nFUNCTION g(BYREF v AS ANY)\ng = f(v)\nEND FUNCTION\n"
+         "DIM s, arr(2)\ns = 4\nPRINT g(s);\nPRINT g(arr)",
+         "5[4020@5]"},
+        {"FUNCTION f(a)\nf = a * 2\nEND FUNCTION\nFUNCTION g(a)\nDIM l\nl = a\n1 PRINT f(l);\nEND FUNCTION\n"
+         "x = g(3)\nGOTO 1",
+         "6[403f@7]"},
+    });
+}
+
 TEST(Arguments, OfTypeAnyCarryTheirOwn) {
     ExpectPrograms({
         {"FUNCTION f(BYREF v AS ANY)\nv = v + v\nPRINT v;\nEND FUNCTION\ns$ = \"a\"\nf(s)\nf(s + "
