@@ -1,5 +1,6 @@
 #include "script/runner/interpreter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "script/global_context.h"
@@ -51,13 +52,16 @@ ScriptInterpreter::ScriptInterpreter(ScriptBinding binding)
     // Each plan of an assignment holds its own =, so there are never more plans than that; made room for
     // at once, they never move.
     size_t equals = 0;
+    size_t parentheses = 0;
     for (CodePosition at = 0; at < code_.Length();) {
         const CODE record = code_.At(at);
         if (record.Bytes()[0] == 0) break;
         equals += record.Is(Equal);
+        parentheses += record.Is(OpenParen);
         at += record.Bytes()[0];
     }
     assignPlans_.reserve(equals);
+    planElements_.reserve(std::min(parentheses, 3 * equals));
 }
 
 template <class Work>

@@ -146,14 +146,15 @@ private:
     // Assignments worked out once, by the position of the statement (assignment_plans.cpp)
     const AssignPLAN* AssignPlanAt(CODE start);
     const AssignPLAN* MakeAssignPlan(CODE start, uint32_t& entry);
-    static bool BuildAssignPlan(CODE at, AssignPLAN& plan);
     bool RunAssignPlan(const AssignPLAN& plan);
     bool RunPlanWithElements(const AssignPLAN& plan);
-    template <bool kElements, class Store>
-    bool RunPlanValue(const AssignPLAN& plan, Store store);
-    VALUE* PlanPlace(const PlanOPERAND& operand);
+    template <bool kElements>
+    bool RunPlanValue(const AssignPLAN& plan, VALUE& target);
+    VALUE* PlanPlace(PlanOPERAND::Kind kind, size_t index);
+    bool PlanSubscript(const PlanSUBSCRIPT& subscript, int32_t& number);
+    VALUE* LocatePlanElement(const PlanELEMENT& element);
+    VALUE* PlanElementNow(const PlanOPERAND& operand);
     bool FindPlanOperand(const PlanOPERAND& operand, const VALUE*& place);
-    const VALUE* PlanOperandNow(const PlanOPERAND& operand, const VALUE* found);
     VALUE PlanValue(const PlanOPERAND& operand, const VALUE* place);
     void AppendTo(VALUE& text);
     void CountStatement() {
@@ -300,6 +301,7 @@ private:
     static constexpr uint32_t kNoPlan = 1;
     std::vector<uint32_t> planAt_;
     std::vector<AssignPLAN> assignPlans_;
+    std::vector<PlanELEMENT> planElements_;  // Of all plans; each has its own parenthesis.
 };
 
 [[gnu::always_inline]] inline const AssignPLAN* ScriptInterpreter::AssignPlanAt(CODE start) {

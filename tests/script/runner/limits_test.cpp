@@ -42,6 +42,23 @@ TEST(Limits, NestingCountsShortExpressionsToo) {
     }
 }
 
+// A subscript that is a sum is an expression in progress too, within the assignment's value or beside it.
+TEST(Limits, NestingCountsSumsInSubscripts) {
+    const auto called = [](int depth, std::string_view body) {
+        return "DIM a(3)\nFUNCTION f(p)\n" + std::string(body) + "\nf = 1\nEND FUNCTION\nPRINT " +
+               Repeated(depth, "(") + "f(1)" + Repeated(depth, ")");
+    };
+    // The PRINT's expression and its parentheses are in progress while f runs.
+    const struct {
+        std::string_view body;
+        int deepest;
+    } cases[] = {{"a(p + 1) = 1", 498}, {"a(p + 1) = a(p) + 1", 498}, {"a(p) = a(p + 1) - 1", 497}};
+    for (const auto& [body, deepest] : cases) {
+        SCOPED_TRACE(body);
+        ExpectPrograms({{called(deepest, body), "1"}, {called(deepest + 1, body), "[405a@3]"}});
+    }
+}
+
 TEST(Limits, WhatIsTooLargeForMemoryIsAnError) {
     SetScriptMemoryLimit(1 << 20);
     ExpectPrograms({
