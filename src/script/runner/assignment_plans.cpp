@@ -213,6 +213,16 @@ template <class Number>
     return true;
 }
 
+// The commonest operations are worked out in place; this is for all the others.
+[[gnu::noinline]] void StoreOperation(VALUE& target, const VALUE& left, ScriptToken operation,
+                                      const VALUE& right) {
+    if (IsComparisonToken(operation))
+        return target.Assign(VALUE(int32_t{CompareValue(left, right, operation)}));
+    VALUE value = left;
+    ApplyOperation(value, operation, right);
+    target.Assign(std::move(value));
+}
+
 // target = value. The value is kept whole when it is operand [operator operand] up to the end of the
 // statement.
 bool BuildAssignPlan(CODE at, AssignPLAN& plan, FoundElements& found) {
@@ -382,32 +392,33 @@ template <bool kElements>
         if (binary && plan.right.kind == Kind::Element && !(right = PlanElementNow(plan.right))) return false;
     }
     const ScriptToken operation = plan.operation;
-    if (!binary) {
-        target.Assign(PlanValue(plan.left, left));
-    } else if (left && right) {
-        // Two operands that are no calls: the left one is copied to take the result, unless the result
-        // goes straight into the target, and a comparison copies neither.
-        if (IsComparisonToken(operation)) {
-            target.Assign(VALUE(int32_t{CompareValue(*left, *right, operation)}));
+    if (left && (right || !binary)) {
+        if (!binary) {
+            target.Assign(VALUE(*left));
         } else if (!ArithmeticInPlace(target, *left, operation, *right)) {
-            VALUE value = *left;
-            ApplyOperation(value, operation, *right);
-            target.Assign(std::move(value));
+            StoreOperation(target, *left, operation, *right);
         }
     } else {
-        VALUE value = PlanValue(plan.left, left);
-        {
-            // Gone before the value is stored, as a temporary of the records' reading is.
-            const VALUE second = PlanValue(plan.right, right);
-            if (ArithmeticInPlace(target, value, operation, second)) return true;
-            ApplyOperation(value, operation, second);
-        }
-        target.Assign(std::move(value));
+        StorePlanWithCall(plan, left, right, target);
     }
     return true;
 }
 
-// What ExecAssign does; false, with nothing done, where the records must be read instead.
+// A value with a call in it.
+void ScriptInterpreter::StorePlanWithCall(const AssignPLAN& plan, const VALUE* left, const VALUE* right,
+                                          VALUE& target) {
+    if (plan.operation == AssignPLAN::kNoOperation) return target.Assign(PlanValue(plan.left, left));
+    VALUE value = PlanValue(plan.left, left);
+    {
+        // Gone before the value is stored, as a temporary of the records' reading is.
+        const VALUE second = PlanValue(plan.right, right);
+        if (ArithmeticInPlace(target, value, plan.operation, second)) return;
+        ApplyOperation(value, plan.operation, second);
+    }
+    target.Assign(std::move(value));
+}
+
+// What ReadAssignment does; false, with nothing done, where the records must be read instead.
 bool ScriptInterpreter::RunAssignPlan(const AssignPLAN& plan) {
     if (plan.elements) return RunPlanWithElements(plan);
     VALUE* const target = PlanPlace(plan.target.kind, plan.target.index);

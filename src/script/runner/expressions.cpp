@@ -43,9 +43,8 @@ const VALUE* ScriptInterpreter::PlainElementAt(CODE record, CODE& next) {
     return &array->Elements()[offset];
 }
 
-// variable = expression
-void ScriptInterpreter::ExecAssign() {
-    if (const AssignPLAN* const plan = AssignPlanAt(pc_); plan && RunAssignPlan(*plan)) return;
+// variable = expression, read from its records.
+void ScriptInterpreter::ReadAssignment() {
     const CODE name = pc_;
     uint32_t offset;
     CODE next;

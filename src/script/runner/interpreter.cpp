@@ -131,7 +131,7 @@ void ScriptInterpreter::RunUntil(const bool& done) {
 }
 
 // Each Exec begins with the counter on its keyword, which is `token`.
-inline void ScriptInterpreter::ExecCode(ScriptToken token) {
+[[gnu::always_inline]] inline void ScriptInterpreter::ExecCode(ScriptToken token) {
     switch (token) {
         case ModuleVariable:
         case LocalVariable:

@@ -143,6 +143,7 @@ private:
     void RunUntil(const bool& done);
     void ExecCode(ScriptToken token);
     void ExecAssign();
+    [[gnu::noinline]] void ReadAssignment();
     // Assignments worked out once, by the position of the statement (assignment_plans.cpp)
     const AssignPLAN* AssignPlanAt(CODE start);
     const AssignPLAN* MakeAssignPlan(CODE start, uint32_t& entry);
@@ -155,6 +156,7 @@ private:
     VALUE* LocatePlanElement(const PlanELEMENT& element);
     VALUE* PlanElementNow(const PlanOPERAND& operand);
     bool FindPlanOperand(const PlanOPERAND& operand, const VALUE*& place);
+    void StorePlanWithCall(const AssignPLAN& plan, const VALUE* left, const VALUE* right, VALUE& target);
     VALUE PlanValue(const PlanOPERAND& operand, const VALUE* place);
     void AppendTo(VALUE& text);
     void CountStatement() {
@@ -309,6 +311,11 @@ private:
     if (entry > kNoPlan) return &assignPlans_[entry - 2];
     if (entry == kNoPlan) return nullptr;
     return MakeAssignPlan(start, entry);
+}
+
+// variable = expression
+[[gnu::always_inline]] inline void ScriptInterpreter::ExecAssign() {
+    if (const AssignPLAN* const plan = AssignPlanAt(pc_); !plan || !RunAssignPlan(*plan)) ReadAssignment();
 }
 
 // A jump into a FUNCTION's body meets locals, parameters and a result that are not there.
