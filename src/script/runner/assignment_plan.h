@@ -56,6 +56,7 @@ struct AssignPLAN {
     PlanOPERAND target;     // Never a constant or a call.
     bool appends = false;   // The value begins with the target and +, as text = text + ... does.
     bool elements = false;  // The target or an operand is an element.
+    bool calls = false;     // An operand is a call.
     PlanOPERAND left;
     ScriptToken operation = kNoOperation;  // An operator of a comparison, a sum, a product or a power.
     PlanOPERAND right;

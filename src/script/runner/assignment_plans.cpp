@@ -246,7 +246,8 @@ bool BuildAssignPlan(CODE at, AssignPLAN& plan, FoundElements& found) {
                (plan.operation != AssignPLAN::kNoOperation && plan.right.kind == kind);
     };
     plan.elements = is(Kind::Element) || plan.target.kind == Kind::Element;
-    return !(plan.elements && is(Kind::Call));
+    plan.calls = is(Kind::Call);
+    return !(plan.elements && plan.calls);
 }
 
 }  // namespace
@@ -369,16 +370,38 @@ const AssignPLAN* ScriptInterpreter::MakeAssignPlan(CODE start, uint32_t& entry)
 }
 
 // The operand's value: a call's result, or a copy, as reading an operand gives.
-VALUE ScriptInterpreter::PlanValue(const PlanOPERAND& operand, const VALUE* place) {
+[[gnu::always_inline]] inline VALUE ScriptInterpreter::PlanValue(const PlanOPERAND& operand,
+                                                                 const VALUE* place) {
     if (place) return *place;
     pc_ = operand.record;
     return eval_exp6(CallResult::Wanted);
 }
 
-// The value kept whole, stored in `target`; false, with nothing done that shows, where a name is no plain
-// value.
-template <bool kElements>
-[[gnu::always_inline]] inline bool ScriptInterpreter::RunPlanValue(const AssignPLAN& plan, VALUE& target) {
+// Two operands at hand, or one, into the target.
+[[gnu::always_inline]] inline void ScriptInterpreter::StorePlanOperation(const AssignPLAN& plan,
+                                                                         const VALUE& left,
+                                                                         const VALUE* right, VALUE& target) {
+    if (plan.operation == AssignPLAN::kNoOperation) {
+        target.Assign(VALUE(left));
+    } else if (!ArithmeticInPlace(target, left, plan.operation, *right)) {
+        StoreOperation(target, left, plan.operation, *right);
+    }
+}
+
+// A value of names and constants alone. Nothing in it descends, so it is one expression in progress only
+// while the nesting is checked.
+[[gnu::always_inline]] inline bool ScriptInterpreter::RunPlanOfNames(const AssignPLAN& plan, VALUE& target) {
+    const VALUE* left;
+    const VALUE* right = nullptr;
+    if (!FindPlanOperand(plan.left, left)) return false;
+    if (plan.operation != AssignPLAN::kNoOperation && !FindPlanOperand(plan.right, right)) return false;
+    NestingGuard::RequireRoom();
+    StorePlanOperation(plan, *left, right, target);
+    return true;
+}
+
+// A value with a call in it: what is read before the call is a copy, since the call may change it.
+bool ScriptInterpreter::RunPlanWithCall(const AssignPLAN& plan, VALUE& target) {
     const VALUE* left;
     const VALUE* right = nullptr;
     if (!FindPlanOperand(plan.left, left)) return false;
@@ -386,36 +409,19 @@ template <bool kElements>
     if (binary && !FindPlanOperand(plan.right, right)) return false;
 
     const NestingGuard nesting;
-    // Elements are found in the order of reading; a plan that holds one holds no call.
-    if (kElements) {
-        if (plan.left.kind == Kind::Element && !(left = PlanElementNow(plan.left))) return false;
-        if (binary && plan.right.kind == Kind::Element && !(right = PlanElementNow(plan.right))) return false;
+    if (!binary) {
+        target.Assign(PlanValue(plan.left, left));
+        return true;
     }
-    const ScriptToken operation = plan.operation;
-    if (left && (right || !binary)) {
-        if (!binary) {
-            target.Assign(VALUE(*left));
-        } else if (!ArithmeticInPlace(target, *left, operation, *right)) {
-            StoreOperation(target, *left, operation, *right);
-        }
-    } else {
-        StorePlanWithCall(plan, left, right, target);
-    }
-    return true;
-}
-
-// A value with a call in it.
-void ScriptInterpreter::StorePlanWithCall(const AssignPLAN& plan, const VALUE* left, const VALUE* right,
-                                          VALUE& target) {
-    if (plan.operation == AssignPLAN::kNoOperation) return target.Assign(PlanValue(plan.left, left));
     VALUE value = PlanValue(plan.left, left);
     {
         // Gone before the value is stored, as a temporary of the records' reading is.
         const VALUE second = PlanValue(plan.right, right);
-        if (ArithmeticInPlace(target, value, plan.operation, second)) return;
+        if (ArithmeticInPlace(target, value, plan.operation, second)) return true;
         ApplyOperation(value, plan.operation, second);
     }
     target.Assign(std::move(value));
+    return true;
 }
 
 // What ReadAssignment does; false, with nothing done, where the records must be read instead.
@@ -424,22 +430,32 @@ bool ScriptInterpreter::RunAssignPlan(const AssignPLAN& plan) {
     VALUE* const target = PlanPlace(plan.target.kind, plan.target.index);
     // A STRING may take its text in place instead (AppendTo).
     if (!target || (plan.appends && target->Type() == ScriptType::String)) return false;
-    if (!RunPlanValue<false>(plan, *target)) return false;
+    if (!(plan.calls ? RunPlanWithCall(plan, *target) : RunPlanOfNames(plan, *target))) return false;
     pc_ = plan.end;
     return true;
 }
 
+// A plan with elements holds no call, so no call can change an array before the value is stored.
 bool ScriptInterpreter::RunPlanWithElements(const AssignPLAN& plan) {
     VALUE* target;
     if (plan.target.kind == Kind::Element) {
-        // No call can change the array before the value is stored.
         target = PlanElementNow(plan.target);
         if (!target) return false;
     } else {
         target = PlanPlace(plan.target.kind, plan.target.index);
         if (!target || (plan.appends && target->Type() == ScriptType::String)) return false;
     }
-    if (!RunPlanValue<true>(plan, *target)) return false;
+    const VALUE* left;
+    const VALUE* right = nullptr;
+    if (!FindPlanOperand(plan.left, left)) return false;
+    const bool binary = plan.operation != AssignPLAN::kNoOperation;
+    if (binary && !FindPlanOperand(plan.right, right)) return false;
+
+    const NestingGuard nesting;
+    // Elements are found in the order of reading.
+    if (plan.left.kind == Kind::Element && !(left = PlanElementNow(plan.left))) return false;
+    if (binary && plan.right.kind == Kind::Element && !(right = PlanElementNow(plan.right))) return false;
+    StorePlanOperation(plan, *left, right, *target);
     pc_ = plan.end;
     return true;
 }

@@ -149,14 +149,14 @@ private:
     const AssignPLAN* MakeAssignPlan(CODE start, uint32_t& entry);
     bool RunAssignPlan(const AssignPLAN& plan);
     bool RunPlanWithElements(const AssignPLAN& plan);
-    template <bool kElements>
-    bool RunPlanValue(const AssignPLAN& plan, VALUE& target);
+    bool RunPlanOfNames(const AssignPLAN& plan, VALUE& target);
+    bool RunPlanWithCall(const AssignPLAN& plan, VALUE& target);
+    void StorePlanOperation(const AssignPLAN& plan, const VALUE& left, const VALUE* right, VALUE& target);
     VALUE* PlanPlace(PlanOPERAND::Kind kind, size_t index);
     bool PlanSubscript(const PlanSUBSCRIPT& subscript, int32_t& number);
     VALUE* LocatePlanElement(const PlanELEMENT& element);
     VALUE* PlanElementNow(const PlanOPERAND& operand);
     bool FindPlanOperand(const PlanOPERAND& operand, const VALUE*& place);
-    void StorePlanWithCall(const AssignPLAN& plan, const VALUE* left, const VALUE* right, VALUE& target);
     VALUE PlanValue(const PlanOPERAND& operand, const VALUE* place);
     void AppendTo(VALUE& text);
     void CountStatement() {
