@@ -369,6 +369,15 @@ const AssignPLAN* ScriptInterpreter::MakeAssignPlan(CODE start, uint32_t& entry)
     return place != nullptr;
 }
 
+// Both operands' places, or the one's, as FindPlanOperand finds them.
+[[gnu::always_inline]] inline bool ScriptInterpreter::FindPlanOperands(const AssignPLAN& plan,
+                                                                       const VALUE*& left,
+                                                                       const VALUE*& right) {
+    right = nullptr;
+    return FindPlanOperand(plan.left, left) &&
+           (plan.operation == AssignPLAN::kNoOperation || FindPlanOperand(plan.right, right));
+}
+
 // The operand's value: a call's result, or a copy, as reading an operand gives.
 [[gnu::always_inline]] inline VALUE ScriptInterpreter::PlanValue(const PlanOPERAND& operand,
                                                                  const VALUE* place) {
@@ -392,9 +401,8 @@ const AssignPLAN* ScriptInterpreter::MakeAssignPlan(CODE start, uint32_t& entry)
 // while the nesting is checked.
 [[gnu::always_inline]] inline bool ScriptInterpreter::RunPlanOfNames(const AssignPLAN& plan, VALUE& target) {
     const VALUE* left;
-    const VALUE* right = nullptr;
-    if (!FindPlanOperand(plan.left, left)) return false;
-    if (plan.operation != AssignPLAN::kNoOperation && !FindPlanOperand(plan.right, right)) return false;
+    const VALUE* right;
+    if (!FindPlanOperands(plan, left, right)) return false;
     NestingGuard::RequireRoom();
     StorePlanOperation(plan, *left, right, target);
     return true;
@@ -403,10 +411,9 @@ const AssignPLAN* ScriptInterpreter::MakeAssignPlan(CODE start, uint32_t& entry)
 // A value with a call in it: what is read before the call is a copy, since the call may change it.
 bool ScriptInterpreter::RunPlanWithCall(const AssignPLAN& plan, VALUE& target) {
     const VALUE* left;
-    const VALUE* right = nullptr;
-    if (!FindPlanOperand(plan.left, left)) return false;
+    const VALUE* right;
+    if (!FindPlanOperands(plan, left, right)) return false;
     const bool binary = plan.operation != AssignPLAN::kNoOperation;
-    if (binary && !FindPlanOperand(plan.right, right)) return false;
 
     const NestingGuard nesting;
     if (!binary) {
@@ -446,10 +453,9 @@ bool ScriptInterpreter::RunPlanWithElements(const AssignPLAN& plan) {
         if (!target || (plan.appends && target->Type() == ScriptType::String)) return false;
     }
     const VALUE* left;
-    const VALUE* right = nullptr;
-    if (!FindPlanOperand(plan.left, left)) return false;
+    const VALUE* right;
+    if (!FindPlanOperands(plan, left, right)) return false;
     const bool binary = plan.operation != AssignPLAN::kNoOperation;
-    if (binary && !FindPlanOperand(plan.right, right)) return false;
 
     const NestingGuard nesting;
     // Elements are found in the order of reading.

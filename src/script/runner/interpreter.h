@@ -157,6 +157,7 @@ private:
     VALUE* LocatePlanElement(const PlanELEMENT& element);
     VALUE* PlanElementNow(const PlanOPERAND& operand);
     bool FindPlanOperand(const PlanOPERAND& operand, const VALUE*& place);
+    bool FindPlanOperands(const AssignPLAN& plan, const VALUE*& left, const VALUE*& right);
     VALUE PlanValue(const PlanOPERAND& operand, const VALUE* place);
     void AppendTo(VALUE& text);
     void CountStatement() {
