@@ -126,12 +126,13 @@ void ScriptInterpreter::RunUntil(const bool& done) {
         if (token == EndOfProgram) return;
         if (token == EndOfLine) continue;
         CountStatement();
-        ExecCode(token);
+        // Assignments are the commonest statements, and most run from their plans.
+        token <= Result ? ExecAssign() : ExecCode(token);
     }
 }
 
 // Each Exec begins with the counter on its keyword, which is `token`.
-[[gnu::always_inline]] inline void ScriptInterpreter::ExecCode(ScriptToken token) {
+inline void ScriptInterpreter::ExecCode(ScriptToken token) {
     switch (token) {
         case ModuleVariable:
         case LocalVariable:
