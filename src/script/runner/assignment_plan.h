@@ -46,7 +46,9 @@ struct PlanELEMENT {
 
     PlanNAME array;
     uint8_t rank = 0;
-    bool sums = false;  // A subscript with an operator, which counts as an expression in progress.
+    // A subscript with an operator, or a parameter or the result alone, which counts as an expression in
+    // progress as no constant or variable named alone does.
+    bool nests = false;
     std::array<PlanSUBSCRIPT, kMaxRank> subscripts;
 };
 

@@ -72,7 +72,9 @@ bool ReadPlanSubscripts(CODE open, PlanELEMENT& element, CODE& after) {
             subscript.operation = at.Token();
             at = at.After(CODE::kPlainLength);
             if (!ReadSubscriptName(at, subscript.right)) return false;
-            element.sums = true;
+            element.nests = true;
+        } else if (subscript.left.kind == Kind::Parameter || subscript.left.kind == Kind::Result) {
+            element.nests = true;
         }
         if (at.Is(ScriptToken::CloseParen)) break;
         if (!at.Is(ScriptToken::Comma)) return false;
@@ -335,8 +337,8 @@ const AssignPLAN* ScriptInterpreter::MakeAssignPlan(CODE start, uint32_t& entry)
     if (!variable->IsArray() || variable->IsUnsized()) return nullptr;
     const std::span<const int32_t> sizes = variable->Dimensions();
     if (sizes.size() != element.rank) return nullptr;
-    // A sum in a subscript is read as an expression within the one in progress.
-    if (element.sums && !NestingGuard::HasRoom(1)) return nullptr;
+    // Such a subscript is read as an expression within the one in progress.
+    if (element.nests && !NestingGuard::HasRoom(1)) return nullptr;
     uint32_t position = 0;
     for (size_t dimension = 0; dimension < element.rank; ++dimension) {
         int32_t subscript;

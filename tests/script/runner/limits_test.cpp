@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "script_rig.h"
@@ -42,7 +43,8 @@ TEST(Limits, NestingCountsShortExpressionsToo) {
     }
 }
 
-// A subscript that is a sum is an expression in progress too, within the assignment's value or beside it.
+// A subscript that is a sum, a parameter or the result is an expression in progress too, within the
+// assignment's value or beside it.
 TEST(Limits, NestingCountsSumsInSubscripts) {
     const auto called = [](int depth, std::string_view body) {
         return "DIM a(3)\nFUNCTION f(p)\n" + std::string(body) + "\nf = 1\nEND FUNCTION\nPRINT " +
@@ -52,10 +54,15 @@ TEST(Limits, NestingCountsSumsInSubscripts) {
     const struct {
         std::string_view body;
         int deepest;
-    } cases[] = {{"a(p + 1) = 1", 498}, {"a(p + 1) = a(p) + 1", 498}, {"a(p) = a(p + 1) - 1", 497}};
+    } cases[] = {
+        {"a(p + 1) = 1", 498},           {"a(p) = 1", 498},
+        {"a(p + 1) = a(p) + 1", 497},    {"a(p) = a(p + 1) - 1", 497},
+        {"f = 2\na(1) = a(f) * 2", 497},
+    };
     for (const auto& [body, deepest] : cases) {
         SCOPED_TRACE(body);
-        ExpectPrograms({{called(deepest, body), "1"}, {called(deepest + 1, body), "[405a@3]"}});
+        const std::string error = "[405a@" + std::to_string(3 + std::ranges::count(body, '\n')) + "]";
+        ExpectPrograms({{called(deepest, body), "1"}, {called(deepest + 1, body), error}});
     }
 }
 
