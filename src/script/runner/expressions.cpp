@@ -25,13 +25,7 @@ bool ScriptInterpreter::LocatePlainElement(CODE record, VarVALUE*& array, uint32
         const VALUE* const subscript = PlainScalarAt(subscriptAt, at);
         if (!subscript || !at.Is(dimension + 1 == sizes.size() ? CloseParen : Comma)) return false;
         int32_t index;
-        if (subscript->IsInteger()) {
-            index = subscript->Integer();
-        } else if (subscript->IsDouble()) {
-            index = scriptDoubleToInt(subscript->Double());
-        } else {
-            return false;
-        }
+        if (!scriptTryIndex(*subscript, index)) return false;
         if (index < 1 || index > sizes[dimension]) return false;
         position = position * static_cast<uint32_t>(sizes[dimension]) + static_cast<uint32_t>(index - 1);
     }
@@ -49,9 +43,8 @@ const VALUE* ScriptInterpreter::PlainElementAt(CODE record, CODE& next) {
     return &array->Elements()[offset];
 }
 
-// variable = expression
-void ScriptInterpreter::ExecAssign() {
-    if (const AssignPLAN* const plan = AssignPlanAt(pc_); plan && RunAssignPlan(*plan)) return;
+// variable = expression, read from its records.
+void ScriptInterpreter::ReadAssignment() {
     const CODE name = pc_;
     uint32_t offset;
     CODE next;

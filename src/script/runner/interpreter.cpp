@@ -1,5 +1,6 @@
 #include "script/runner/interpreter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "script/global_context.h"
@@ -56,6 +57,7 @@ ScriptInterpreter::ScriptInterpreter(ScriptBinding binding)
     size_t equals = 0;
     size_t calls = 0;
     size_t arguments = 0;
+    size_t parentheses = 0;
     for (CodePosition at = 0; at < code_.Length();) {
         const CODE record = code_.At(at);
         if (record.Bytes()[0] == 0) break;
@@ -65,9 +67,11 @@ ScriptInterpreter::ScriptInterpreter(ScriptBinding binding)
             ++calls;
             arguments += code_.GetFuncDeclare(record.Operand()).parameters.size();
         }
+        parentheses += record.Is(OpenParen);
         at += record.Bytes()[0];
     }
     assignPlans_.reserve(equals);
+    planElements_.reserve(std::min(parentheses, 3 * equals));
     callSites_.reserve(calls);
     siteArguments_.reserve(arguments);
 }
@@ -134,7 +138,8 @@ void ScriptInterpreter::RunUntil(const bool& done) {
         if (token == EndOfProgram) return;
         if (token == EndOfLine) continue;
         CountStatement();
-        ExecCode(token);
+        // Assignments are the commonest statements, and most run from their plans.
+        token <= Result ? ExecAssign() : ExecCode(token);
     }
 }
 

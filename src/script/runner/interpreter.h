@@ -158,17 +158,21 @@ private:
     void RunUntil(const bool& done);
     void ExecCode(ScriptToken token);
     void ExecAssign();
+    [[gnu::noinline]] void ReadAssignment();
     // Assignments worked out once, by the position of the statement (assignment_plans.cpp)
     const AssignPLAN* AssignPlanAt(CODE start);
     const AssignPLAN* MakeAssignPlan(CODE start, uint32_t& entry);
-    static bool BuildAssignPlan(CODE at, AssignPLAN& plan);
     bool RunAssignPlan(const AssignPLAN& plan);
     bool RunPlanWithElements(const AssignPLAN& plan);
-    template <bool kElements, class Store>
-    bool RunPlanValue(const AssignPLAN& plan, Store store);
-    VALUE* PlanPlace(const PlanOPERAND& operand);
+    bool RunPlanOfNames(const AssignPLAN& plan, VALUE& target);
+    bool RunPlanWithCall(const AssignPLAN& plan, VALUE& target);
+    void StorePlanOperation(const AssignPLAN& plan, const VALUE& left, const VALUE* right, VALUE& target);
+    VALUE* PlanPlace(PlanOPERAND::Kind kind, size_t index);
+    bool PlanSubscript(const PlanSUBSCRIPT& subscript, int32_t& number);
+    VALUE* LocatePlanElement(const PlanELEMENT& element);
+    VALUE* PlanElementNow(const PlanOPERAND& operand);
     bool FindPlanOperand(const PlanOPERAND& operand, const VALUE*& place);
-    const VALUE* PlanOperandNow(const PlanOPERAND& operand, const VALUE* found);
+    bool FindPlanOperands(const AssignPLAN& plan, const VALUE*& left, const VALUE*& right);
     VALUE PlanValue(const PlanOPERAND& operand, const VALUE* place);
     void AppendTo(VALUE& text);
     void CountStatement() {
@@ -325,6 +329,7 @@ private:
     static constexpr uint32_t kNoPlan = 1;
     std::vector<uint32_t> planAt_;
     std::vector<AssignPLAN> assignPlans_;
+    std::vector<PlanELEMENT> planElements_;  // Of all plans; each has its own parenthesis.
 };
 
 [[gnu::always_inline]] inline const AssignPLAN* ScriptInterpreter::AssignPlanAt(CODE start) {
@@ -332,6 +337,11 @@ private:
     if (entry > kNoPlan) return &assignPlans_[entry - 2];
     if (entry == kNoPlan) return nullptr;
     return MakeAssignPlan(start, entry);
+}
+
+// variable = expression
+[[gnu::always_inline]] inline void ScriptInterpreter::ExecAssign() {
+    if (const AssignPLAN* const plan = AssignPlanAt(pc_); !plan || !RunAssignPlan(*plan)) ReadAssignment();
 }
 
 // A jump into a FUNCTION's body meets locals, parameters and a result that are not there.

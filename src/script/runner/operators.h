@@ -67,6 +67,13 @@ inline int32_t scriptToIndex(const VALUE& number) {
     return scriptDoubleToInt(number.Double());
 }
 
+// The same without failing: false for what is no number.
+[[gnu::always_inline]] inline bool scriptTryIndex(const VALUE& number, int32_t& index) {
+    if (!number.IsNumber()) return false;
+    index = number.IsInteger() ? number.Integer() : scriptDoubleToInt(number.Double());
+    return true;
+}
+
 [[gnu::always_inline]] inline void ApplySum(VALUE& left, ScriptToken operation, const VALUE& right) {
     operation == ScriptToken::Plus ? scriptAdd(left, right) : scriptArithmetic(left, right, std::minus());
 }

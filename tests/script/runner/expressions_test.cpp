@@ -113,6 +113,29 @@ TEST(Expressions, ArraysCountFromOne) {
         "DIM a(10), m(2, 3) AS INTEGER, d()\n");
 }
 
+// A statement that assigns one operation of two operands follows the operators' rules, whatever the types of
+// its operands and target, and a subscript that is a sum is read as any subscript is.
+TEST(Expressions, AssignmentsFollowTheOperatorsRules) {
+    ExpectPrograms(
+        {
+            {"i = 2147483647\nj = 1\ni = i + j\nPRINT i", "-2147483648"},
+            {"i = 65536\ni = i * i\nPRINT i", "0"},
+            {"i = -7\nj = 2\ni = i / j\nd = i / j\nPRINT i; d", "-3-1"},
+            {"i = 7\nd = 2\nd = i / d\nPRINT d", "3.5"},
+            {"d = 0.75\ni = d + d\nd = i - d\nPRINT i; d", "10.25"},
+            {"i = 1\nj = 0\ni = i / j", "[4044@4]"},
+            {"d = 1\nd = d / j", "[4044@3]"},
+            {"i = 2\na(i + 1) = 5\na(i - 1) = a(i + 1) - 1\nPRINT a(1); a(3)", "45"},
+            {"d = 1.5\na(d + 1) = 7\nm(d + 0.5, 3 - i) = a(2)\nPRINT a(2); m(2, 3)", "77"},
+            {"i = 3\na(i + 1) = 1", "[400e@3]"},
+            {"i = 1\nd = a(i - 1) + 1", "[400e@3]"},
+            {"i = 2147483647\na(i + 1) = 1", "[400e@3]"},
+            {"s = \"1\"\na(s + s) = 1", "[4012@3]"},
+            {"a(j + 1) = m(j + 1)", "[4021@2]"},
+        },
+        "DIM i AS INTEGER, j AS INTEGER, d AS DOUBLE, s AS STRING, a(3), m(2, 3)\n");
+}
+
 TEST(Expressions, TypeValuesAreCopiedDeeply) {
     ExpectPrograms(
         {

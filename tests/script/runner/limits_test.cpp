@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "script_rig.h"
@@ -39,6 +40,29 @@ TEST(Limits, NestingCountsShortExpressionsToo) {
     for (const auto& [open, inner, deepest] : cases) {
         SCOPED_TRACE(std::string(open) + std::string(inner));
         ExpectPrograms({{nested(deepest, open, inner), "1"}, {nested(deepest + 1, open, inner), "[405a@4]"}});
+    }
+}
+
+// A subscript that is a sum, a parameter or the result is an expression in progress too, within the
+// assignment's value or beside it.
+TEST(Limits, NestingCountsSumsInSubscripts) {
+    const auto called = [](int depth, std::string_view body) {
+        return "DIM a(3)\nFUNCTION f(p)\n" + std::string(body) + "\nf = 1\nEND FUNCTION\nPRINT " +
+               Repeated(depth, "(") + "f(1)" + Repeated(depth, ")");
+    };
+    // The PRINT's expression and its parentheses are in progress while f runs.
+    const struct {
+        std::string_view body;
+        int deepest;
+    } cases[] = {
+        {"a(p + 1) = 1", 498},           {"a(p) = 1", 498},
+        {"a(p + 1) = a(p) + 1", 497},    {"a(p) = a(p + 1) - 1", 497},
+        {"f = 2\na(1) = a(f) * 2", 497},
+    };
+    for (const auto& [body, deepest] : cases) {
+        SCOPED_TRACE(body);
+        const std::string error = "[405a@" + std::to_string(3 + std::ranges::count(body, '\n')) + "]";
+        ExpectPrograms({{called(deepest, body), "1"}, {called(deepest + 1, body), error}});
     }
 }
 
