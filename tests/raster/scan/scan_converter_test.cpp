@@ -114,6 +114,23 @@ TEST(EdgeWalker, GivesThePixelsOfAStepByStepWalkFromAnyRow) {
     }
 }
 
+// At exactly 45 degrees a step of the walk is as long as the divisor of its quotient.
+TEST(EdgeWalker, WalksEdgesAtFortyFiveDegrees) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int32_t> coordinate(-6000, 6000), length(1, 4000);
+    for (int round = 0; round < 2000; ++round) {
+        const Point from{coordinate(random), coordinate(random)};
+        const int32_t d = length(random);
+        const Point to{from.x + (random() % 2 ? d : -d), from.y + (random() % 2 ? d : -d)};
+        const int rows = std::abs(PixelOf(to.y) - PixelOf(from.y));
+        const auto expected = WalkEveryPixel(from, to);
+        EdgeWalker walker(from, to, 0);
+        for (int step = 0; step < rows - 1; ++step) {
+            ASSERT_EQ(walker.Next(), expected.at(PixelOf(from.y) + (to.y < from.y ? -step : step))) << round;
+        }
+    }
+}
+
 TEST(EdgeWalker, WalksAShortEdgeAtOnceAsItDoesRowByRow) {
     std::mt19937 random(2);
     std::uniform_int_distribution<int32_t> coordinate(-3000, 3000);
