@@ -10,12 +10,15 @@
 #include "raster/path/point_path.h"
 #include "raster/scan/edge_walker.h"
 
-// The rows whose runs matter, both ends included.
+// The rows whose runs matter, both ends included; never none.
 struct RowRange {
     int32_t first = 0;
     int32_t last = 0;
 
-    constexpr bool Contains(int32_t row) const { return row >= first && row <= last; }
+    // One comparison: a row above the first lies, unsigned, beyond the last.
+    constexpr bool Contains(int32_t row) const {
+        return static_cast<uint64_t>(int64_t{row} - first) <= static_cast<uint64_t>(int64_t{last} - first);
+    }
 };
 
 // Where the outline is: on one row, having covered `run` since it came there.
