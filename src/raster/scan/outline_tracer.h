@@ -91,8 +91,9 @@ private:
     static constexpr int64_t kFlatness = kOnePixel / 4;
     // A quadratic piece bends by its control point's distance from the point halfway along it, on each
     // axis. Each half of a piece bends by no more than a quarter of the piece's bend and a half, rounding
-    // included: a piece that bends by no more than this has two flat halves.
-    static constexpr int64_t kMostBendOfFlatHalves = 4 * kFlatness - 2;
+    // included, and by a whole number of units: a piece that bends by no more than this has two flat halves,
+    // and some that bend by one more have not.
+    static constexpr int64_t kMostBendOfFlatHalves = 4 * kFlatness + 1;
 
     // Reports every row of an edge but its last, whose run it returns.
     RowSpan WalkRows(Point to, int32_t endRow, RowSpan end) {
