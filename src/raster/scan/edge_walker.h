@@ -22,20 +22,23 @@ inline int64_t FloorDivNear(int64_t value, int64_t divisor) {
 class QuotientStepper {
 public:
     QuotientStepper() = default;
-    // The divisor is positive and the step not negative.
+    // The divisor is positive and the step not negative. A step no greater than the divisor is kept whole:
+    // the remainder then carries it, and the quotient moves by that carry alone.
     QuotientStepper(int64_t start, int64_t step, int64_t divisor)
         : value_(FloorDivNear(start, divisor)),
           remainder_(start - value_ * divisor),
-          wholeStep_(FloorDivNear(step, divisor)),
+          wholeStep_(step > divisor ? FloorDivNear(step, divisor) : 0),
           remainderStep_(step - wholeStep_ * divisor),
           divisor_(divisor) {}
 
     [[gnu::always_inline]] int64_t Value() const { return value_; }
+    // `kByAtMostOne` where the step is no greater than the divisor, as a steep edge's is.
+    template <bool kByAtMostOne = false>
     [[gnu::always_inline]] void Advance() {
         remainder_ += remainderStep_;
         const int64_t carry = remainder_ >= divisor_;
         remainder_ -= divisor_ & -carry;
-        value_ += wholeStep_ + carry;
+        value_ += (kByAtMostOne ? 0 : wholeStep_) + carry;
     }
 
 private:
@@ -113,7 +116,7 @@ private:
     [[gnu::always_inline]] Offsets Step() {
         const int64_t row = row_++;
         const int64_t here = stepper_.Value();
-        stepper_.Advance();
+        stepper_.Advance<Steep>();
         // The walk moves by at most one pixel a step, and never past the end pixel.
         const int64_t first = std::min<int64_t>(Steep ? std::min(here, row) : std::max(here, row), columns_);
         if constexpr (Steep) return {first, first};

@@ -10,12 +10,15 @@
 #include "raster/path/point_path.h"
 #include "raster/scan/edge_walker.h"
 
-// The rows whose runs matter, both ends included.
+// The rows whose runs matter, both ends included; never none.
 struct RowRange {
     int32_t first = 0;
     int32_t last = 0;
 
-    constexpr bool Contains(int32_t row) const { return row >= first && row <= last; }
+    // One comparison: a row above the first lies, unsigned, beyond the last.
+    constexpr bool Contains(int32_t row) const {
+        return static_cast<uint64_t>(int64_t{row} - first) <= static_cast<uint64_t>(int64_t{last} - first);
+    }
 };
 
 // Where the outline is: on one row, having covered `run` since it came there.
@@ -50,13 +53,7 @@ public:
         }
     }
 
-    void LineTo(Point to) {
-        const int32_t row = PixelOf(to.y);
-        const int32_t column = Walker::ColumnOf(to.x);
-        const RowSpan end{column, column};
-        at_ = {row, column, row == at_.row ? at_.run.United(end) : WalkEdge(to, row, end)};
-        point_ = to;
-    }
+    void LineTo(Point to) { StepTo(to); }
 
     void FollowQuadraticRun(std::span<const Point> run) {
         // Every piece lies between the run's least and greatest y, so where no point of the run lies
@@ -75,7 +72,28 @@ public:
     }
 
 private:
+    // What LineTo does, inlined where it is called.
+    [[gnu::always_inline]] void StepTo(Point to) {
+        const int32_t row = PixelOf(to.y);
+        const int32_t column = Walker::ColumnOf(to.x);
+        const RowSpan end{column, column};
+        at_ = {row, column, row == at_.row ? at_.run.United(end) : WalkEdge(to, row, end)};
+        point_ = to;
+    }
+
+    // The end of an edge of a flattened quadratic piece. Where edges are short, the outline is mostly such
+    // pieces, and their edges are followed without a call for each.
+    [[gnu::always_inline]] void PieceTo(Point to) {
+        if constexpr (kShortEdges) return StepTo(to);
+        LineTo(to);
+    }
+
     static constexpr int64_t kFlatness = kOnePixel / 4;
+    // A quadratic piece bends by its control point's distance from the point halfway along it, on each
+    // axis. Each half of a piece bends by no more than a quarter of the piece's bend and a half, rounding
+    // included, and by a whole number of units: a piece that bends by no more than this has two flat halves,
+    // and some that bend by one more have not.
+    static constexpr int64_t kMostBendOfFlatHalves = 4 * kFlatness + 1;
 
     // Reports every row of an edge but its last, whose run it returns.
     RowSpan WalkRows(Point to, int32_t endRow, RowSpan end) {
@@ -153,10 +171,19 @@ private:
         while (true) {
             const auto [start, control, end] = curve;
             const Point middle = Between(Between(start, end, 1), control);
-            const bool flat = std::abs(int64_t{control.x} - middle.x) <= kFlatness &&
-                              std::abs(int64_t{control.y} - middle.y) <= kFlatness;
-            if (flat || (kMayLeaveRows && IsOutside(curve))) {
-                FollowControlPoints(curve);
+            const int64_t bendX = std::abs(int64_t{control.x} - middle.x);
+            const int64_t bendY = std::abs(int64_t{control.y} - middle.y);
+            if ((bendX <= kFlatness && bendY <= kFlatness) || (kMayLeaveRows && IsOutside(curve))) {
+                PieceTo(control);
+                PieceTo(end);
+                if (pending == 0) return;
+                curve = secondHalves[--pending];
+            } else if (bendX <= kMostBendOfFlatHalves && bendY <= kMostBendOfFlatHalves) {
+                // Both halves are flat: their control points are followed without asking them.
+                PieceTo(Between(start, control));
+                PieceTo(middle);
+                PieceTo(Between(control, end));
+                PieceTo(end);
                 if (pending == 0) return;
                 curve = secondHalves[--pending];
             } else {

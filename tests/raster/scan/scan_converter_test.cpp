@@ -114,6 +114,23 @@ TEST(EdgeWalker, GivesThePixelsOfAStepByStepWalkFromAnyRow) {
     }
 }
 
+// At exactly 45 degrees a step of the walk is as long as the divisor of its quotient.
+TEST(EdgeWalker, WalksEdgesAtFortyFiveDegrees) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int32_t> coordinate(-6000, 6000), length(1, 4000);
+    for (int round = 0; round < 2000; ++round) {
+        const Point from{coordinate(random), coordinate(random)};
+        const int32_t d = length(random);
+        const Point to{from.x + (random() % 2 ? d : -d), from.y + (random() % 2 ? d : -d)};
+        const int rows = std::abs(PixelOf(to.y) - PixelOf(from.y));
+        const auto expected = WalkEveryPixel(from, to);
+        EdgeWalker walker(from, to, 0);
+        for (int step = 0; step < rows - 1; ++step) {
+            ASSERT_EQ(walker.Next(), expected.at(PixelOf(from.y) + (to.y < from.y ? -step : step))) << round;
+        }
+    }
+}
+
 TEST(EdgeWalker, WalksAShortEdgeAtOnceAsItDoesRowByRow) {
     std::mt19937 random(2);
     std::uniform_int_distribution<int32_t> coordinate(-3000, 3000);
@@ -287,6 +304,43 @@ TEST(FillPath, AnOutlineThatGoesDownOnceAndUpOnceMayStillCrossARowFourTimes) {
         EXPECT_EQ(rows.Row(0).size(), 2u);
         for (RowSpan span : rows.Row(0)) EXPECT_TRUE(span.Intersected(kUnderTheStraightPiece).Empty());
         EXPECT_TRUE(rows.Row(1).empty());
+    }
+}
+
+// A quadratic piece is halved until its control point lies within a quarter pixel, on each axis, of the
+// point halfway along it, and then followed as the lines to its control point and its end. Pieces that
+// take up to a few halvings fill as those lines do. (The winding rule also asks which way the leftmost
+// edge of the control points runs, and so is left out.)
+TEST(ScanConverter, QuadraticPiecesAreFollowedAsTheLinesOfTheirFlatHalves) {
+    const auto between = [](Point p, Point q, int bias) {
+        return Point{(p.x + q.x + bias) >> 1, (p.y + q.y + bias) >> 1};
+    };
+    const auto flatten = [&](auto& self, Point start, Point control, Point end, Points& lines) -> void {
+        const Point middle = between(between(start, end, 1), control, 0);
+        if (std::abs(control.x - middle.x) <= 64 && std::abs(control.y - middle.y) <= 64) {
+            lines.push_back(control);
+            lines.push_back(end);
+            return;
+        }
+        self(self, start, between(start, control, 0), middle, lines);
+        self(self, middle, between(control, end, 0), end, lines);
+    };
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int32_t> coordinate(0, 4000), bend(-2200, 2200);
+    for (int round = 0; round < 3000; ++round) {
+        const Point start{coordinate(random), coordinate(random)},
+            end{coordinate(random), coordinate(random)};
+        const Point control = between(start, end, 0) + Point{bend(random), bend(random)};
+        const Points piece{start, control, end};
+        const std::vector<uint8_t> flags{kPathMove, kPathQuadStart, kPathQuad};
+        Points lines{start};
+        flatten(flatten, start, control, end, lines);
+        const SpanRows curve =
+            gkScanConvertPath(-1, 20, {piece, flags}, FillRule::Alternate, ScanMode::Pixels);
+        const SpanRows polygon = gkScanConvertPath(-1, 20, {lines}, FillRule::Alternate, ScanMode::Pixels);
+        for (int row = -1; row <= 20; ++row) {
+            ASSERT_TRUE(std::ranges::equal(curve.Row(row), polygon.Row(row))) << round << " row " << row;
+        }
     }
 }
 
