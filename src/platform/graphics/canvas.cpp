@@ -28,6 +28,7 @@ public:
     Combiner(const Canvas& canvas, const Brush& brush, SourceRows* source, uint8_t table)
         : target_(*canvas.Selected()), source_(source), table_(table), kernel_(KernelOf(table)) {
         if (UsesPattern(table)) pattern_.emplace(brush, canvas);
+        if (source && source->GivesBits()) bitsKernel_ = BitsKernelOf(table);
     }
 
     void Run(Point at, size_t count) {
@@ -52,6 +53,8 @@ private:
             return;
         }
         if (pattern_) pattern_->Read(at, {patternRun_.data(), values.size()});
+        if (bitsKernel_)
+            return bitsKernel_(values.data(), source_->ReadBits(at), patternRun_.data(), values.size());
         const uint32_t* source =
             source_ ? source_->Read(at, {sourceRun_.data(), values.size()}).data() : nullptr;
         kernel_(values.data(), source, patternRun_.data(), values.size());
@@ -62,6 +65,8 @@ private:
     std::optional<PatternRows> pattern_;
     uint8_t table_;
     RopKernel kernel_;
+    // A mask is combined straight from its bits.
+    BitsKernel bitsKernel_ = nullptr;
     std::array<uint32_t, kRunLength> targetRun_, sourceRun_, patternRun_;
 };
 

@@ -34,6 +34,9 @@ public:
 
     // Gives `scratch`, the image's memory, or the run that it gave last, which must still be intact.
     ConstValues Read(Point at, Values scratch);
+    // Whether ReadBits serves: an image of one bit a pixel, not stretched across.
+    bool GivesBits() const { return columns_.IsShift() && reader_.GivesBits(); }
+    BitRun ReadBits(Point at) const { return reader_.ReadBits(columns_[at.x], rows_[at.y]); }
     // Of the run that Read will give at the same place.
     void Prefetch(Point at, size_t count) const;
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/graphics/wide_vectors.h"
+#include "platform/graphics/raster_op.h"
+#include "platform/graphics/rop_kernels.h"
 
 namespace platform {
 namespace {
@@ -30,51 +31,6 @@ void PackIndexes(ConstValues values, uint8_t* row, size_t x) {
         byte = (byte & ~(kBits << ShiftOf<kDepth>(x))) | (value & kBits) << ShiftOf<kDepth>(x);
         ++x;
     }
-}
-
-// For each byte of a mask, its eight pixels as words of all zeros or all ones.
-constexpr auto kSpreadBits = [] {
-    std::array<std::array<uint32_t, 8>, 256> words{};
-    for (int byte = 0; byte < 256; ++byte) {
-        for (int x = 0; x < 8; ++x) words[byte][x] = (byte >> ShiftOf<1>(x) & 1) ? UINT32_MAX : 0;
-    }
-    return words;
-}();
-
-// Masks are as large as the pictures they belong to, so whole bytes go eight pixels at a time.
-[[gnu::always_inline]] inline void SpreadMask(const uint8_t* row, size_t x, uint32_t zero, uint32_t one,
-                                              Values values) {
-    constexpr size_t kByte = sizeof(EightWords) / sizeof zero;
-    const uint32_t difference = zero ^ one;
-    uint32_t* __restrict out = values.data();
-    const size_t end = x + values.size();
-    const auto single = [&] { *out++ = zero ^ (difference & kSpreadBits[row[x / 8]][x % 8]); };
-    for (; x < end && x % kByte != 0; ++x) single();
-    const EightWords zeros = EightWords{} + zero, differences = EightWords{} + difference;
-    for (; x + kByte <= end; x += kByte, out += kByte) {
-        EightWords spread;
-        LoadWords(spread, kSpreadBits[row[x / 8]].data());
-        StoreWords(out, zeros ^ (differences & spread));
-    }
-    for (; x < end; ++x) single();
-}
-
-void NarrowSpreadMask(const uint8_t* row, size_t x, uint32_t zero, uint32_t one, Values values) {
-    SpreadMask(row, x, zero, one, values);
-}
-
-PLATFORM_WIDE_VECTORS void WideSpreadMask(const uint8_t* row, size_t x, uint32_t zero, uint32_t one,
-                                          Values values) {
-    SpreadMask(row, x, zero, one, values);
-}
-
-void ExpandMask(const uint8_t* row, size_t x, uint32_t zero, uint32_t one, Values values) {
-    static const auto spread = ForThisProcessor(NarrowSpreadMask, WideSpreadMask);
-    spread(row, x, zero, one, values);
-}
-
-bool IsWordAligned(const uint8_t* bytes) {
-    return reinterpret_cast<uintptr_t>(bytes) % alignof(uint32_t) == 0;
 }
 
 }  // namespace
@@ -132,13 +88,11 @@ ValueReader::ValueReader(const ImageView& image, const Bitmap& target, Color tex
     conversion_ = image.Depth() == 1 ? Conversion::FromMask : Conversion::ByTable;
 }
 
-ConstValues ValueReader::Read(int32_t x, int32_t y, Values scratch) const {
-    const ByteSpan row = image_.Row(y);
-    if (conversion_ == Conversion::None && image_.Depth() == 32 && IsWordAligned(row.data())) {
-        return {reinterpret_cast<const uint32_t*>(row.data()) + x, scratch.size()};
-    }
+ConstValues ValueReader::Convert(ByteSpan row, int32_t x, Values scratch) const {
     if (conversion_ == Conversion::FromMask) {
-        ExpandMask(row.data(), x, table_[0], table_[1], scratch);
+        static const BitsKernel copy = BitsKernelOf(TruthTable(RasterOp::SrcCopy));
+        copy(scratch.data(), {row.data(), static_cast<size_t>(x), table_[0], table_[1]}, nullptr,
+             scratch.size());
     } else if (conversion_ == Conversion::ByTable && image_.Depth() == 8) {
         std::ranges::transform(row.subspan(x, scratch.size()), scratch.begin(),
                                [this](uint8_t i) { return table_[i]; });

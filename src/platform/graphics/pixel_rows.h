@@ -15,6 +15,13 @@ using ConstValues = std::span<const uint32_t>;
 
 constexpr uint32_t kRgbBits = 0xFFFFFF;
 
+// A run of a one-bit image as its bits, from pixel x of the row on, and the values of its 0 and 1 bits.
+struct BitRun {
+    const uint8_t* row;
+    size_t x;
+    uint32_t zero, one;
+};
+
 // The caller has clipped: pixels x .. x + values.size() - 1 lie within the row.
 void UnpackValues(ByteSpan row, int depth, int32_t x, Values values);
 void PackValues(ConstValues values, std::span<uint8_t> row, int depth, int32_t x);
@@ -38,7 +45,19 @@ public:
     ValueReader(const ImageView& image, const Bitmap& target, Color text, Color background);
 
     // Gives the image's own memory where that needs no conversion, else `scratch` filled.
-    ConstValues Read(int32_t x, int32_t y, Values scratch) const;
+    ConstValues Read(int32_t x, int32_t y, Values scratch) const {
+        const ByteSpan row = image_.Row(y);
+        if (conversion_ == Conversion::None && image_.Depth() == 32 &&
+            reinterpret_cast<uintptr_t>(row.data()) % alignof(uint32_t) == 0) {
+            return {reinterpret_cast<const uint32_t*>(row.data()) + x, scratch.size()};
+        }
+        return Convert(row, x, scratch);
+    }
+    // Whether ReadBits serves: an image of one bit a pixel, which stands for one of two values.
+    bool GivesBits() const { return conversion_ == Conversion::FromMask; }
+    BitRun ReadBits(int32_t x, int32_t y) const {
+        return {image_.Row(y).data(), static_cast<size_t>(x), table_[0], table_[1]};
+    }
     // Of the pixels that Read will give.
     void Prefetch(int32_t x, int32_t y, size_t count) const {
         PrefetchPixels(image_.Row(y), image_.Depth(), x, count);
@@ -47,6 +66,7 @@ public:
 private:
     enum class Conversion { None, FromMask, ByTable, ToMask, ToNearest };
 
+    ConstValues Convert(ByteSpan row, int32_t x, Values scratch) const;
     void ConvertInPlace(Values values) const;
 
     ImageView image_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "platform/graphics/pixel_rows.h"
@@ -10,44 +12,180 @@
 namespace platform {
 namespace {
 
+// Vectors are passed and returned here only between functions that are inlined into one loop, so the
+// convention for passing them between functions built for different processors never applies.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 // Splits the table on its first operand. With the table a constant, the compiler folds this down to
-// the one to four instructions that the operation needs.
-template <unsigned kTable, class... Rest>
-constexpr uint32_t Evaluate(uint32_t first, Rest... rest) {
+// the one to four instructions that the operation needs. The operands are words or vectors of words.
+template <unsigned kTable, class Word, class... Rest>
+[[gnu::always_inline]] constexpr Word Evaluate(Word first, Rest... rest) {
     constexpr unsigned kHalf = 1U << sizeof...(Rest);
     constexpr unsigned kWhenClear = kTable & ((1U << kHalf) - 1);
     constexpr unsigned kChange = kWhenClear ^ kTable >> kHalf;
     if constexpr (sizeof...(Rest) == 0) {
-        return (0 - kWhenClear) ^ (first & (0 - kChange));
+        return (0U - kWhenClear) ^ (first & (0U - kChange));
     } else {
         return Evaluate<kWhenClear>(rest...) ^ (first & Evaluate<kChange>(rest...));
     }
 }
 
+constexpr bool UsesDestination(uint8_t table) {
+    return ((table >> 1 ^ table) & 0x55) != 0;
+}
+
+// The operation on one pixel, or on eight at `destination`, the pattern's and the source's words
+// given. An operand that the table ignores is not read.
 template <unsigned kTable>
-[[gnu::always_inline]] inline void Combine(uint32_t* __restrict destination, const uint32_t* source,
-                                           const uint32_t* pattern, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t p = UsesPattern(kTable) ? pattern[i] : 0;
-        const uint32_t s = UsesSource(kTable) ? source[i] : 0;
-        destination[i] = Evaluate<kTable>(p, s, destination[i]) & kRgbBits;
+[[gnu::always_inline]] inline void CombineOne(uint32_t* destination, uint32_t source,
+                                              const uint32_t* pattern) {
+    const uint32_t p = UsesPattern(kTable) ? *pattern : 0;
+    const uint32_t d = UsesDestination(kTable) ? *destination : 0;
+    *destination = Evaluate<kTable>(p, source, d) & kRgbBits;
+}
+
+template <unsigned kTable>
+[[gnu::always_inline]] inline void CombineEight(uint32_t* destination, const EightWords& source,
+                                                const uint32_t* pattern) {
+    EightWords p{}, d{};
+    if constexpr (UsesPattern(kTable)) LoadWords(p, pattern);
+    if constexpr (UsesDestination(kTable)) LoadWords(d, destination);
+    StoreWords(destination, Evaluate<kTable>(p, source, d) & kRgbBits);
+}
+
+// Groups of eight pixels, four to a turn of the loop so that the loop itself costs little beside them.
+constexpr ptrdiff_t kGroup = sizeof(EightWords) / sizeof(uint32_t);
+constexpr ptrdiff_t kTurn = 4 * kGroup;
+
+template <unsigned kTable>
+[[gnu::always_inline]] inline void CombineWords(uint32_t* __restrict destination, const uint32_t* source,
+                                                const uint32_t* pattern, size_t count) {
+    // An operand that the table ignores stays where it is, which may be nowhere.
+    const auto forward = [&](ptrdiff_t pixels) {
+        destination += pixels;
+        if constexpr (UsesSource(kTable)) source += pixels;
+        if constexpr (UsesPattern(kTable)) pattern += pixels;
+    };
+    const auto eight = [&](ptrdiff_t group) {
+        EightWords s{};
+        if constexpr (UsesSource(kTable)) LoadWords(s, source + group);
+        CombineEight<kTable>(destination + group, s, pattern + (UsesPattern(kTable) ? group : 0));
+    };
+    uint32_t* const end = destination + count;
+    // The whole turns first, counted up to zero from behind their end, so that the loop tests one counter.
+    const ptrdiff_t turns = static_cast<ptrdiff_t>(count) / kTurn * kTurn;
+    forward(turns);
+    for (ptrdiff_t at = -turns; at != 0; at += kTurn) {
+#pragma GCC unroll 4
+        for (ptrdiff_t group = 0; group < kTurn; group += kGroup) eight(at + group);
     }
+    for (; end - destination >= kGroup; forward(kGroup)) eight(0);
+    for (; destination != end; forward(1))
+        CombineOne<kTable>(destination, UsesSource(kTable) ? *source : 0, pattern);
+}
+
+// A mask's pixels are its bits, the leftmost in a byte's high bit. Four bytes loaded as one little-endian
+// word and copied into every lane are spread into four groups of eight words, one bit to each: group
+// `kByte` takes that byte. A lane is moved so that its bit lands in the sign, where it chooses between the
+// two values at once; a processor without shifts by lane tests its bit instead.
+constexpr uint32_t BitOfLane(unsigned byte, unsigned lane) {
+    return 1U << (8 * byte + 7 - lane);
+}
+constexpr uint32_t ShiftToSign(unsigned byte, unsigned lane) {
+    return 24 - 8 * byte + lane;
+}
+template <unsigned kByte>
+constexpr EightWords kBitOfLane{BitOfLane(kByte, 0), BitOfLane(kByte, 1), BitOfLane(kByte, 2),
+                                BitOfLane(kByte, 3), BitOfLane(kByte, 4), BitOfLane(kByte, 5),
+                                BitOfLane(kByte, 6), BitOfLane(kByte, 7)};
+template <unsigned kByte>
+constexpr EightWords kShiftToSign{ShiftToSign(kByte, 0), ShiftToSign(kByte, 1), ShiftToSign(kByte, 2),
+                                  ShiftToSign(kByte, 3), ShiftToSign(kByte, 4), ShiftToSign(kByte, 5),
+                                  ShiftToSign(kByte, 6), ShiftToSign(kByte, 7)};
+
+typedef int32_t EightSignedWords __attribute__((vector_size(sizeof(EightWords))));
+
+template <unsigned kTable, bool kWide, unsigned kByte>
+[[gnu::always_inline]] inline void CombineSpread(uint32_t* destination, EightWords lanes, EightWords zero,
+                                                 EightWords one, const uint32_t* pattern) {
+    if constexpr (kWide) {
+        CombineEight<kTable>(
+            destination, reinterpret_cast<EightSignedWords>(lanes << kShiftToSign<kByte>) < 0 ? one : zero,
+            pattern);
+    } else {
+        CombineEight<kTable>(destination, (lanes & kBitOfLane<kByte>) == kBitOfLane<kByte> ? one : zero,
+                             pattern);
+    }
+}
+
+template <unsigned kTable, bool kWide>
+[[gnu::always_inline]] inline void CombineBits(uint32_t* __restrict destination, BitRun source,
+                                               const uint32_t* pattern, size_t count) {
+    constexpr size_t kBytesATurn = kTurn / 8;
+    static_assert(kBytesATurn == sizeof(uint32_t));
+    const uint8_t* bits = source.row + source.x / 8;
+    size_t bit = source.x % 8;
+    uint32_t* const end = destination + count;
+    const auto forward = [&](ptrdiff_t pixels) {
+        destination += pixels;
+        if constexpr (UsesPattern(kTable)) pattern += pixels;
+    };
+    const auto single = [&] {
+        CombineOne<kTable>(destination, (*bits >> (7 - bit) & 1) != 0 ? source.one : source.zero, pattern);
+        forward(1);
+        bits += ++bit / 8;
+        bit %= 8;
+    };
+    while (bit != 0 && destination != end) single();
+    const EightWords zero = EightWords{} + source.zero, one = EightWords{} + source.one;
+    const auto group = [](ptrdiff_t index) { return UsesPattern(kTable) ? index * kGroup : 0; };
+    for (; end - destination >= kTurn; forward(kTurn), bits += kBytesATurn) {
+        uint32_t word;
+        std::memcpy(&word, bits, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+        const EightWords lanes = EightWords{} + word;
+        CombineSpread<kTable, kWide, 0>(destination, lanes, zero, one, pattern);
+        CombineSpread<kTable, kWide, 1>(destination + kGroup, lanes, zero, one, pattern + group(1));
+        CombineSpread<kTable, kWide, 2>(destination + 2 * kGroup, lanes, zero, one, pattern + group(2));
+        CombineSpread<kTable, kWide, 3>(destination + 3 * kGroup, lanes, zero, one, pattern + group(3));
+    }
+    for (; end - destination >= kGroup; forward(kGroup), ++bits) {
+        CombineSpread<kTable, kWide, 0>(destination, EightWords{} + *bits, zero, one, pattern);
+    }
+    while (destination != end) single();
 }
 
 template <unsigned kTable>
 void NarrowKernel(uint32_t* destination, const uint32_t* source, const uint32_t* pattern, size_t count) {
-    Combine<kTable>(destination, source, pattern, count);
+    CombineWords<kTable>(destination, source, pattern, count);
 }
 
 template <unsigned kTable>
 PLATFORM_WIDE_VECTORS void WideKernel(uint32_t* destination, const uint32_t* source, const uint32_t* pattern,
                                       size_t count) {
-    Combine<kTable>(destination, source, pattern, count);
+    CombineWords<kTable>(destination, source, pattern, count);
+}
+
+template <unsigned kTable>
+void NarrowBitsKernel(uint32_t* destination, BitRun source, const uint32_t* pattern, size_t count) {
+    CombineBits<kTable, false>(destination, source, pattern, count);
+}
+
+template <unsigned kTable>
+PLATFORM_WIDE_VECTORS void WideBitsKernel(uint32_t* destination, BitRun source, const uint32_t* pattern,
+                                          size_t count) {
+    CombineBits<kTable, true>(destination, source, pattern, count);
 }
 
 template <unsigned... kTables>
 constexpr auto MakeKernels(std::integer_sequence<unsigned, kTables...>, bool wide) {
     return std::array<RopKernel, sizeof...(kTables)>{(wide ? WideKernel<kTables> : NarrowKernel<kTables>)...};
+}
+
+template <unsigned... kTables>
+constexpr auto MakeBitsKernels(std::integer_sequence<unsigned, kTables...>, bool wide) {
+    return std::array<BitsKernel, sizeof...(kTables)>{
+        (wide ? WideBitsKernel<kTables> : NarrowBitsKernel<kTables>)...};
 }
 
 // The words from the first to the last by stores that may overlap, each as wide as the words allow.
@@ -115,6 +253,13 @@ PLATFORM_WIDE_VECTORS void WideFillWithin(std::span<const PixelRun> runs, const 
 RopKernel KernelOf(uint8_t truthTable) {
     static constexpr auto kNarrow = MakeKernels(std::make_integer_sequence<unsigned, 256>(), false);
     static constexpr auto kWide = MakeKernels(std::make_integer_sequence<unsigned, 256>(), true);
+    static const auto* const kernels = ForThisProcessor(&kNarrow, &kWide);
+    return (*kernels)[truthTable];
+}
+
+BitsKernel BitsKernelOf(uint8_t truthTable) {
+    static constexpr auto kNarrow = MakeBitsKernels(std::make_integer_sequence<unsigned, 256>(), false);
+    static constexpr auto kWide = MakeBitsKernels(std::make_integer_sequence<unsigned, 256>(), true);
     static const auto* const kernels = ForThisProcessor(&kNarrow, &kWide);
     return (*kernels)[truthTable];
 }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/base/geometry.h"
+#include "platform/graphics/pixel_rows.h"
 
 namespace platform {
 
@@ -14,6 +15,10 @@ using RopKernel = void (*)(uint32_t* destination, const uint32_t* source, const 
                            size_t count);
 
 RopKernel KernelOf(uint8_t truthTable);
+
+// The same with a source of one bit a pixel, read straight from its bits.
+using BitsKernel = void (*)(uint32_t* destination, BitRun source, const uint32_t* pattern, size_t count);
+BitsKernel BitsKernelOf(uint8_t truthTable);
 
 // Sets `count` words to the value. WordFiller gives the routine, to keep in a loop.
 using WordFill = void (*)(uint32_t* words, size_t count, uint32_t value);

@@ -145,6 +145,60 @@ TEST(Canvas, RunsOfEveryLengthAndStartPaintExactlyTheirPixels) {
 }
 
 // Whole bytes of a mask are spread eight pixels at a time, the bits before and after them one by one.
+// The truth table applied to each of the 24 colour bits on its own.
+uint32_t ByTruthTable(uint32_t table, uint32_t pattern, uint32_t source, uint32_t destination) {
+    uint32_t result = 0;
+    for (int bit = 0; bit < 24; ++bit) {
+        const uint32_t index =
+            (pattern >> bit & 1) << 2 | (source >> bit & 1) << 1 | (destination >> bit & 1);
+        result |= (table >> index & 1) << bit;
+    }
+    return result;
+}
+
+// Long rows go many pixels at a time, and a mask straight from its bits; a run starts and ends anywhere.
+TEST(Canvas, EveryRasterOperationFollowsItsTruthTableOverLongRunsOfAnySource) {
+    std::mt19937 random(7);
+    const auto noise = [&](Size size, int depth) {
+        Bitmap bitmap = Bitmap::Create(size, depth).value();
+        for (uint8_t& byte : bitmap.Bytes()) byte = static_cast<uint8_t>(random());
+        return bitmap;
+    };
+    constexpr int32_t kWidth = 83;
+    Bitmap tile = noise({8, 1}, 32);
+    for (uint32_t& word : tile.Words(0)) word &= 0xFFFFFF;
+    const Color text = Color::FromRgb(0x123456), background = Color::FromRgb(0xFEDCBA);
+    for (const int sourceDepth : {1, 32}) {
+        const Bitmap source = noise({kWidth, 1}, sourceDepth);
+        const auto sourceAt = [&](int32_t x) {
+            return source.IsMask() ? (source.Row(0)[x / 8] >> (7 - x % 8) & 1 ? background : text).Rgb()
+                                   : source.Words(0)[x] & 0xFFFFFF;
+        };
+        for (const int32_t start : {0, 5, 8, 11}) {
+            for (uint32_t table = 0; table < 256; ++table) {
+                const Bitmap before = noise({kWidth, 1}, 32);
+                Bitmap target = before;
+                Canvas canvas(target);
+                canvas.brush = Brush::Pattern(tile);
+                canvas.textColor = text;
+                canvas.backgroundColor = background;
+                canvas.Blit({start, 0, kWidth - start / 2, 1}, source, {start / 2, 0}, RasterOp{table << 16});
+                // The top byte of a 32-bit pixel holds no colour.
+                for (int32_t x = 0; x < kWidth; ++x) {
+                    const bool inside = x >= start && x < kWidth - start / 2;
+                    const uint32_t expected =
+                        inside ? ByTruthTable(table, tile.Words(0)[x % 8], sourceAt(x - start + start / 2),
+                                              before.Words(0)[x])
+                               : before.Words(0)[x];
+                    ASSERT_EQ(target.Words(0)[x] & (inside ? 0xFFFFFF : ~0U), expected)
+                        << "from " << sourceDepth << " bits, table " << table << ", start " << start << ", x "
+                        << x;
+                }
+            }
+        }
+    }
+}
+
 TEST(Canvas, MaskBitsCombineOneByOneAtAnyStart) {
     std::mt19937 random(3);
     Bitmap mask = Bitmap::CreateMask({70, 1}).value();
