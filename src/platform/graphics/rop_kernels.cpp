@@ -138,16 +138,22 @@ template <unsigned kTable, bool kWide>
     };
     while (bit != 0 && destination != end) single();
     const EightWords zero = EightWords{} + source.zero, one = EightWords{} + source.one;
-    const auto group = [](ptrdiff_t index) { return UsesPattern(kTable) ? index * kGroup : 0; };
-    for (; end - destination >= kTurn; forward(kTurn), bits += kBytesATurn) {
+    const auto group = [](ptrdiff_t at, ptrdiff_t index) {
+        return UsesPattern(kTable) ? at + index * kGroup : 0;
+    };
+    const ptrdiff_t turns = (end - destination) / kTurn * kTurn;
+    forward(turns);
+    for (ptrdiff_t at = -turns; at != 0; at += kTurn, bits += kBytesATurn) {
         uint32_t word;
         std::memcpy(&word, bits, sizeof word);
         if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
         const EightWords lanes = EightWords{} + word;
-        CombineSpread<kTable, kWide, 0>(destination, lanes, zero, one, pattern);
-        CombineSpread<kTable, kWide, 1>(destination + kGroup, lanes, zero, one, pattern + group(1));
-        CombineSpread<kTable, kWide, 2>(destination + 2 * kGroup, lanes, zero, one, pattern + group(2));
-        CombineSpread<kTable, kWide, 3>(destination + 3 * kGroup, lanes, zero, one, pattern + group(3));
+        CombineSpread<kTable, kWide, 0>(destination + at, lanes, zero, one, pattern + group(at, 0));
+        CombineSpread<kTable, kWide, 1>(destination + at + kGroup, lanes, zero, one, pattern + group(at, 1));
+        CombineSpread<kTable, kWide, 2>(destination + at + 2 * kGroup, lanes, zero, one,
+                                        pattern + group(at, 2));
+        CombineSpread<kTable, kWide, 3>(destination + at + 3 * kGroup, lanes, zero, one,
+                                        pattern + group(at, 3));
     }
     for (; end - destination >= kGroup; forward(kGroup), ++bits) {
         CombineSpread<kTable, kWide, 0>(destination, EightWords{} + *bits, zero, one, pattern);
