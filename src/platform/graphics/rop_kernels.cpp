@@ -44,13 +44,23 @@ template <unsigned kTable>
     *destination = Evaluate<kTable>(p, source, d) & kRgbBits;
 }
 
-template <unsigned kTable>
+// An operation that gives 0 wherever the source is 0 keeps the top byte of a source whose top byte is
+// clear, so that it need not be cleared again.
+constexpr bool ZeroWhereSourceIs(uint8_t table) {
+    return (table & 0x33) == 0;
+}
+
+template <unsigned kTable, bool kSourceTopClear = false>
 [[gnu::always_inline]] inline void CombineEight(uint32_t* destination, const EightWords& source,
                                                 const uint32_t* pattern) {
     EightWords p{}, d{};
     if constexpr (UsesPattern(kTable)) LoadWords(p, pattern);
     if constexpr (UsesDestination(kTable)) LoadWords(d, destination);
-    StoreWords(destination, Evaluate<kTable>(p, source, d) & kRgbBits);
+    if constexpr (kSourceTopClear && ZeroWhereSourceIs(kTable)) {
+        StoreWords(destination, Evaluate<kTable>(p, source, d));
+    } else {
+        StoreWords(destination, Evaluate<kTable>(p, source, d) & kRgbBits);
+    }
 }
 
 // Groups of eight pixels, four to a turn of the loop so that the loop itself costs little beside them.
@@ -109,12 +119,12 @@ template <unsigned kTable, bool kWide, unsigned kByte>
 [[gnu::always_inline]] inline void CombineSpread(uint32_t* destination, EightWords lanes, EightWords zero,
                                                  EightWords one, const uint32_t* pattern) {
     if constexpr (kWide) {
-        CombineEight<kTable>(
+        CombineEight<kTable, true>(
             destination, reinterpret_cast<EightSignedWords>(lanes << kShiftToSign<kByte>) < 0 ? one : zero,
             pattern);
     } else {
-        CombineEight<kTable>(destination, (lanes & kBitOfLane<kByte>) == kBitOfLane<kByte> ? one : zero,
-                             pattern);
+        CombineEight<kTable, true>(destination, (lanes & kBitOfLane<kByte>) == kBitOfLane<kByte> ? one : zero,
+                                   pattern);
     }
 }
 
@@ -137,7 +147,9 @@ template <unsigned kTable, bool kWide>
         bit %= 8;
     };
     while (bit != 0 && destination != end) single();
-    const EightWords zero = EightWords{} + source.zero, one = EightWords{} + source.one;
+    // Values are colours or palette indexes, with the top byte clear.
+    const EightWords zero = EightWords{} + (source.zero & kRgbBits),
+                     one = EightWords{} + (source.one & kRgbBits);
     const auto group = [](ptrdiff_t at, ptrdiff_t index) {
         return UsesPattern(kTable) ? at + index * kGroup : 0;
     };

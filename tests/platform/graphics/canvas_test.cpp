@@ -183,14 +183,16 @@ TEST(Canvas, EveryRasterOperationFollowsItsTruthTableOverLongRunsOfAnySource) {
                 canvas.textColor = text;
                 canvas.backgroundColor = background;
                 canvas.Blit({start, 0, kWidth - start / 2, 1}, source, {start / 2, 0}, RasterOp{table << 16});
-                // The top byte of a 32-bit pixel holds no colour.
+                // The top byte of a 32-bit pixel holds no colour; a copy of words may keep what it holds,
+                // but the colours of a mask have none.
+                const uint32_t compared = source.IsMask() ? ~0U : 0xFFFFFF;
                 for (int32_t x = 0; x < kWidth; ++x) {
                     const bool inside = x >= start && x < kWidth - start / 2;
                     const uint32_t expected =
                         inside ? ByTruthTable(table, tile.Words(0)[x % 8], sourceAt(x - start + start / 2),
                                               before.Words(0)[x])
                                : before.Words(0)[x];
-                    ASSERT_EQ(target.Words(0)[x] & (inside ? 0xFFFFFF : ~0U), expected)
+                    ASSERT_EQ(target.Words(0)[x] & (inside ? compared : ~0U), expected)
                         << "from " << sourceDepth << " bits, table " << table << ", start " << start << ", x "
                         << x;
                 }
