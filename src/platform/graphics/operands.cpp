@@ -73,16 +73,6 @@ SourceRows::SourceRows(const Canvas& canvas, const Rect& area, const ImageView& 
             image.Extent().height),
       covered_{columns_.covered.first, rows_.covered.first, columns_.covered.end, rows_.covered.end} {}
 
-ConstValues SourceRows::Read(Point at, Values scratch) {
-    const Point wanted{at.x, rows_[at.y]};
-    if (wanted != lastAt_ || scratch.size() != last_.size()) {
-        lastAt_ = wanted;
-        last_ = columns_.IsShift() ? reader_.Read(columns_[at.x], wanted.y, scratch)
-                                   : Gather(at.x, wanted.y, scratch);
-    }
-    return last_;
-}
-
 void SourceRows::Prefetch(Point at, size_t count) const {
     const Columns columns = columns_.IsShift() ? Columns{columns_[at.x], count} : ColumnsOf(at.x, count);
     reader_.Prefetch(columns.first, rows_[at.y], columns.count);

@@ -33,7 +33,15 @@ public:
     Rect Covered() const { return covered_; }
 
     // Gives `scratch`, the image's memory, or the run that it gave last, which must still be intact.
-    ConstValues Read(Point at, Values scratch);
+    ConstValues Read(Point at, Values scratch) {
+        const Point wanted{at.x, rows_[at.y]};
+        if (wanted != lastAt_ || scratch.size() != last_.size()) {
+            lastAt_ = wanted;
+            last_ = columns_.IsShift() ? reader_.Read(columns_[at.x], wanted.y, scratch)
+                                       : Gather(at.x, wanted.y, scratch);
+        }
+        return last_;
+    }
     // Whether ReadBits serves: an image of one bit a pixel, not stretched across.
     bool GivesBits() const { return columns_.IsShift() && reader_.GivesBits(); }
     BitRun ReadBits(Point at) const { return reader_.ReadBits(columns_[at.x], rows_[at.y]); }

@@ -185,13 +185,13 @@ PLATFORM_WIDE_VECTORS void WideKernel(uint32_t* destination, const uint32_t* sou
 }
 
 template <unsigned kTable>
-void NarrowBitsKernel(uint32_t* destination, BitRun source, const uint32_t* pattern, size_t count) {
+void NarrowBitsKernel(uint32_t* destination, const BitRun& source, const uint32_t* pattern, size_t count) {
     CombineBits<kTable, false>(destination, source, pattern, count);
 }
 
 template <unsigned kTable>
-PLATFORM_WIDE_VECTORS void WideBitsKernel(uint32_t* destination, BitRun source, const uint32_t* pattern,
-                                          size_t count) {
+PLATFORM_WIDE_VECTORS void WideBitsKernel(uint32_t* destination, const BitRun& source,
+                                          const uint32_t* pattern, size_t count) {
     CombineBits<kTable, true>(destination, source, pattern, count);
 }
 

@@ -17,7 +17,8 @@ using RopKernel = void (*)(uint32_t* destination, const uint32_t* source, const 
 RopKernel KernelOf(uint8_t truthTable);
 
 // The same with a source of one bit a pixel, read straight from its bits.
-using BitsKernel = void (*)(uint32_t* destination, BitRun source, const uint32_t* pattern, size_t count);
+using BitsKernel = void (*)(uint32_t* destination, const BitRun& source, const uint32_t* pattern,
+                            size_t count);
 BitsKernel BitsKernelOf(uint8_t truthTable);
 
 // Sets `count` words to the value. WordFiller gives the routine, to keep in a loop.
