@@ -147,7 +147,8 @@ template <unsigned kTable, bool kWide>
         bit %= 8;
     };
     while (bit != 0 && destination != end) single();
-    // Values are colours or palette indexes, with the top byte clear.
+    // The values are colours or palette indexes, whose top byte is clear; it is cleared here all the
+    // same, so that no caller has to promise it.
     const EightWords zero = EightWords{} + (source.zero & kRgbBits),
                      one = EightWords{} + (source.one & kRgbBits);
     const auto group = [](ptrdiff_t at, ptrdiff_t index) {
