@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/graphics/pixel_rows.h"
+#include "platform/graphics/raster_op.h"
 #include "platform/graphics/wide_vectors.h"
 
 namespace platform {
@@ -19,7 +20,7 @@ namespace {
 // Splits the table on its first operand. With the table a constant, the compiler folds this down to
 // the one to four instructions that the operation needs. The operands are words or vectors of words.
 template <unsigned kTable, class Word, class... Rest>
-[[gnu::always_inline]] constexpr Word Evaluate(Word first, Rest... rest) {
+[[gnu::always_inline]] constexpr Word Evaluate(const Word& first, const Rest&... rest) {
     constexpr unsigned kHalf = 1U << sizeof...(Rest);
     constexpr unsigned kWhenClear = kTable & ((1U << kHalf) - 1);
     constexpr unsigned kChange = kWhenClear ^ kTable >> kHalf;
@@ -67,7 +68,7 @@ template <unsigned kTable, bool kSourceTopClear = false>
 constexpr ptrdiff_t kGroup = sizeof(EightWords) / sizeof(uint32_t);
 constexpr ptrdiff_t kTurn = 4 * kGroup;
 
-template <unsigned kTable>
+template <unsigned kTable, bool kWide>
 [[gnu::always_inline]] inline void CombineWords(uint32_t* __restrict destination, const uint32_t* source,
                                                 const uint32_t* pattern, size_t count) {
     // An operand that the table ignores stays where it is, which may be nowhere.
@@ -83,7 +84,8 @@ template <unsigned kTable>
     };
     uint32_t* const end = destination + count;
     // The whole turns first, counted up to zero from behind their end, so that the loop tests one counter.
-    const ptrdiff_t turns = static_cast<ptrdiff_t>(count) / kTurn * kTurn;
+    // Without wide vectors each group is two halves already, and the loop costs little beside them.
+    const ptrdiff_t turns = kWide ? static_cast<ptrdiff_t>(count) / kTurn * kTurn : 0;
     forward(turns);
     for (ptrdiff_t at = -turns; at != 0; at += kTurn) {
 #pragma GCC unroll 4
@@ -97,17 +99,10 @@ template <unsigned kTable>
 // A mask's pixels are its bits, the leftmost in a byte's high bit. Four bytes loaded as one little-endian
 // word and copied into every lane are spread into four groups of eight words, one bit to each: group
 // `kByte` takes that byte. A lane is moved so that its bit lands in the sign, where it chooses between the
-// two values at once; a processor without shifts by lane tests its bit instead.
-constexpr uint32_t BitOfLane(unsigned byte, unsigned lane) {
-    return 1U << (8 * byte + 7 - lane);
-}
+// two values at once.
 constexpr uint32_t ShiftToSign(unsigned byte, unsigned lane) {
     return 24 - 8 * byte + lane;
 }
-template <unsigned kByte>
-constexpr EightWords kBitOfLane{BitOfLane(kByte, 0), BitOfLane(kByte, 1), BitOfLane(kByte, 2),
-                                BitOfLane(kByte, 3), BitOfLane(kByte, 4), BitOfLane(kByte, 5),
-                                BitOfLane(kByte, 6), BitOfLane(kByte, 7)};
 template <unsigned kByte>
 constexpr EightWords kShiftToSign{ShiftToSign(kByte, 0), ShiftToSign(kByte, 1), ShiftToSign(kByte, 2),
                                   ShiftToSign(kByte, 3), ShiftToSign(kByte, 4), ShiftToSign(kByte, 5),
@@ -115,20 +110,16 @@ constexpr EightWords kShiftToSign{ShiftToSign(kByte, 0), ShiftToSign(kByte, 1), 
 
 typedef int32_t EightSignedWords __attribute__((vector_size(sizeof(EightWords))));
 
-template <unsigned kTable, bool kWide, unsigned kByte>
-[[gnu::always_inline]] inline void CombineSpread(uint32_t* destination, EightWords lanes, EightWords zero,
-                                                 EightWords one, const uint32_t* pattern) {
-    if constexpr (kWide) {
-        CombineEight<kTable, true>(
-            destination, reinterpret_cast<EightSignedWords>(lanes << kShiftToSign<kByte>) < 0 ? one : zero,
-            pattern);
-    } else {
-        CombineEight<kTable, true>(destination, (lanes & kBitOfLane<kByte>) == kBitOfLane<kByte> ? one : zero,
-                                   pattern);
-    }
+template <unsigned kTable, unsigned kByte>
+[[gnu::always_inline]] inline void CombineSpread(uint32_t* destination, const EightWords& lanes,
+                                                 const EightWords& zero, const EightWords& one,
+                                                 const uint32_t* pattern) {
+    CombineEight<kTable, true>(
+        destination, reinterpret_cast<EightSignedWords>(lanes << kShiftToSign<kByte>) < 0 ? one : zero,
+        pattern);
 }
 
-template <unsigned kTable, bool kWide>
+template <unsigned kTable>
 [[gnu::always_inline]] inline void CombineBits(uint32_t* __restrict destination, BitRun source,
                                                const uint32_t* pattern, size_t count) {
     constexpr size_t kBytesATurn = kTurn / 8;
@@ -161,39 +152,76 @@ template <unsigned kTable, bool kWide>
         std::memcpy(&word, bits, sizeof word);
         if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
         const EightWords lanes = EightWords{} + word;
-        CombineSpread<kTable, kWide, 0>(destination + at, lanes, zero, one, pattern + group(at, 0));
-        CombineSpread<kTable, kWide, 1>(destination + at + kGroup, lanes, zero, one, pattern + group(at, 1));
-        CombineSpread<kTable, kWide, 2>(destination + at + 2 * kGroup, lanes, zero, one,
-                                        pattern + group(at, 2));
-        CombineSpread<kTable, kWide, 3>(destination + at + 3 * kGroup, lanes, zero, one,
-                                        pattern + group(at, 3));
+        CombineSpread<kTable, 0>(destination + at, lanes, zero, one, pattern + group(at, 0));
+        CombineSpread<kTable, 1>(destination + at + kGroup, lanes, zero, one, pattern + group(at, 1));
+        CombineSpread<kTable, 2>(destination + at + 2 * kGroup, lanes, zero, one, pattern + group(at, 2));
+        CombineSpread<kTable, 3>(destination + at + 3 * kGroup, lanes, zero, one, pattern + group(at, 3));
     }
     for (; end - destination >= kGroup; forward(kGroup), ++bits) {
-        CombineSpread<kTable, kWide, 0>(destination, EightWords{} + *bits, zero, one, pattern);
+        CombineSpread<kTable, 0>(destination, EightWords{} + *bits, zero, one, pattern);
     }
     while (destination != end) single();
 }
 
 template <unsigned kTable>
 void NarrowKernel(uint32_t* destination, const uint32_t* source, const uint32_t* pattern, size_t count) {
-    CombineWords<kTable>(destination, source, pattern, count);
+    CombineWords<kTable, false>(destination, source, pattern, count);
 }
 
 template <unsigned kTable>
 PLATFORM_WIDE_VECTORS void WideKernel(uint32_t* destination, const uint32_t* source, const uint32_t* pattern,
                                       size_t count) {
-    CombineWords<kTable>(destination, source, pattern, count);
+    CombineWords<kTable, true>(destination, source, pattern, count);
 }
 
+// For each byte of a mask, its eight pixels as words of all zeros or all ones.
+constexpr auto kSpreadBits = [] {
+    std::array<std::array<uint32_t, 8>, 256> words{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        for (unsigned x = 0; x < 8; ++x) words[byte][x] = (byte >> (7 - x) & 1) != 0 ? UINT32_MAX : 0;
+    }
+    return words;
+}();
+
+// Without shifts by lane, a mask's bits are spread into words through the table, whole bytes eight
+// pixels at a time, the bits before and after them one by one.
+void NarrowSpreadBits(uint32_t* __restrict words, const BitRun& source, size_t count) {
+    const uint32_t zero = source.zero, difference = source.zero ^ source.one;
+    const uint8_t* row = source.row;
+    size_t x = source.x;
+    const size_t end = x + count;
+    const auto single = [&] { *words++ = zero ^ (difference & kSpreadBits[row[x / 8]][x % 8]); };
+    for (; x < end && x % kGroup != 0; ++x) single();
+    const EightWords zeros = EightWords{} + zero, differences = EightWords{} + difference;
+    for (; x + kGroup <= end; x += kGroup, words += kGroup) {
+        EightWords spread;
+        LoadWords(spread, kSpreadBits[row[x / 8]].data());
+        StoreWords(words, zeros ^ (differences & spread));
+    }
+    for (; x < end; ++x) single();
+}
+
+// Without wide vectors, a mask's bits are spread into words a piece at a time, which are then combined
+// as any source's words are: one loop for all tables, and the table's own loop.
 template <unsigned kTable>
 void NarrowBitsKernel(uint32_t* destination, const BitRun& source, const uint32_t* pattern, size_t count) {
-    CombineBits<kTable, false>(destination, source, pattern, count);
+    if constexpr (kTable == TruthTable(RasterOp::SrcCopy))
+        return NarrowSpreadBits(destination, source, count);
+    constexpr size_t kPiece = 256;
+    std::array<uint32_t, kPiece> words;
+    BitRun piece = source;
+    for (size_t done = 0; done < count; done += kPiece, piece.x += kPiece) {
+        const size_t length = std::min(kPiece, count - done);
+        NarrowSpreadBits(words.data(), piece, length);
+        NarrowKernel<kTable>(destination + done, words.data(), UsesPattern(kTable) ? pattern + done : pattern,
+                             length);
+    }
 }
 
 template <unsigned kTable>
 PLATFORM_WIDE_VECTORS void WideBitsKernel(uint32_t* destination, const BitRun& source,
                                           const uint32_t* pattern, size_t count) {
-    CombineBits<kTable, true>(destination, source, pattern, count);
+    CombineBits<kTable>(destination, source, pattern, count);
 }
 
 template <unsigned... kTables>

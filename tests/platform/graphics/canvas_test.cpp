@@ -144,7 +144,6 @@ TEST(Canvas, RunsOfEveryLengthAndStartPaintExactlyTheirPixels) {
     }
 }
 
-// Whole bytes of a mask are spread eight pixels at a time, the bits before and after them one by one.
 // The truth table applied to each of the 24 colour bits on its own.
 uint32_t ByTruthTable(uint32_t table, uint32_t pattern, uint32_t source, uint32_t destination) {
     uint32_t result = 0;
@@ -201,6 +200,7 @@ TEST(Canvas, EveryRasterOperationFollowsItsTruthTableOverLongRunsOfAnySource) {
     }
 }
 
+// Whole bytes of a mask are combined eight pixels at a time, the bits before and after them one by one.
 TEST(Canvas, MaskBitsCombineOneByOneAtAnyStart) {
     std::mt19937 random(3);
     Bitmap mask = Bitmap::CreateMask({70, 1}).value();
