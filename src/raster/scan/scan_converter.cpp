@@ -212,9 +212,17 @@ template <class Walker, class Rule, class Output>
     }
 }
 
+// At most kBandBudget / points rows past the first. Most paths are done in one band, which is known
+// without dividing: (last - first) * points, below 2^32 * kBandBudget, cannot overflow.
+int64_t RowsPerBand(RowRange rows, int64_t points) {
+    const int64_t rowsPastFirst = int64_t{rows.last} - rows.first;
+    if (points <= kBandBudget && rowsPastFirst * points <= kBandBudget) return rowsPastFirst + 1;
+    return 1 + kBandBudget / points;
+}
+
 template <class Walker, class Output>
 void Scan(RowRange rows, PathView path, FillRule rule, Output output) {
-    const int64_t bandRows = 1 + kBandBudget / (1 + std::ssize(path.points));
+    const int64_t bandRows = RowsPerBand(rows, 1 + std::ssize(path.points));
     const bool paired = rule == FillRule::Alternate && IsMonotoneLoop(path);
     for (int64_t first = rows.first; first <= rows.last; first += bandRows) {
         const RowRange band{Wrap32(first), Wrap32(std::min<int64_t>(first + bandRows - 1, rows.last))};
