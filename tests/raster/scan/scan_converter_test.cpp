@@ -155,6 +155,39 @@ TEST(EdgeWalker, WalksAShortEdgeAtOnceAsItDoesRowByRow) {
     }
 }
 
+// A shallow edge of a few rows that is as wide as coordinates go has the largest quotients that the walk
+// at once works out without dividing for each row, and an edge's set-up divides numbers near 2^31.
+TEST(EdgeWalker, WalksAShortEdgeOfAnyWidthAtOnceAsItDoesRowByRow) {
+    std::mt19937 random(4);
+    std::uniform_int_distribution<int32_t> coordinate(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<int32_t> rise(-EdgeWalker::kMostShortRows * 256 - 127,
+                                                EdgeWalker::kMostShortRows * 256 + 127);
+    std::uniform_int_distribution<int32_t> nearAxis(-1 << 23, 1 << 23);
+    for (int round = 0; round < 20000; ++round) {
+        const int32_t y = nearAxis(random);
+        const Point from{coordinate(random), y};
+        const Point to{round % 2 ? coordinate(random)
+                                 : Wrap32(int64_t{from.x} + (int64_t{rise(random)} << (round % 24))),
+                       y + rise(random)};
+        const int rows = std::abs(PixelOf(to.y) - PixelOf(from.y));
+        if (rows == 0 || rows > EdgeWalker::kMostShortRows) continue;
+        std::array<RowSpan, EdgeWalker::kMostShortRows + 1> runs;
+        EdgeWalker::WalkShort(from, to, PixelOf(from), PixelOf(to), runs);
+        EdgeWalker walker(from, to, 0);
+        for (int row = 0; row <= rows; ++row) ASSERT_EQ(runs[row], walker.Next()) << round << " row " << row;
+    }
+}
+
+TEST(EdgeWalker, DividesNumbersAtTheEdgeOf32BitsAsIn64) {
+    constexpr int64_t kTop = int64_t{1} << 31;
+    for (const int64_t divisor : {int64_t{1}, int64_t{3}, int64_t{256}, kTop - 1, kTop, 4 * kTop + 4}) {
+        for (const int64_t value : {int64_t{0}, int64_t{-1}, int64_t{5}, int64_t{-5}, kTop - 1, kTop,
+                                    -kTop + 1, -kTop, -kTop - 1, 3 * kTop, -3 * kTop}) {
+            EXPECT_EQ(FloorDivFast(value, divisor), FloorDiv(value, divisor)) << value << " / " << divisor;
+        }
+    }
+}
+
 TEST(CrossingTable, RowsOfAnyLengthComeOutSorted) {
     constexpr int32_t kRows = 40;
     std::mt19937 random(3);
