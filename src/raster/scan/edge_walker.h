@@ -11,19 +11,14 @@
 #include "raster/math/box.h"
 #include "raster/math/fixed.h"
 
-// floor(value / divisor) for a positive divisor. Where the divisor and the value's distance from 0 lie
-// below 2^31, as they do for all but edges thousands of pixels long, the quotient comes from a division of
-// 32-bit numbers, which takes half the time of a 64-bit one or less on many processors, and is the same:
-// for a value v below 0, floor(v / d) = -ceil(-v / d) = -floor((-v + d - 1) / d), and -v + d - 1 then
-// lies below 2^32.
+// floor(value / divisor) for a positive divisor. Where both fit in 32 bits, as they do for all but edges
+// thousands of pixels long, the quotient comes from a division of 32-bit numbers, which takes half the
+// time of a 64-bit one or less on many processors, and is the same.
 inline int64_t FloorDivFast(int64_t value, int64_t divisor) {
-    constexpr int64_t kBelow = int64_t{1} << 31;
-    if (divisor < kBelow && value < kBelow && value > -kBelow) {
-        const auto d = static_cast<uint32_t>(divisor);
-        if (value >= 0) return static_cast<uint32_t>(value) / d;
-        return -int64_t{(static_cast<uint32_t>(-value) + d - 1) / d};
-    }
-    return FloorDiv(value, divisor);
+    const auto value32 = static_cast<int32_t>(value);
+    if (value32 != value || divisor > INT32_MAX) return FloorDiv(value, divisor);
+    const auto divisor32 = static_cast<int32_t>(divisor);
+    return value32 / divisor32 - (value32 % divisor32 < 0);
 }
 
 // floor(value / divisor) for a positive divisor. Most edges are short, or steep, and their quotients lie
