@@ -43,7 +43,11 @@ public:
         if (spans > spans_.size() - count_) Flush();
         return Room(spans_.data() + count_);
     }
-    void Take(Room room) { count_ = static_cast<size_t>(room.next_ - spans_.data()); }
+    // A full batch is handed over at once, as Add does, so that an Add after a room finds a free place.
+    void Take(Room room) {
+        count_ = static_cast<size_t>(room.next_ - spans_.data());
+        if (count_ == spans_.size()) Flush();
+    }
 
 private:
     void Flush() {
