@@ -6,15 +6,26 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <type_traits>
 
 #include "raster/math/box.h"
 #include "raster/math/fixed.h"
 
+// floor(value / divisor) for a positive divisor. Where both fit in 32 bits, as they do for all but edges
+// thousands of pixels long, the quotient comes from a division of 32-bit numbers, which takes half the
+// time of a 64-bit one or less on many processors, and is the same.
+inline int64_t FloorDivFast(int64_t value, int64_t divisor) {
+    const auto value32 = static_cast<int32_t>(value);
+    if (value32 != value || divisor > INT32_MAX) return FloorDiv(value, divisor);
+    const auto divisor32 = static_cast<int32_t>(divisor);
+    return value32 / divisor32 - (value32 % divisor32 < 0);
+}
+
 // floor(value / divisor) for a positive divisor. Most edges are short, or steep, and their quotients lie
-// within two of 0: those come from comparisons, which take a few cycles where a division of 64-bit
-// numbers takes tens on some processors.
+// within two of 0: those come from comparisons, which take a few cycles where a division takes tens on
+// some processors.
 inline int64_t FloorDivNear(int64_t value, int64_t divisor) {
-    if (value < -2 * divisor || value >= 2 * divisor) return FloorDiv(value, divisor);
+    if (value < -2 * divisor || value >= 2 * divisor) return FloorDivFast(value, divisor);
     return int64_t{value >= divisor} - (value < 0) - (value < -divisor);
 }
 
@@ -159,6 +170,55 @@ private:
         int64_t dx, dy;
     };
 
+    // floor(v / d) for the values v = start + i * step of a short edge's walk, with d = 4 dy and step =
+    // 4 dx. A steep edge's first error lies between -4 dy and 6 dy + 1, so its start between 0 and
+    // 10 dy + 1 and its first place in 0..2; after that it moves by at most one column a row.
+    class SteepPlaces {
+    public:
+        SteepPlaces(int64_t start, int64_t step, int64_t divisor)
+            : value_(int64_t{start >= divisor} + (start >= 2 * divisor)),
+              remainder_(start - value_ * divisor),
+              step_(step),
+              divisor_(divisor) {}
+
+        [[gnu::always_inline]] int64_t Value() const { return value_; }
+        [[gnu::always_inline]] void Advance() {
+            remainder_ += step_;
+            const bool carry = remainder_ >= divisor_;
+            remainder_ -= carry ? divisor_ : 0;
+            value_ += carry;
+        }
+
+    private:
+        int64_t value_;
+        int64_t remainder_;
+        int64_t step_;
+        int64_t divisor_;
+    };
+
+    // A shallow edge's places, without a division for each: (v + 1/2) * r truncated, with r the double
+    // nearest 1 / d. That is exact. The start lies between 2 dy - 2 and 6 dy + 4 dx (Solve), so with at
+    // most kMostShortRows steps of 4 dx, and dx and dy below 2^32, every v lies in 0 .. 2^38; d is at
+    // least 4. Then v + 1/2 and its sums are exact in a double, and with q = floor(v / d), (v + 1/2) / d
+    // lies in q + 1/(2d) .. q + 1 - 1/(2d). The two roundings, of 1 / d and of the product, move it by
+    // less than 2^-51 of itself, which is below 1/(2d) while v + 1/2 is below 2^50: the product lies
+    // strictly between q and q + 1.
+    class ShallowPlaces {
+    public:
+        ShallowPlaces(int64_t start, int64_t step, int64_t divisor)
+            : value_(static_cast<double>(start) + 0.5),
+              step_(static_cast<double>(step)),
+              reciprocal_(1.0 / static_cast<double>(divisor)) {}
+
+        [[gnu::always_inline]] int64_t Value() const { return static_cast<int64_t>(value_ * reciprocal_); }
+        [[gnu::always_inline]] void Advance() { value_ += step_; }
+
+    private:
+        double value_;
+        double step_;
+        double reciprocal_;
+    };
+
     struct ShortEdge {
         int32_t startColumn;
         bool leftwards;
@@ -170,28 +230,16 @@ private:
                              : RowSpan{Wrap32(startColumn + first), Wrap32(startColumn + last)};
         }
 
-        // The walk's place on the next row i is floor((start + 4 dx (i - 1)) / 4 dy), from row 1 on. A
-        // steep edge's first error lies between -4 dy and 6 dy + 1, so its start between 0 and 10 dy + 1
-        // and its place on row 1 in 0..2; after that it moves by at most one column a row.
+        // The walk's place on the next row i is floor((start + 4 dx (i - 1)) / 4 dy), from row 1 on.
         template <bool kSteep>
         [[gnu::always_inline]] void Walk(const Solution& walk,
                                          std::span<RowSpan, kMostShortRows + 1> runs) const {
-            const int64_t divisor = 4 * walk.dy;
-            const int64_t step = 4 * walk.dx;
-            int64_t value = walk.start;
-            int64_t next =
-                kSteep ? int64_t{value >= divisor} + (value >= 2 * divisor) : FloorDiv(value, divisor);
-            int64_t remainder = kSteep ? value - next * divisor : 0;
+            std::conditional_t<kSteep, SteepPlaces, ShallowPlaces> places(walk.start, 4 * walk.dx,
+                                                                          4 * walk.dy);
+            int64_t next = places.Value();
             const auto advance = [&] {
-                if constexpr (kSteep) {
-                    remainder += step;
-                    const bool carry = remainder >= divisor;
-                    remainder -= carry ? divisor : 0;
-                    next += carry;
-                } else {
-                    value += step;
-                    next = FloorDiv(value, divisor);
-                }
+                places.Advance();
+                next = places.Value();
             };
             const auto enters = [&](int64_t row) {
                 return std::min(kSteep ? std::min(next, row) : std::max(next, row), columns);

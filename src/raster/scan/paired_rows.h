@@ -61,12 +61,14 @@ public:
         return std::ranges::any_of(rows_, [](const Row& row) { return row.crossings > 2; });
     }
 
-    // Calls visit(row, RowSpan) for each row from the first, with its span if it was crossed twice, else
-    // an empty one.
+    size_t Rows() const { return rows_.size(); }
+
+    // Calls visit(row, RowSpan) for `count` rows from the band's row `first` on, with its span if it was
+    // crossed twice, else an empty one.
     template <class Visit>
-    void ForEachRow(Visit visit) const {
-        int64_t row = firstRow_;
-        for (const Row& r : rows_)
+    void ForEachRow(size_t first, size_t count, Visit visit) const {
+        int64_t row = firstRow_ + static_cast<int64_t>(first);
+        for (const Row& r : rows_.subspan(first, count))
             visit(Wrap32(row++), r.crossings == 2 ? RowSpan{r.x1, r.x2} : RowSpan{0, -1});
     }
 

@@ -193,15 +193,22 @@ bool ScanPairedRows(RowRange band, PathView path, Output& output) {
     PairedRows table(band);
     RecordCrossings<Walker>(band, path, AlternateRule{}, table);
     if (table.Overflowed()) return false;
-    table.ForEachRow([&](int32_t row, RowSpan span) {
-        if (!span.Empty()) output.Add(row, span);
-        output.FinishRow();
-    });
+    for (size_t done = 0; done < table.Rows();) {
+        const size_t rows = std::min(table.Rows() - done, Output::kRoomAtOnce);
+        auto room = output.MakeRoom(rows);
+        table.ForEachRow(done, rows, [&](int32_t row, RowSpan span) {
+            room.Add(row, span);
+            output.FinishRow();
+        });
+        output.Take(room);
+        done += rows;
+    }
     return true;
 }
 
-// An Output has Add(row, RowSpan) and FinishRow(). Inlined where it is used: on its own it took some 7 %
-// more instructions to hand the rows of a table on the stack over.
+// An Output has Add(row, RowSpan) and FinishRow(), and MakeRoom(spans) for up to kRoomAtOnce spans, which
+// gives a room that has Add(row, RowSpan) and that Take(room) takes back. Inlined where it is used: on
+// its own it took some 7 % more instructions to hand the rows of a table on the stack over.
 template <class Walker, class Rule, class Output>
 [[gnu::always_inline]] inline void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
     CrossingTable table(band, path.Size());
@@ -212,9 +219,17 @@ template <class Walker, class Rule, class Output>
     }
 }
 
+// At most kBandBudget / points rows past the first. Most paths are done in one band, which is known
+// without dividing: (last - first) * points, below 2^32 * kBandBudget, cannot overflow.
+int64_t RowsPerBand(RowRange rows, int64_t points) {
+    const int64_t rowsPastFirst = int64_t{rows.last} - rows.first;
+    if (points <= kBandBudget && rowsPastFirst * points <= kBandBudget) return rowsPastFirst + 1;
+    return 1 + kBandBudget / points;
+}
+
 template <class Walker, class Output>
 void Scan(RowRange rows, PathView path, FillRule rule, Output output) {
-    const int64_t bandRows = 1 + kBandBudget / (1 + std::ssize(path.points));
+    const int64_t bandRows = RowsPerBand(rows, 1 + std::ssize(path.points));
     const bool paired = rule == FillRule::Alternate && IsMonotoneLoop(path);
     for (int64_t first = rows.first; first <= rows.last; first += bandRows) {
         const RowRange band{Wrap32(first), Wrap32(std::min<int64_t>(first + bandRows - 1, rows.last))};
@@ -228,16 +243,30 @@ void Scan(RowRange rows, PathView path, FillRule rule, Output output) {
 }
 
 struct RowsOutput {
+    static constexpr size_t kRoomAtOnce = SIZE_MAX;
     SpanRows& rows;
 
+    // An empty span is dropped, as the batch drops it.
+    struct Room {
+        SpanRows* rows;
+        void Add(int32_t /*row*/, RowSpan span) {
+            if (!span.Empty()) rows->Add(span);
+        }
+    };
+
     void Add(int32_t /*row*/, RowSpan span) { rows.Add(span); }
+    Room MakeRoom(size_t /*spans*/) { return {&rows}; }
+    void Take(Room /*room*/) {}
     void FinishRow() { rows.FinishRow(); }
 };
 
 struct DeviceOutput {
+    static constexpr size_t kRoomAtOnce = SpanBatch::kSpans;
     SpanBatch& batch;
 
     void Add(int32_t row, RowSpan span) { batch.Add(row, span); }
+    SpanBatch::Room MakeRoom(size_t spans) { return batch.MakeRoom(spans); }
+    void Take(SpanBatch::Room room) { batch.Take(room); }
     void FinishRow() {}
 };
 

@@ -1,9 +1,11 @@
 // Sorts up to 16 values by a fixed sequence of compare-exchanges (Batcher's odd-even merge sort).
-// No exchange is a branch, so values in no particular order cost no mispredicted jumps, and the
-// exchanges of one stage do not wait for each other. For n values it takes the exchanges of the
-// network for the least power of two not below n whose both places lie below n: the places from n on
-// would hold only values greater than all others, which no exchange would move. Up to 8 values, that
-// is as few exchanges as any network needs.
+// The exchanges of one stage do not wait for each other. Each is a minimum and a maximum, of which GCC
+// makes many a branch on whether the two are in order already; the crossings of a row mostly come in
+// the order of the row before, so those branches are well predicted, and measured faster there than
+// exchanges without a branch, which values in no particular order would want. For n values it takes
+// the exchanges of the network for the least power of two not below n whose both places lie below n:
+// the places from n on would hold only values greater than all others, which no exchange would move.
+// Up to 8 values, that is as few exchanges as any network needs.
 #pragma once
 
 #include <algorithm>

@@ -155,6 +155,39 @@ TEST(EdgeWalker, WalksAShortEdgeAtOnceAsItDoesRowByRow) {
     }
 }
 
+// A shallow edge of a few rows that is as wide as coordinates go has the largest quotients that the walk
+// at once works out without dividing for each row, and an edge's set-up divides numbers near 2^31.
+TEST(EdgeWalker, WalksAShortEdgeOfAnyWidthAtOnceAsItDoesRowByRow) {
+    std::mt19937 random(4);
+    std::uniform_int_distribution<int32_t> coordinate(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<int32_t> rise(-EdgeWalker::kMostShortRows * 256 - 127,
+                                                EdgeWalker::kMostShortRows * 256 + 127);
+    std::uniform_int_distribution<int32_t> nearAxis(-1 << 23, 1 << 23);
+    for (int round = 0; round < 20000; ++round) {
+        const int32_t y = nearAxis(random);
+        const Point from{coordinate(random), y};
+        const Point to{round % 2 ? coordinate(random)
+                                 : Wrap32(int64_t{from.x} + (int64_t{rise(random)} << (round % 24))),
+                       y + rise(random)};
+        const int rows = std::abs(PixelOf(to.y) - PixelOf(from.y));
+        if (rows == 0 || rows > EdgeWalker::kMostShortRows) continue;
+        std::array<RowSpan, EdgeWalker::kMostShortRows + 1> runs;
+        EdgeWalker::WalkShort(from, to, PixelOf(from), PixelOf(to), runs);
+        EdgeWalker walker(from, to, 0);
+        for (int row = 0; row <= rows; ++row) ASSERT_EQ(runs[row], walker.Next()) << round << " row " << row;
+    }
+}
+
+TEST(EdgeWalker, DividesNumbersAtTheEdgeOf32BitsAsIn64) {
+    constexpr int64_t kTop = int64_t{1} << 31;
+    for (const int64_t divisor : {int64_t{1}, int64_t{3}, int64_t{256}, kTop - 1, kTop, 4 * kTop + 4}) {
+        for (const int64_t value : {int64_t{0}, int64_t{-1}, int64_t{5}, int64_t{-5}, kTop - 1, kTop,
+                                    -kTop + 1, -kTop, -kTop - 1, 3 * kTop, -3 * kTop}) {
+            EXPECT_EQ(FloorDivFast(value, divisor), FloorDiv(value, divisor)) << value << " / " << divisor;
+        }
+    }
+}
+
 TEST(CrossingTable, RowsOfAnyLengthComeOutSorted) {
     constexpr int32_t kRows = 40;
     std::mt19937 random(3);
@@ -305,6 +338,45 @@ TEST(FillPath, AnOutlineThatGoesDownOnceAndUpOnceMayStillCrossARowFourTimes) {
         for (RowSpan span : rows.Row(0)) EXPECT_TRUE(span.Intersected(kUnderTheStraightPiece).Empty());
         EXPECT_TRUE(rows.Row(1).empty());
     }
+}
+
+// The spans that a fill hands to a device, by row.
+struct SpanRecorder : DeviceINFO {
+    std::map<int32_t, std::vector<RowSpan>> rows;
+
+    void PutPixel(Point, Ink) override {}
+    void FillSpan(int32_t x1, int32_t x2, int32_t y, Ink) override { rows[y].push_back({x1, x2}); }
+    void FillBox(const Box&, Ink) override {}
+    void PutMonoBitmap(Point, const MonoBitmap&, Ink) override {}
+    void PutImage(Point, const ImageRecord&, Ink) override {}
+    Box SurfaceBox() const override { return {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}; }
+
+    RowSpan Covered(int32_t row) const {
+        RowSpan covered{0, -1};
+        for (RowSpan span : rows.at(row)) covered = covered.Empty() ? span : covered.United(span);
+        return covered;
+    }
+};
+
+TEST(FillPath, ABandAfterOneThatFilledTheBatchMayStillCrossARowFourTimes) {
+    // Columns 0..23 from row -300 to row 10, less columns 0..11 below y = -129, where the left side steps
+    // right along a flat cubic whose middle third rounds into row 0 (as above). A path of 8 points has
+    // 233017 rows to a band; from row -233061 the first band ends at row -45, its last 256 rows all
+    // crossed twice, so that their spans fill the batch to its last place. The second band crosses row 0
+    // four times and hands its spans over one by one after that.
+    PointPath path;
+    path.MoveTo({0, -76800});
+    path.LineTo({0, -130});
+    path.CubicTo({1000, -130}, {2000, -129}, {3000, -129});
+    for (Point p : {Point{3000, 2560}, {6000, 2560}, {6000, -76800}}) path.LineTo(p);
+    SpanRecorder device;
+    gkDrawSpans(device, -233061, 20, path, FillRule::Alternate, kBlack);
+    ASSERT_EQ(device.rows.begin()->first, -300);
+    ASSERT_EQ(device.rows.rbegin()->first, 10);
+    for (int32_t row = -300; row <= -1; ++row) ASSERT_EQ(device.Covered(row), (RowSpan{0, 23})) << row;
+    EXPECT_EQ(device.rows.at(0).back(), (RowSpan{12, 23}));
+    EXPECT_GE(device.Covered(0).x1, 0);
+    for (int32_t row = 1; row <= 10; ++row) EXPECT_EQ(device.Covered(row), (RowSpan{12, 23})) << row;
 }
 
 // A quadratic piece is halved until its control point lies within a quarter pixel, on each axis, of the
