@@ -33,6 +33,10 @@ public:
     // The arguments have been converted to the declared types, and the result must have the declared one.
     // FailScript and StopScript end the run from within; other exceptions pass on to the run's caller.
     virtual VALUE CallFunction(int32_t id, ScriptArguments arguments, const ScriptTypeScope& types);
+    // The same for a function whose parameters are all numbers and STRINGs passed by value: the arguments
+    // in their order, each converted already. Unless the host takes them so, they go to CallFunction.
+    virtual VALUE CallFunctionByValue(int32_t id, std::span<const VALUE> values,
+                                      const ScriptTypeScope& types);
     // Null for an id that is not the host's.
     virtual const FuncDECLARE* GetFuncDeclare(int32_t id) const;
 

@@ -38,11 +38,15 @@ public:
     bool IsConstant(std::string_view name) const override;
     std::optional<ConstITEM> GetConstant(std::string_view name) const override;
     VALUE CallFunction(int32_t id, ScriptArguments arguments, const ScriptTypeScope& types) override;
+    VALUE CallFunctionByValue(int32_t id, std::span<const VALUE> values,
+                              const ScriptTypeScope& types) override;
     const FuncDECLARE* GetFuncDeclare(int32_t id) const override;
     void SetFailedRunner(ScriptRUNNER* runner) override { failedRunner_ = runner; }
 
 private:
-    const SysFuncDECLARE* RowOf(int32_t id) const;
+    const SysFuncDECLARE* FindRow(int32_t id) const;
+    // Fails with FunctionNotAvailable where there is none.
+    const SysFuncDECLARE& RowOf(int32_t id) const;
 
     std::array<SysFuncDECLARE, kBuiltinCount> rows_;
     ScriptRUNNER* failedRunner_ = nullptr;

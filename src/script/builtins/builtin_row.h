@@ -32,10 +32,12 @@
 
 class BuiltinHost;
 
+// The arguments come as references, or, where every parameter is a number or a STRING, as plain values.
 struct BuiltinCall {
     BuiltinHost& host;
     const ScriptTypeScope& types;
     ScriptArguments arguments;
+    std::span<const VALUE> values;
 };
 
 struct SysFuncDECLARE : FuncDECLARE {
@@ -72,7 +74,9 @@ constexpr std::optional<ParamType> ParameterOf() {
 }
 
 // An argument that the handler takes by value. It has been converted to the parameter's type already.
-inline const VALUE& ValueOf(const VarReference& argument) {
+inline const VALUE& ValueOf(const BuiltinCall& call, size_t index) {
+    if (!call.values.empty()) return call.values[index];
+    const VarReference& argument = call.arguments[index].reference;
     const VALUE* const plain = argument.Plain();
     return plain ? *plain : argument.Value();
 }
@@ -80,9 +84,9 @@ inline const VALUE& ValueOf(const VarReference& argument) {
 template <class T>
 decltype(auto) ArgumentAs(const BuiltinCall& call, size_t index) {
     // clang-format off
-    if constexpr (OneOf<T, int32_t, bool>) return static_cast<T>(ValueOf(call.arguments[index].reference).Integer());
-    else if constexpr (OneOf<T, double>) return ValueOf(call.arguments[index].reference).Double();
-    else if constexpr (OneOf<T, std::string, std::string_view>) return ValueOf(call.arguments[index].reference).Bytes();
+    if constexpr (OneOf<T, int32_t, bool>) return static_cast<T>(ValueOf(call, index).Integer());
+    else if constexpr (OneOf<T, double>) return ValueOf(call, index).Double();
+    else if constexpr (OneOf<T, std::string, std::string_view>) return ValueOf(call, index).Bytes();
     else if constexpr (OneOf<T, VALUE>) return call.arguments[index].reference.Value();
     else if constexpr (OneOf<T, VarReference>) return (call.arguments[index].reference);
     else if constexpr (OneOf<T, IntegerReference>) return IntegerReference(call.arguments[index].reference);

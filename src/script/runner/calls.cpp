@@ -1,5 +1,8 @@
 // Calls of built-ins, global functions, library procedures and the script's own functions.
 
+#include <array>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "script/global_context.h"
@@ -81,6 +84,8 @@ VALUE ScriptInterpreter::eval_exp6(CallResult use) {
     if (kind == ScriptFunction && plainCalls_[index])
         return CallWithPlainArguments(static_cast<const ExFuncDECLARE&>(*declaration));
 
+    if (kind == HostFunction && TakesValuesOnly(*declaration)) return CallHostByValue(index, *declaration);
+
     const ScriptListPool<ScriptArgument>::Loan arguments(argumentLists_);
     GetParam(*declaration, *arguments);
 
@@ -121,6 +126,61 @@ void ScriptInterpreter::GetParam(const FuncDECLARE& function, std::vector<Script
         arguments.emplace_back(std::move(copy), parameter.type.code);
     }
     Expect(CloseParen);
+}
+
+[[gnu::always_inline]] inline bool ScriptInterpreter::IsPassedAsValue(const ParamType& parameter) {
+    const ScriptType type = parameter.type.code;
+    return !parameter.byRef && type != ScriptType::Any && type < ScriptType::FixedString;
+}
+
+bool ScriptInterpreter::TakesValuesOnly(const FuncDECLARE& function) {
+    if (function.parameters.size() > kMostValueArguments) return false;
+    for (const ParamType& parameter : function.parameters) {
+        if (!IsPassedAsValue(parameter)) return false;
+    }
+    return true;
+}
+
+// The arguments of a call that takes values only, each made in its place as it is read.
+class ScriptInterpreter::ValueArguments {
+public:
+    ValueArguments() = default;
+    ValueArguments(const ValueArguments&) = delete;
+    ValueArguments& operator=(const ValueArguments&) = delete;
+    ~ValueArguments() { std::destroy_n(&slots_[0].value, count_); }
+
+    template <class Make>
+    VALUE& Add(Make make) {
+        VALUE* const value = new (&slots_[count_].value) VALUE(make());
+        ++count_;
+        return *value;
+    }
+    std::span<const VALUE> All() const { return {&slots_[0].value, count_}; }
+
+private:
+    // Left unmade until their turn.
+    union Slot {
+        Slot() {}
+        ~Slot() {}
+        VALUE value;
+    };
+
+    std::array<Slot, kMostValueArguments> slots_;
+    size_t count_ = 0;
+};
+
+// As GetParam reads them, into values of their own, which need not be bound to their parameters.
+VALUE ScriptInterpreter::CallHostByValue(int32_t id, const FuncDECLARE& function) {
+    ValueArguments values;
+    const size_t count = function.parameters.size();
+    Expect(OpenParen);
+    for (size_t index = 0; index < count; ++index) {
+        if (index > 0) Expect(Comma, ScriptStatus::ArgumentMissing);
+        if (At(CloseParen)) FailScript(ScriptStatus::ArgumentMissing);
+        values.Add([this] { return EvalListItem(); }).ConvertType(function.parameters[index].type);
+    }
+    Expect(CloseParen);
+    return binding_.host->CallFunctionByValue(id, values.All(), types_);
 }
 
 // Whatever is no variable of a fitting type is left to be read again, as a value.
@@ -200,8 +260,7 @@ ScriptInterpreter::LocalSlot& ScriptInterpreter::SlotForCall(const ExFuncDECLARE
 bool ScriptInterpreter::TakesPlainArguments(const ExFuncDECLARE& function) {
     if (function.library) return false;
     for (const ParamType& parameter : function.parameters) {
-        const ScriptType type = parameter.type.code;
-        if (parameter.byRef || type == ScriptType::Any || type >= ScriptType::FixedString) return false;
+        if (!IsPassedAsValue(parameter)) return false;
     }
     return true;
 }

@@ -111,6 +111,7 @@ private:
     class Visit;
     class FrameScope;
     class PlainArguments;
+    class ValueArguments;
 
     // Counts the expressions in progress, within each other and in runs within runs, which all share one
     // stack. An expression read at once, without descending, counts as one all the same.
@@ -254,6 +255,11 @@ private:
     const FuncDECLARE* HostDeclarationAt(int32_t index) const;
     void GetParam(const FuncDECLARE& function, std::vector<ScriptArgument>& arguments);
     bool TakeByReference(ScriptType declared, ScriptArgument& argument);
+    // A number or a STRING, by value.
+    static bool IsPassedAsValue(const ParamType& parameter);
+    static constexpr size_t kMostValueArguments = 8;
+    static bool TakesValuesOnly(const FuncDECLARE& function);
+    VALUE CallHostByValue(int32_t id, const FuncDECLARE& function);
     VALUE CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments);
     static bool TakesPlainArguments(const ExFuncDECLARE& function);
     VALUE CallWithPlainArguments(const ExFuncDECLARE& function);
