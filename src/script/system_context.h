@@ -37,7 +37,8 @@ public:
     // in their order, each converted already. Unless the host takes them so, they go to CallFunction.
     virtual VALUE CallFunctionByValue(int32_t id, std::span<const VALUE> values,
                                       const ScriptTypeScope& types);
-    // Null for an id that is not the host's.
+    // Null for an id that is not the host's. A declaration stays where it is while the host lives: scripts
+    // keep to what they were compiled with, and a runner holds on to it.
     virtual const FuncDECLARE* GetFuncDeclare(int32_t id) const;
 
     virtual void PrintText(std::string_view text, bool newLine);

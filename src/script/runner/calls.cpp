@@ -74,17 +74,20 @@ const FuncDECLARE* ScriptInterpreter::HostDeclarationAt(int32_t index) const {
 VALUE ScriptInterpreter::eval_exp6(CallResult use) {
     CountStatement();
     const ScriptToken kind = pc_.Token();
-    if (kind == ScriptFunction) {
+    if (kind == ScriptFunction || kind == HostFunction) {
         uint32_t& site = callSiteAt_[code_.PositionOf(pc_)];
-        if (site == kSiteUnknown) site = MakeCallSite(pc_);
-        if (site > kNoSite) return CallAtSite(callSites_[site - 2]);
+        if (site == kSiteUnknown) site = kind == ScriptFunction ? MakeCallSite(pc_) : MakeHostSite(pc_);
+        if (site > kNoSite) {
+            if (kind == ScriptFunction) return CallAtSite(callSites_[site - 2]);
+            const HostSITE host = hostSites_[site - 2];  // A call among the arguments may add sites.
+            pc_ = pc_.After(CODE::kOperandLength);
+            return CallHostByValue(host.id, *host.function);
+        }
     }
     const FuncDECLARE* const declaration = DeclarationAt(pc_);
     const int32_t index = TakeOperand();
     if (kind == ScriptFunction && plainCalls_[index])
         return CallWithPlainArguments(static_cast<const ExFuncDECLARE&>(*declaration));
-
-    if (kind == HostFunction && TakesValuesOnly(*declaration)) return CallHostByValue(index, *declaration);
 
     const ScriptListPool<ScriptArgument>::Loan arguments(argumentLists_);
     GetParam(*declaration, *arguments);
@@ -168,6 +171,15 @@ private:
     std::array<Slot, kMostValueArguments> slots_;
     size_t count_ = 0;
 };
+
+// Only a built-in that takes values only has a site.
+uint32_t ScriptInterpreter::MakeHostSite(CODE at) {
+    const int32_t id = at.Operand();
+    const FuncDECLARE* const function = binding_.host ? binding_.host->GetFuncDeclare(id) : nullptr;
+    if (!function || !TakesValuesOnly(*function)) return kNoSite;
+    hostSites_.push_back({function, id});
+    return static_cast<uint32_t>(hostSites_.size() + 1);
+}
 
 // As GetParam reads them, into values of their own, which need not be bound to their parameters.
 VALUE ScriptInterpreter::CallHostByValue(int32_t id, const FuncDECLARE& function) {

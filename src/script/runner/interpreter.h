@@ -108,6 +108,13 @@ private:
         uint32_t count;          // Of the arguments, which is that of the parameters.
     };
 
+    // A call of a built-in of the host that takes values only, with the declaration that the host keeps for
+    // it, worked out where it stands on its first run.
+    struct HostSITE {
+        const FuncDECLARE* function;
+        int32_t id;
+    };
+
     class Visit;
     class FrameScope;
     class PlainArguments;
@@ -259,6 +266,7 @@ private:
     static bool IsPassedAsValue(const ParamType& parameter);
     static constexpr size_t kMostValueArguments = 8;
     static bool TakesValuesOnly(const FuncDECLARE& function);
+    uint32_t MakeHostSite(CODE at);
     VALUE CallHostByValue(int32_t id, const FuncDECLARE& function);
     VALUE CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments);
     static bool TakesPlainArguments(const ExFuncDECLARE& function);
@@ -323,11 +331,13 @@ private:
     ScriptListPool<ScriptArgument> argumentLists_;
     std::array<LocalSlot, kMaxCalls + 1> localSlots_;  // By the number of calls in progress.
     std::vector<uint8_t> plainCalls_;                  // By the index of the script's FUNCTION.
-    // By the code position of a call: not looked at yet, no site, or 2 + the index of the site.
+    // By the code position of a call: not looked at yet, no site, or 2 + the index of the site among those
+    // of its kind.
     static constexpr uint32_t kSiteUnknown = 0;
     static constexpr uint32_t kNoSite = 1;
     std::vector<uint32_t> callSiteAt_;
     std::vector<CallSITE> callSites_;
+    std::vector<HostSITE> hostSites_;
     std::vector<SiteARGUMENT> siteArguments_;
     // By code position: not looked at yet, no plan, or 2 + the index of the plan. The plans have their room
     // from the start, so that each stays in place while a call in it makes more.
