@@ -27,6 +27,13 @@ VALUE SystemCONTEXT::CallFunctionByValue(int32_t id, std::span<const VALUE> valu
     return CallFunction(id, arguments, types);
 }
 
+void SystemCONTEXT::AppendFunctionResult(int32_t id, std::span<const VALUE> values,
+                                         const ScriptTypeScope& types, VALUE& text) {
+    const VALUE result = CallFunctionByValue(id, values, types);
+    if (!result.IsString()) FailScript(ScriptStatus::TypeMismatch);
+    text.Append(result.Text());
+}
+
 const FuncDECLARE* SystemCONTEXT::GetFuncDeclare(int32_t) const {
     return nullptr;
 }

@@ -37,6 +37,10 @@ public:
     // in their order, each converted already. Unless the host takes them so, they go to CallFunction.
     virtual VALUE CallFunctionByValue(int32_t id, std::span<const VALUE> values,
                                       const ScriptTypeScope& types);
+    // The same for a function whose result is a STRING, which is appended to `text` (VALUE::Append) instead.
+    // No argument holds bytes of its own, so whatever the result is a piece of stays while it is appended.
+    virtual void AppendFunctionResult(int32_t id, std::span<const VALUE> values, const ScriptTypeScope& types,
+                                      VALUE& text);
     // Null for an id that is not the host's. A declaration stays where it is while the host lives: scripts
     // keep to what they were compiled with, and a runner holds on to it.
     virtual const FuncDECLARE* GetFuncDeclare(int32_t id) const;

@@ -86,6 +86,13 @@ VALUE BuiltinHost::CallFunctionByValue(int32_t id, std::span<const VALUE> values
     return RowOf(id).handler({*this, types, {}, values});
 }
 
+void BuiltinHost::AppendFunctionResult(int32_t id, std::span<const VALUE> values,
+                                       const ScriptTypeScope& types, VALUE& text) {
+    const SysFuncDECLARE& builtin = RowOf(id);
+    if (!builtin.appender) return SystemCONTEXT::AppendFunctionResult(id, values, types, text);
+    builtin.appender({*this, types, {}, values}, text);
+}
+
 const SysFuncDECLARE& BuiltinHost::RowOf(int32_t id) const {
     const SysFuncDECLARE* const builtin = FindRow(id);
     if (!builtin) FailScript(ScriptStatus::FunctionNotAvailable);

@@ -40,6 +40,8 @@ public:
     VALUE CallFunction(int32_t id, ScriptArguments arguments, const ScriptTypeScope& types) override;
     VALUE CallFunctionByValue(int32_t id, std::span<const VALUE> values,
                               const ScriptTypeScope& types) override;
+    void AppendFunctionResult(int32_t id, std::span<const VALUE> values, const ScriptTypeScope& types,
+                              VALUE& text) override;
     const FuncDECLARE* GetFuncDeclare(int32_t id) const override;
     void SetFailedRunner(ScriptRUNNER* runner) override { failedRunner_ = runner; }
 

@@ -43,6 +43,8 @@ struct BuiltinCall {
 struct SysFuncDECLARE : FuncDECLARE {
     int32_t row = 0;  // The built-in's id, less kFirstBuiltinId.
     VALUE (*handler)(const BuiltinCall&) = nullptr;
+    // For a STRING result, the same with the result appended to a text instead (VALUE::AppendResult).
+    void (*appender)(const BuiltinCall&, VALUE& text) = nullptr;
 };
 
 class IntegerReference {
@@ -131,16 +133,28 @@ struct Adapter {
             return VALUE(Invoke(call, kAll));
         }
     }
+
+    static void AppendTo(const BuiltinCall& call, VALUE& text) {
+        constexpr std::index_sequence_for<Parameters...> kAll;
+        if constexpr (std::is_same_v<Result, std::string_view>) {
+            text.AppendResult(Invoke(call, kAll));
+        } else {
+            const std::string result = Invoke(call, kAll);
+            text.AppendResult(result);
+        }
+    }
 };
 
 SysFuncDECLARE MakeRow(int32_t row, std::string_view name, ScriptType result,
                        std::span<const std::optional<ParamType>> parameters,
-                       VALUE (*handler)(const BuiltinCall&));
+                       VALUE (*handler)(const BuiltinCall&), void (*appender)(const BuiltinCall&, VALUE&));
 
 template <auto kHandler, class Result, class... Parameters>
 SysFuncDECLARE RowOf(int32_t row, std::string_view name, Result (*)(Parameters...)) {
     using Glue = Adapter<kHandler, Result, Parameters...>;
-    return MakeRow(row, name, kResultOf<Result>, Glue::kParameters, &Glue::Call);
+    void (*appender)(const BuiltinCall&, VALUE&) = nullptr;
+    if constexpr (OneOf<Result, std::string, std::string_view>) appender = &Glue::AppendTo;
+    return MakeRow(row, name, kResultOf<Result>, Glue::kParameters, &Glue::Call, appender);
 }
 
 }  // namespace builtin_signature

@@ -1,5 +1,6 @@
 // Calls of built-ins, global functions, library procedures and the script's own functions.
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <new>
@@ -7,6 +8,7 @@
 
 #include "script/global_context.h"
 #include "script/runner/interpreter.h"
+#include "script/runner/operators.h"
 #include "script/system_context.h"
 
 namespace {
@@ -159,6 +161,9 @@ public:
         return *value;
     }
     std::span<const VALUE> All() const { return {&slots_[0].value, count_}; }
+    bool AnyHoldsBytesAlone() const {
+        return std::ranges::any_of(All(), [](const VALUE& value) { return value.HoldsBytesAlone(); });
+    }
 
 private:
     // Left unmade until their turn.
@@ -177,13 +182,18 @@ uint32_t ScriptInterpreter::MakeHostSite(CODE at) {
     const int32_t id = at.Operand();
     const FuncDECLARE* const function = binding_.host ? binding_.host->GetFuncDeclare(id) : nullptr;
     if (!function || !TakesValuesOnly(*function)) return kNoSite;
-    hostSites_.push_back({function, id});
+    const CODE open = at.After(CODE::kOperandLength);
+    const std::optional<CODE> after =
+        open.Is(OpenParen) ? CodeBUFFER::AfterParenthesized(open) : std::nullopt;
+    const OperatorLevel next = after ? LevelOf(after->Token()) : OperatorLevel::None;
+    const bool appendsAlone = function->result.code == ScriptType::String && after &&
+                              next != OperatorLevel::Product && next != OperatorLevel::Power;
+    hostSites_.push_back({function, id, appendsAlone});
     return static_cast<uint32_t>(hostSites_.size() + 1);
 }
 
 // As GetParam reads them, into values of their own, which need not be bound to their parameters.
-VALUE ScriptInterpreter::CallHostByValue(int32_t id, const FuncDECLARE& function) {
-    ValueArguments values;
+void ScriptInterpreter::ReadValueArguments(const FuncDECLARE& function, ValueArguments& values) {
     const size_t count = function.parameters.size();
     Expect(OpenParen);
     for (size_t index = 0; index < count; ++index) {
@@ -192,7 +202,39 @@ VALUE ScriptInterpreter::CallHostByValue(int32_t id, const FuncDECLARE& function
         values.Add([this] { return EvalListItem(); }).ConvertType(function.parameters[index].type);
     }
     Expect(CloseParen);
+}
+
+VALUE ScriptInterpreter::CallHostByValue(int32_t id, const FuncDECLARE& function) {
+    ValueArguments values;
+    ReadValueArguments(function, values);
     return binding_.host->CallFunctionByValue(id, values.All(), types_);
+}
+
+// A term of text = text + term {+ term} that is a call of a built-in by value with a STRING result, and
+// nothing more: the result goes onto the tail in place, as scriptAdd would put it there. False, with nothing
+// done, for any other term.
+bool ScriptInterpreter::AppendCallResult(VALUE& tail) {
+    if (!At(HostFunction)) return false;
+    uint32_t& entry = callSiteAt_[code_.PositionOf(pc_)];
+    if (entry == kSiteUnknown) entry = MakeHostSite(pc_);
+    if (entry <= kNoSite || !hostSites_[entry - 2].appendsAlone) return false;
+    const HostSITE host = hostSites_[entry - 2];
+    CountStatement();
+    pc_ = pc_.After(CODE::kOperandLength);
+    VALUE result;
+    {
+        ValueArguments values;
+        ReadValueArguments(*host.function, values);
+        if (!values.AnyHoldsBytesAlone()) {
+            binding_.host->AppendFunctionResult(host.id, values.All(), types_, tail);
+            return true;
+        }
+        // Bytes of an argument's own are gone before the result is appended, as they are when it is an
+        // operand.
+        result = binding_.host->CallFunctionByValue(host.id, values.All(), types_);
+    }
+    scriptAdd(tail, result);
+    return true;
 }
 
 // Whatever is no variable of a fitting type is left to be read again, as a value.

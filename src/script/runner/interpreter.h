@@ -113,6 +113,7 @@ private:
     struct HostSITE {
         const FuncDECLARE* function;
         int32_t id;
+        bool appendsAlone;  // Its result is a STRING, and no operator follows that binds tighter than +.
     };
 
     class Visit;
@@ -267,7 +268,9 @@ private:
     static constexpr size_t kMostValueArguments = 8;
     static bool TakesValuesOnly(const FuncDECLARE& function);
     uint32_t MakeHostSite(CODE at);
+    void ReadValueArguments(const FuncDECLARE& function, ValueArguments& values);
     VALUE CallHostByValue(int32_t id, const FuncDECLARE& function);
+    bool AppendCallResult(VALUE& tail);
     VALUE CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments);
     static bool TakesPlainArguments(const ExFuncDECLARE& function);
     VALUE CallWithPlainArguments(const ExFuncDECLARE& function);
