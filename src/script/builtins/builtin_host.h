@@ -37,11 +37,11 @@ public:
     std::optional<int32_t> LookupFunction(std::string_view name) const override;
     bool IsConstant(std::string_view name) const override;
     std::optional<ConstITEM> GetConstant(std::string_view name) const override;
-    VALUE CallFunction(int32_t id, ScriptArguments arguments, const ScriptTypeScope& types) override;
-    VALUE CallFunctionByValue(int32_t id, std::span<const VALUE> values,
-                              const ScriptTypeScope& types) override;
+    // All three reach the same handlers: a host built on this one cannot take one of them over alone.
+    VALUE CallFunction(int32_t id, ScriptArguments arguments, const ScriptTypeScope& types) final;
+    VALUE CallFunctionByValue(int32_t id, std::span<const VALUE> values, const ScriptTypeScope& types) final;
     void AppendFunctionResult(int32_t id, std::span<const VALUE> values, const ScriptTypeScope& types,
-                              VALUE& text) override;
+                              VALUE& text) final;
     const FuncDECLARE* GetFuncDeclare(int32_t id) const override;
     void SetFailedRunner(ScriptRUNNER* runner) override { failedRunner_ = runner; }
 
