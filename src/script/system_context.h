@@ -33,7 +33,16 @@ public:
     // The arguments have been converted to the declared types, and the result must have the declared one.
     // FailScript and StopScript end the run from within; other exceptions pass on to the run's caller.
     virtual VALUE CallFunction(int32_t id, ScriptArguments arguments, const ScriptTypeScope& types);
-    // Null for an id that is not the host's.
+    // The same for a function whose parameters are all numbers and STRINGs passed by value: the arguments
+    // in their order, each converted already. Unless the host takes them so, they go to CallFunction.
+    virtual VALUE CallFunctionByValue(int32_t id, std::span<const VALUE> values,
+                                      const ScriptTypeScope& types);
+    // The same for a function whose result is a STRING, which is appended to `text` (VALUE::Append) instead.
+    // No argument holds bytes of its own, so whatever the result is a piece of stays while it is appended.
+    virtual void AppendFunctionResult(int32_t id, std::span<const VALUE> values, const ScriptTypeScope& types,
+                                      VALUE& text);
+    // Null for an id that is not the host's. A declaration stays where it is while the host lives: scripts
+    // keep to what they were compiled with, and a runner holds on to it.
     virtual const FuncDECLARE* GetFuncDeclare(int32_t id) const;
 
     virtual void PrintText(std::string_view text, bool newLine);

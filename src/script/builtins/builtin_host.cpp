@@ -67,18 +67,34 @@ std::optional<ConstITEM> BuiltinHost::GetConstant(std::string_view name) const {
     return std::nullopt;
 }
 
-const SysFuncDECLARE* BuiltinHost::RowOf(int32_t id) const {
+const SysFuncDECLARE* BuiltinHost::FindRow(int32_t id) const {
     if (id < kFirstBuiltinId || id >= kFirstBuiltinId + kBuiltinCount) return nullptr;
     const SysFuncDECLARE& builtin = rows_[id - kFirstBuiltinId];
     return builtin.handler ? &builtin : nullptr;
 }
 
 const FuncDECLARE* BuiltinHost::GetFuncDeclare(int32_t id) const {
-    return RowOf(id);
+    return FindRow(id);
 }
 
 VALUE BuiltinHost::CallFunction(int32_t id, ScriptArguments arguments, const ScriptTypeScope& types) {
-    const SysFuncDECLARE* builtin = RowOf(id);
+    return RowOf(id).handler({*this, types, arguments, {}});
+}
+
+VALUE BuiltinHost::CallFunctionByValue(int32_t id, std::span<const VALUE> values,
+                                       const ScriptTypeScope& types) {
+    return RowOf(id).handler({*this, types, {}, values});
+}
+
+void BuiltinHost::AppendFunctionResult(int32_t id, std::span<const VALUE> values,
+                                       const ScriptTypeScope& types, VALUE& text) {
+    const SysFuncDECLARE& builtin = RowOf(id);
+    if (!builtin.appender) return SystemCONTEXT::AppendFunctionResult(id, values, types, text);
+    builtin.appender({*this, types, {}, values}, text);
+}
+
+const SysFuncDECLARE& BuiltinHost::RowOf(int32_t id) const {
+    const SysFuncDECLARE* const builtin = FindRow(id);
     if (!builtin) FailScript(ScriptStatus::FunctionNotAvailable);
-    return builtin->handler({*this, types, arguments});
+    return *builtin;
 }

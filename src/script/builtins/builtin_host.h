@@ -37,12 +37,18 @@ public:
     std::optional<int32_t> LookupFunction(std::string_view name) const override;
     bool IsConstant(std::string_view name) const override;
     std::optional<ConstITEM> GetConstant(std::string_view name) const override;
-    VALUE CallFunction(int32_t id, ScriptArguments arguments, const ScriptTypeScope& types) override;
+    // All three reach the same handlers: a host built on this one cannot take one of them over alone.
+    VALUE CallFunction(int32_t id, ScriptArguments arguments, const ScriptTypeScope& types) final;
+    VALUE CallFunctionByValue(int32_t id, std::span<const VALUE> values, const ScriptTypeScope& types) final;
+    void AppendFunctionResult(int32_t id, std::span<const VALUE> values, const ScriptTypeScope& types,
+                              VALUE& text) final;
     const FuncDECLARE* GetFuncDeclare(int32_t id) const override;
     void SetFailedRunner(ScriptRUNNER* runner) override { failedRunner_ = runner; }
 
 private:
-    const SysFuncDECLARE* RowOf(int32_t id) const;
+    const SysFuncDECLARE* FindRow(int32_t id) const;
+    // Fails with FunctionNotAvailable where there is none.
+    const SysFuncDECLARE& RowOf(int32_t id) const;
 
     std::array<SysFuncDECLARE, kBuiltinCount> rows_;
     ScriptRUNNER* failedRunner_ = nullptr;

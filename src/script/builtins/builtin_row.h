@@ -32,15 +32,19 @@
 
 class BuiltinHost;
 
+// The arguments come as references, or, where every parameter is a number or a STRING, as plain values.
 struct BuiltinCall {
     BuiltinHost& host;
     const ScriptTypeScope& types;
     ScriptArguments arguments;
+    std::span<const VALUE> values;
 };
 
 struct SysFuncDECLARE : FuncDECLARE {
     int32_t row = 0;  // The built-in's id, less kFirstBuiltinId.
     VALUE (*handler)(const BuiltinCall&) = nullptr;
+    // For a STRING result, the same with the result appended to a text instead (VALUE::AppendResult).
+    void (*appender)(const BuiltinCall&, VALUE& text) = nullptr;
 };
 
 class IntegerReference {
@@ -72,7 +76,9 @@ constexpr std::optional<ParamType> ParameterOf() {
 }
 
 // An argument that the handler takes by value. It has been converted to the parameter's type already.
-inline const VALUE& ValueOf(const VarReference& argument) {
+inline const VALUE& ValueOf(const BuiltinCall& call, size_t index) {
+    if (!call.values.empty()) return call.values[index];
+    const VarReference& argument = call.arguments[index].reference;
     const VALUE* const plain = argument.Plain();
     return plain ? *plain : argument.Value();
 }
@@ -80,9 +86,9 @@ inline const VALUE& ValueOf(const VarReference& argument) {
 template <class T>
 decltype(auto) ArgumentAs(const BuiltinCall& call, size_t index) {
     // clang-format off
-    if constexpr (OneOf<T, int32_t, bool>) return static_cast<T>(ValueOf(call.arguments[index].reference).Integer());
-    else if constexpr (OneOf<T, double>) return ValueOf(call.arguments[index].reference).Double();
-    else if constexpr (OneOf<T, std::string, std::string_view>) return ValueOf(call.arguments[index].reference).Bytes();
+    if constexpr (OneOf<T, int32_t, bool>) return static_cast<T>(ValueOf(call, index).Integer());
+    else if constexpr (OneOf<T, double>) return ValueOf(call, index).Double();
+    else if constexpr (OneOf<T, std::string, std::string_view>) return ValueOf(call, index).Bytes();
     else if constexpr (OneOf<T, VALUE>) return call.arguments[index].reference.Value();
     else if constexpr (OneOf<T, VarReference>) return (call.arguments[index].reference);
     else if constexpr (OneOf<T, IntegerReference>) return IntegerReference(call.arguments[index].reference);
@@ -127,16 +133,28 @@ struct Adapter {
             return VALUE(Invoke(call, kAll));
         }
     }
+
+    static void AppendTo(const BuiltinCall& call, VALUE& text) {
+        constexpr std::index_sequence_for<Parameters...> kAll;
+        if constexpr (std::is_same_v<Result, std::string_view>) {
+            text.AppendResult(Invoke(call, kAll));
+        } else {
+            const std::string result = Invoke(call, kAll);
+            text.AppendResult(result);
+        }
+    }
 };
 
 SysFuncDECLARE MakeRow(int32_t row, std::string_view name, ScriptType result,
                        std::span<const std::optional<ParamType>> parameters,
-                       VALUE (*handler)(const BuiltinCall&));
+                       VALUE (*handler)(const BuiltinCall&), void (*appender)(const BuiltinCall&, VALUE&));
 
 template <auto kHandler, class Result, class... Parameters>
 SysFuncDECLARE RowOf(int32_t row, std::string_view name, Result (*)(Parameters...)) {
     using Glue = Adapter<kHandler, Result, Parameters...>;
-    return MakeRow(row, name, kResultOf<Result>, Glue::kParameters, &Glue::Call);
+    void (*appender)(const BuiltinCall&, VALUE&) = nullptr;
+    if constexpr (OneOf<Result, std::string, std::string_view>) appender = &Glue::AppendTo;
+    return MakeRow(row, name, kResultOf<Result>, Glue::kParameters, &Glue::Call, appender);
 }
 
 }  // namespace builtin_signature

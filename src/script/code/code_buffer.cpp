@@ -56,6 +56,19 @@ std::optional<CODE> CodeBUFFER::FindCode(CODE from, ScriptToken token) {
     }
 }
 
+std::optional<CODE> CodeBUFFER::AfterParenthesized(CODE open) {
+    int depth = 0;
+    for (CODE at = open;; at = at.Next()) {
+        if (at.Is(ScriptToken::OpenParen)) {
+            ++depth;
+        } else if (at.Is(ScriptToken::CloseParen)) {
+            if (--depth == 0) return at.After(CODE::kPlainLength);
+        } else if (at.Is(ScriptToken::EndOfLine) || at.Is(ScriptToken::EndOfProgram)) {
+            return std::nullopt;
+        }
+    }
+}
+
 int32_t CodeBUFFER::LineOf(CODE record) const {
     int32_t line = 0;
     for (CODE passed = At(0);; passed = passed.Next()) {

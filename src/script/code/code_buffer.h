@@ -38,6 +38,8 @@ public:
 
     // The first record with that token from `from` to the end of its line, which may be what is sought.
     static std::optional<CODE> FindCode(CODE from, ScriptToken token);
+    // The record after the parenthesized list that begins at `open`; none when the line ends first.
+    static std::optional<CODE> AfterParenthesized(CODE open);
 
     // The number of the source line that the record belongs to.
     int32_t LineOf(CODE record) const;

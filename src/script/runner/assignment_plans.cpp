@@ -12,23 +12,6 @@ namespace {
 
 using Kind = PlanOPERAND::Kind;
 
-// The record after the parenthesized list that begins at `open`; false when the line ends first.
-bool PassParenthesized(CODE open, CODE& after) {
-    int depth = 0;
-    for (CODE at = open;; at = at.Next()) {
-        if (at.Is(ScriptToken::OpenParen)) {
-            ++depth;
-        } else if (at.Is(ScriptToken::CloseParen)) {
-            if (--depth == 0) {
-                after = at.After(CODE::kPlainLength);
-                return true;
-            }
-        } else if (at.Is(ScriptToken::EndOfLine) || at.Is(ScriptToken::EndOfProgram)) {
-            return false;
-        }
-    }
-}
-
 // Subscripts that are each one constant or one name, as LocatePlainElement takes them.
 bool PassPlainSubscripts(CODE open, CODE& after) {
     CODE at = open.After(CODE::kPlainLength);
@@ -142,11 +125,12 @@ bool ReadPlanOperand(CODE& at, PlanOPERAND& operand, FoundElements& found) {
         return true;
     }
     if (IsCallToken(at.Token())) {
-        CODE after;
         const CODE open = at.After(CODE::kOperandLength);
-        if (!open.Is(ScriptToken::OpenParen) || !PassParenthesized(open, after)) return false;
+        const std::optional<CODE> after =
+            open.Is(ScriptToken::OpenParen) ? CodeBUFFER::AfterParenthesized(open) : std::nullopt;
+        if (!after) return false;
         operand = {Kind::Call, 0, at};
-        at = after;
+        at = *after;
         return true;
     }
     return ReadPlanName(at, operand, found);

@@ -1,9 +1,14 @@
 // Calls of built-ins, global functions, library procedures and the script's own functions.
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "script/global_context.h"
 #include "script/runner/interpreter.h"
+#include "script/runner/operators.h"
 #include "script/system_context.h"
 
 namespace {
@@ -71,10 +76,15 @@ const FuncDECLARE* ScriptInterpreter::HostDeclarationAt(int32_t index) const {
 VALUE ScriptInterpreter::eval_exp6(CallResult use) {
     CountStatement();
     const ScriptToken kind = pc_.Token();
-    if (kind == ScriptFunction) {
+    if (kind == ScriptFunction || kind == HostFunction) {
         uint32_t& site = callSiteAt_[code_.PositionOf(pc_)];
-        if (site == kSiteUnknown) site = MakeCallSite(pc_);
-        if (site > kNoSite) return CallAtSite(callSites_[site - 2]);
+        if (site == kSiteUnknown) site = kind == ScriptFunction ? MakeCallSite(pc_) : MakeHostSite(pc_);
+        if (site > kNoSite) {
+            if (kind == ScriptFunction) return CallAtSite(callSites_[site - 2]);
+            const HostSITE host = hostSites_[site - 2];  // A call among the arguments may add sites.
+            pc_ = pc_.After(CODE::kOperandLength);
+            return CallHostByValue(host.id, *host.function);
+        }
     }
     const FuncDECLARE* const declaration = DeclarationAt(pc_);
     const int32_t index = TakeOperand();
@@ -121,6 +131,110 @@ void ScriptInterpreter::GetParam(const FuncDECLARE& function, std::vector<Script
         arguments.emplace_back(std::move(copy), parameter.type.code);
     }
     Expect(CloseParen);
+}
+
+[[gnu::always_inline]] inline bool ScriptInterpreter::IsPassedAsValue(const ParamType& parameter) {
+    const ScriptType type = parameter.type.code;
+    return !parameter.byRef && type != ScriptType::Any && type < ScriptType::FixedString;
+}
+
+bool ScriptInterpreter::TakesValuesOnly(const FuncDECLARE& function) {
+    if (function.parameters.size() > kMostValueArguments) return false;
+    for (const ParamType& parameter : function.parameters) {
+        if (!IsPassedAsValue(parameter)) return false;
+    }
+    return true;
+}
+
+// The arguments of a call that takes values only, each made in its place as it is read.
+class ScriptInterpreter::ValueArguments {
+public:
+    ValueArguments() = default;
+    ValueArguments(const ValueArguments&) = delete;
+    ValueArguments& operator=(const ValueArguments&) = delete;
+    ~ValueArguments() { std::destroy_n(&slots_[0].value, count_); }
+
+    template <class Make>
+    VALUE& Add(Make make) {
+        VALUE* const value = new (&slots_[count_].value) VALUE(make());
+        ++count_;
+        return *value;
+    }
+    std::span<const VALUE> All() const { return {&slots_[0].value, count_}; }
+    bool AnyHoldsBytesAlone() const {
+        return std::ranges::any_of(All(), [](const VALUE& value) { return value.HoldsBytesAlone(); });
+    }
+
+private:
+    // Left unmade until their turn.
+    union Slot {
+        Slot() {}
+        ~Slot() {}
+        VALUE value;
+    };
+
+    std::array<Slot, kMostValueArguments> slots_;
+    size_t count_ = 0;
+};
+
+// Only a built-in that takes values only has a site.
+uint32_t ScriptInterpreter::MakeHostSite(CODE at) {
+    const int32_t id = at.Operand();
+    const FuncDECLARE* const function = binding_.host ? binding_.host->GetFuncDeclare(id) : nullptr;
+    if (!function || !TakesValuesOnly(*function)) return kNoSite;
+    const CODE open = at.After(CODE::kOperandLength);
+    const std::optional<CODE> after =
+        open.Is(OpenParen) ? CodeBUFFER::AfterParenthesized(open) : std::nullopt;
+    const OperatorLevel next = after ? LevelOf(after->Token()) : OperatorLevel::None;
+    const bool appendsAlone = function->result.code == ScriptType::String && after &&
+                              next != OperatorLevel::Product && next != OperatorLevel::Power;
+    hostSites_.push_back({function, id, appendsAlone});
+    return static_cast<uint32_t>(hostSites_.size() + 1);
+}
+
+// As GetParam reads them, into values of their own, which need not be bound to their parameters.
+void ScriptInterpreter::ReadValueArguments(const FuncDECLARE& function, ValueArguments& values) {
+    const size_t count = function.parameters.size();
+    Expect(OpenParen);
+    for (size_t index = 0; index < count; ++index) {
+        if (index > 0) Expect(Comma, ScriptStatus::ArgumentMissing);
+        if (At(CloseParen)) FailScript(ScriptStatus::ArgumentMissing);
+        values.Add([this] { return EvalListItem(); }).ConvertType(function.parameters[index].type);
+    }
+    Expect(CloseParen);
+}
+
+VALUE ScriptInterpreter::CallHostByValue(int32_t id, const FuncDECLARE& function) {
+    ValueArguments values;
+    ReadValueArguments(function, values);
+    return binding_.host->CallFunctionByValue(id, values.All(), types_);
+}
+
+// A term of text = text + term {+ term} that is a call of a built-in by value with a STRING result, and
+// nothing more: the result goes onto the tail in place, as scriptAdd would put it there. False, with nothing
+// done, for any other term.
+bool ScriptInterpreter::AppendCallResult(VALUE& tail) {
+    if (!At(HostFunction)) return false;
+    uint32_t& entry = callSiteAt_[code_.PositionOf(pc_)];
+    if (entry == kSiteUnknown) entry = MakeHostSite(pc_);
+    if (entry <= kNoSite || !hostSites_[entry - 2].appendsAlone) return false;
+    const HostSITE host = hostSites_[entry - 2];
+    CountStatement();
+    pc_ = pc_.After(CODE::kOperandLength);
+    VALUE result;
+    {
+        ValueArguments values;
+        ReadValueArguments(*host.function, values);
+        if (!values.AnyHoldsBytesAlone()) {
+            binding_.host->AppendFunctionResult(host.id, values.All(), types_, tail);
+            return true;
+        }
+        // Bytes of an argument's own are gone before the result is appended, as they are when it is an
+        // operand.
+        result = binding_.host->CallFunctionByValue(host.id, values.All(), types_);
+    }
+    scriptAdd(tail, result);
+    return true;
 }
 
 // Whatever is no variable of a fitting type is left to be read again, as a value.
@@ -200,8 +314,7 @@ ScriptInterpreter::LocalSlot& ScriptInterpreter::SlotForCall(const ExFuncDECLARE
 bool ScriptInterpreter::TakesPlainArguments(const ExFuncDECLARE& function) {
     if (function.library) return false;
     for (const ParamType& parameter : function.parameters) {
-        const ScriptType type = parameter.type.code;
-        if (parameter.byRef || type == ScriptType::Any || type >= ScriptType::FixedString) return false;
+        if (!IsPassedAsValue(parameter)) return false;
     }
     return true;
 }

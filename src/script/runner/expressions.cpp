@@ -77,7 +77,9 @@ void ScriptInterpreter::AppendTo(VALUE& text) {
     Expect(Plus);
     VALUE tail = eval_exp2();
     if (!tail.IsString()) FailScript(ScriptStatus::TypeMismatch);
-    while (Accept(Plus)) scriptAdd(tail, eval_exp2());
+    while (Accept(Plus)) {
+        if (!AppendCallResult(tail)) scriptAdd(tail, eval_exp2());
+    }
     if (At(Minus) || IsComparisonToken(pc_.Token())) FailScript(ScriptStatus::TypeMismatch);
     text = std::move(before);
     text.Append(tail.Text());

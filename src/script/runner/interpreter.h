@@ -108,9 +108,18 @@ private:
         uint32_t count;          // Of the arguments, which is that of the parameters.
     };
 
+    // A call of a built-in of the host that takes values only, with the declaration that the host keeps for
+    // it, worked out where it stands on its first run.
+    struct HostSITE {
+        const FuncDECLARE* function;
+        int32_t id;
+        bool appendsAlone;  // Its result is a STRING, and no operator follows that binds tighter than +.
+    };
+
     class Visit;
     class FrameScope;
     class PlainArguments;
+    class ValueArguments;
 
     // Counts the expressions in progress, within each other and in runs within runs, which all share one
     // stack. An expression read at once, without descending, counts as one all the same.
@@ -254,6 +263,14 @@ private:
     const FuncDECLARE* HostDeclarationAt(int32_t index) const;
     void GetParam(const FuncDECLARE& function, std::vector<ScriptArgument>& arguments);
     bool TakeByReference(ScriptType declared, ScriptArgument& argument);
+    // A number or a STRING, by value.
+    static bool IsPassedAsValue(const ParamType& parameter);
+    static constexpr size_t kMostValueArguments = 8;
+    static bool TakesValuesOnly(const FuncDECLARE& function);
+    uint32_t MakeHostSite(CODE at);
+    void ReadValueArguments(const FuncDECLARE& function, ValueArguments& values);
+    VALUE CallHostByValue(int32_t id, const FuncDECLARE& function);
+    bool AppendCallResult(VALUE& tail);
     VALUE CallNativeFunction(const ExFuncDECLARE& function, ScriptArguments arguments);
     static bool TakesPlainArguments(const ExFuncDECLARE& function);
     VALUE CallWithPlainArguments(const ExFuncDECLARE& function);
@@ -317,11 +334,13 @@ private:
     ScriptListPool<ScriptArgument> argumentLists_;
     std::array<LocalSlot, kMaxCalls + 1> localSlots_;  // By the number of calls in progress.
     std::vector<uint8_t> plainCalls_;                  // By the index of the script's FUNCTION.
-    // By the code position of a call: not looked at yet, no site, or 2 + the index of the site.
+    // By the code position of a call: not looked at yet, no site, or 2 + the index of the site among those
+    // of its kind.
     static constexpr uint32_t kSiteUnknown = 0;
     static constexpr uint32_t kNoSite = 1;
     std::vector<uint32_t> callSiteAt_;
     std::vector<CallSITE> callSites_;
+    std::vector<HostSITE> hostSites_;
     std::vector<SiteARGUMENT> siteArguments_;
     // By code position: not looked at yet, no plan, or 2 + the index of the plan. The plans have their room
     // from the start, so that each stays in place while a call in it makes more.

@@ -154,6 +154,13 @@ void VALUE::Append(std::string_view tail) {
     }
 }
 
+void VALUE::AppendResult(std::string_view result) {
+    const std::string_view text = BeforeNul(result);
+    // The charge of the block that StringOf would make.
+    const ScriptMemoryCharge asMade(text.empty() ? 0 : sizeof(TextBlock) + text.size());
+    Append(text);
+}
+
 // Kept apart, so that growing a string in place need not prepare for this.
 void VALUE::AppendToCopy(std::string_view tail) {
     const std::string_view head = Text();

@@ -81,6 +81,12 @@ public:
 
     // Makes a string the STRING of its text followed by `tail`.
     void Append(std::string_view tail);
+    // The same with the result of a built-in, up to its first NUL, which is made only to be appended. While
+    // it is appended it is charged as the string of its own that it would otherwise be, so that a script
+    // runs out of memory at the same point either way.
+    void AppendResult(std::string_view result);
+    // Whether the value is a string whose bytes no other value shares, which go when it goes.
+    bool HoldsBytesAlone() const { return IsString() && payload_.text && payload_.text->owners == 1; }
 
     // The bytes of a string, with a NUL behind them, for a library to change in place. EndTextAtNul follows.
     char* WritableBytes();

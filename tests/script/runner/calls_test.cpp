@@ -157,6 +157,52 @@ TEST(Arguments, FollowAnArrayThroughRedim) {
         "FUNCTION f(BYREF v, size)\nREDIM PRESERVE a(size)\nREDIM PRESERVE r(size)\nv = 7\nEND FUNCTION\n");
 }
 
+// A host of its own that answers CallFunction alone. Describe (INTEGER, STRING, DOUBLE) gives the type code
+// and the value of each argument that reaches it.
+class DescribingHost : public SystemCONTEXT {
+public:
+    static constexpr int32_t kDescribe = 7;
+
+    std::optional<int32_t> LookupFunction(std::string_view name) const override {
+        return name == "Describe" ? std::optional(kDescribe) : std::nullopt;
+    }
+    const FuncDECLARE* GetFuncDeclare(int32_t id) const override {
+        return id == kDescribe ? &describe_ : nullptr;
+    }
+    VALUE CallFunction(int32_t, ScriptArguments arguments, const ScriptTypeScope&) override {
+        std::string described;
+        for (const ScriptArgument& argument : arguments) {
+            const VALUE& value = argument.reference.Value();
+            described += std::to_string(static_cast<int>(value.Type())) + ":";
+            described += value.IsString() ? std::string(value.Text()) : std::to_string(value.Number());
+            described += " ";
+        }
+        return VALUE(described);
+    }
+    void PrintText(std::string_view text, bool) override { printed += text; }
+
+    std::string printed;
+
+private:
+    const FuncDECLARE describe_{
+        .name = "Describe",
+        .result = {ScriptType::String},
+        .parameters = {{{ScriptType::Integer}}, {{ScriptType::String}}, {{ScriptType::Double}}}};
+};
+
+TEST(Calls, ReachAHostThatTakesReferencesWithTheirValuesConverted) {
+    DescribingHost host;
+    std::shared_ptr<CodeBUFFER> code;
+    ASSERT_EQ(ScriptSCANNER().DoScan("DIM t AS STRING * 3\nt = \"ab\"\nPRINT Describe(2.75, t, 2)", &host,
+                                     ScriptKind::Action, nullptr, code),
+              ScriptStatus::Ok);
+    ScriptRUNNER runner;
+    runner.InitRunner(code, &host, nullptr);
+    EXPECT_EQ(runner.DoRun(false), ScriptStatus::Ok);
+    // 2.75 is cut to the INTEGER 2, the STRING * 3 ends at its first NUL, and 2 becomes the DOUBLE 2.
+    EXPECT_EQ(host.printed, "3:2.000000 6:ab 4:2.000000 ");
+}
+
 TEST(Calls, NeedTheHostThatTheyWereCompiledFor) {
     const BuiltinHost host;
     std::shared_ptr<CodeBUFFER> code;

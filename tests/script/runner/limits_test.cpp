@@ -88,6 +88,23 @@ TEST(Limits, WhatIsTooLargeForMemoryIsAnError) {
     SetScriptMemoryLimit(kDefaultScriptMemory);
 }
 
+// A built-in's result that is appended at once is never a string of its own, but a script runs out of memory
+// at the same point as where it is one: in parentheses.
+TEST(Limits, MemoryRunsOutWhereverAResultIsAppended) {
+    SetScriptMemoryLimit(20000);
+    for (const std::string_view term :
+         {"Mid(t, 2, 3)", "Mid(t + t, 2, 3)", "LCase(t)", "Chr(65 + Len(s) MOD 26)"}) {
+        SCOPED_TRACE(term);
+        const auto program = [](std::string_view last) {
+            return "t$ = \"abCDef\"\nDO\ns$ = s$ + \"x\" + " + std::string(last) + "\nPRINT Len(s$);\nLOOP";
+        };
+        const std::string appended = ScriptRig().Run(program(term));
+        EXPECT_TRUE(appended.ends_with("[4059@3]")) << appended;
+        EXPECT_EQ(appended, ScriptRig().Run(program("(" + std::string(term) + ")")));
+    }
+    SetScriptMemoryLimit(kDefaultScriptMemory);
+}
+
 TEST(Limits, StatementsCanBeBounded) {
     ScriptRig rig;
     rig.RunGlobal("PUBLIC FUNCTION Spin\n1 GOTO 1\nEND FUNCTION");
