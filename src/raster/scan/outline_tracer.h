@@ -145,20 +145,22 @@ private:
         return WalkRows(to, endRow, end);
     }
 
-    // An edge that lies wholly inside the rows and ends within a few of them.
+    // An edge that lies wholly inside the rows and ends within a few of them. Each run goes to the sink as
+    // the walk finds it, and none is kept between. (Without being told, GCC calls the follower of the
+    // walk rather than inlining it, which costs more than the walk of a short edge.)
     [[gnu::always_inline]] RowSpan WalkShortEdge(Point to, int32_t endRow, RowSpan end) {
         const int direction = endRow > at_.row ? 1 : -1;
-        auto& runs = shortRuns_;
-        Walker::WalkShort(point_, to, {at_.column, at_.row}, {end.x1, endRow}, runs);
-        at_.run = at_.run.United(runs[0]);
-        sink_.LeaveRow(at_, direction);
-        const int32_t rows = std::abs(endRow - at_.row);
-        if (rows > 1) {
-            sink_.CrossRows(Wrap32(int64_t{at_.row} + direction), direction, [&](auto visit) {
-                for (int32_t row = 1; row < rows; ++row) visit(runs[row]);
-            });
-        }
-        return runs[rows];
+        const auto follow = [&](auto walk) __attribute__((always_inline)) {
+            at_.run = at_.run.United(walk.First());
+            sink_.LeaveRow(at_, direction);
+            if (const int32_t rows = walk.Rows(); rows > 1) {
+                sink_.CrossRows(Wrap32(int64_t{at_.row} + direction), direction, [&](auto visit) {
+                    for (int32_t row = 1; row < rows; ++row) visit(walk.Next(row));
+                });
+            }
+            return walk.Last();
+        };
+        return Walker::WalkShortAsAsked(point_, to, {at_.column, at_.row}, {end.x1, endRow}, follow);
     }
 
     bool IsAbove(Point p) const { return PixelOf(p.y) + 1 < rows_.first; }
@@ -247,10 +249,6 @@ private:
     // A halving leaves a quarter of the control point's distance from the midpoint, and rounding adds
     // less than 1: from 2^32, fourteen halvings come within a quarter pixel.
     static constexpr size_t kMostHalvings = 16;
-    static constexpr size_t kShortRowsHeld = [] {
-        if constexpr (kShortEdges) return Walker::kMostShortRows + 1;
-        return 0;
-    }();
 
     RowRange rows_;
     Sink& sink_;
@@ -258,5 +256,4 @@ private:
     TracePosition at_;
     // Kept here rather than in the functions that fill them, so that they are not cleared each time.
     std::array<QuadraticCurve, kMostHalvings> secondHalves_;  // Of the quadratic piece being flattened.
-    std::array<RowSpan, kShortRowsHeld> shortRuns_;           // Of the short edge being walked.
 };

@@ -14,8 +14,8 @@
 #include "raster/scan/crossing_table.h"
 
 class PairedRows {
-    // Left as it is until the table sets it.
-    struct Row {
+    // Left as it is until the table sets it. Sixteen bytes, so that a row's place is its index shifted.
+    struct alignas(16) Row {
         int32_t x1;
         int32_t x2;
         uint32_t crossings;
