@@ -106,7 +106,13 @@ public:
         // Every place of the walk lies between its first column and its last.
         if (edge.columns == 0) return follow(OneColumnWalk{edge.rows, {fromPixel.x, fromPixel.x}});
         const Solution walk = Solve(from, to, fromPixel);
-        return walk.steep ? follow(ShortWalk<true>(edge, walk)) : follow(ShortWalk<false>(edge, walk));
+        // A walk for each way across, so that placing a run is an addition at each end rather than a choice.
+        if (edge.leftwards) {
+            return walk.steep ? follow(ShortWalk<true, true>(edge, walk))
+                              : follow(ShortWalk<false, true>(edge, walk));
+        }
+        return walk.steep ? follow(ShortWalk<true, false>(edge, walk))
+                          : follow(ShortWalk<false, false>(edge, walk));
     }
 
     // The same runs, all at once.
@@ -236,9 +242,10 @@ private:
         int32_t rows;
         int64_t columns;
 
+        template <bool kLeftwards>
         RowSpan Place(int64_t first, int64_t last) const {
-            return leftwards ? RowSpan{Wrap32(startColumn - last), Wrap32(startColumn - first)}
-                             : RowSpan{Wrap32(startColumn + first), Wrap32(startColumn + last)};
+            return kLeftwards ? RowSpan{Wrap32(startColumn - last), Wrap32(startColumn - first)}
+                              : RowSpan{Wrap32(startColumn + first), Wrap32(startColumn + last)};
         }
     };
 
@@ -253,7 +260,7 @@ private:
     };
 
     // The walk's place on the next row i is floor((start + 4 dx (i - 1)) / 4 dy), from row 1 on.
-    template <bool kSteep>
+    template <bool kSteep, bool kLeftwards>
     class ShortWalk {
     public:
         [[gnu::always_inline]] ShortWalk(const ShortEdge& edge, const Solution& walk)
@@ -262,17 +269,21 @@ private:
         [[gnu::always_inline]] int32_t Rows() const { return edge_.rows; }
 
         [[gnu::always_inline]] RowSpan First() const {
-            return edge_.Place(0, kSteep ? 0 : std::max<int64_t>(std::min(next_ - 1, edge_.columns), 0));
+            return edge_.template Place<kLeftwards>(
+                0, kSteep ? 0 : std::max<int64_t>(std::min(next_ - 1, edge_.columns), 0));
         }
 
         [[gnu::always_inline]] RowSpan Next(int32_t row) {
             const int64_t entry = Enters(row);
             places_.Advance();
             next_ = places_.Value();
-            return edge_.Place(entry, kSteep ? entry : std::max(std::min(next_ - 1, edge_.columns), entry));
+            return edge_.template Place<kLeftwards>(
+                entry, kSteep ? entry : std::max(std::min(next_ - 1, edge_.columns), entry));
         }
 
-        [[gnu::always_inline]] RowSpan Last() const { return edge_.Place(Enters(edge_.rows), edge_.columns); }
+        [[gnu::always_inline]] RowSpan Last() const {
+            return edge_.template Place<kLeftwards>(Enters(edge_.rows), edge_.columns);
+        }
 
     private:
         [[gnu::always_inline]] int64_t Enters(int64_t row) const {
