@@ -189,7 +189,8 @@ private:
                (kReach == Reach::kAnywhere && IsOutside(curve));
     }
 
-    // A piece that bends by no more than kMostBendOfFlatHalves: flat, or the two flat halves of it.
+    // A piece that bends by no more than kMostBendOfFlatHalves, or one that may be passed over as outside:
+    // flat, or the two flat halves of it.
     template <Reach kReach>
     [[gnu::always_inline]] void FollowNearlyFlat(const QuadraticCurve& curve) {
         const auto [start, control, end] = curve;
