@@ -46,9 +46,11 @@ public:
     // `kByAtMostOne` where the step is no greater than the divisor, as a steep edge's is.
     template <bool kByAtMostOne = false>
     [[gnu::always_inline]] void Advance() {
-        remainder_ += remainderStep_;
-        const int64_t carry = remainder_ >= divisor_;
-        remainder_ -= divisor_ & -carry;
+        // The remainder less the divisor, whose sign says whether there is a carry: one subtraction, a
+        // conditional move and a flag, where a mask made from the carry took five instructions.
+        const int64_t past = remainder_ + remainderStep_ - divisor_;
+        const bool carry = past >= 0;
+        remainder_ = carry ? past : past + divisor_;
         value_ += (kByAtMostOne ? 0 : wholeStep_) + carry;
     }
 
