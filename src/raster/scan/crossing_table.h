@@ -98,15 +98,17 @@ public:
 
     Column ColumnFrom(int32_t row, int direction) { return {*this, row, direction}; }
 
-    std::span<const Crossing> SortedRow(int32_t row) {
-        Crossing* const place = &words_[IndexOf(row) * Stride()];
-        const std::span crossings(place + 1, CountOf(place));
-        if (crossings.size() > kShortRow) [[unlikely]] {
-            SortLongRow(crossings);
-            return crossings;
+    std::span<const Crossing> SortedRow(int32_t row) { return SortRowAt(&words_[IndexOf(row) * Stride()]); }
+
+    // Calls visit(row, crossings) for each row of the band from the first, its crossings sorted: what
+    // SortedRow gives, with the rows stepped through one stride at a time.
+    template <class Visit>
+    void ForEachSortedRow(Visit visit) {
+        Crossing* place = words_ + kSpareRows * Stride();
+        const auto stride = static_cast<ptrdiff_t>(Stride());
+        for (size_t index = 0; index + 2 * kSpareRows < rowCount_; ++index, place += stride) {
+            visit(Wrap32(int64_t{firstRow_} + static_cast<int64_t>(index)), SortRowAt(place));
         }
-        SortShort(crossings);
-        return crossings;
     }
 
 private:
@@ -125,6 +127,16 @@ private:
         const uint64_t count = CountOf(place);
         place[1 + count] = crossing;
         *place = CountWord(count + 1);
+    }
+
+    [[gnu::always_inline]] static std::span<const Crossing> SortRowAt(Crossing* place) {
+        const std::span crossings(place + 1, CountOf(place));
+        if (crossings.size() > kShortRow) [[unlikely]] {
+            SortLongRow(crossings);
+        } else {
+            SortShort(crossings);
+        }
+        return crossings;
     }
 
     // Room for the rows at their present width, which the table keeps.

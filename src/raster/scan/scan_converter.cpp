@@ -213,10 +213,10 @@ template <class Walker, class Rule, class Output>
 [[gnu::always_inline]] inline void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
     CrossingTable table(band, path.Size());
     RecordCrossings<Walker>(band, path, rule, table);
-    for (int64_t row = band.first; row <= band.last; ++row) {
-        Rule::ToSpans(table.SortedRow(Wrap32(row)), [&](RowSpan span) { output.Add(Wrap32(row), span); });
+    table.ForEachSortedRow([&](int32_t row, std::span<const Crossing> crossings) {
+        Rule::ToSpans(crossings, [&](RowSpan span) { output.Add(row, span); });
         output.FinishRow();
-    }
+    });
 }
 
 // At most kBandBudget / points rows past the first. Most paths are done in one band, which is known
