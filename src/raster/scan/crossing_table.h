@@ -46,7 +46,10 @@ public:
           rowCount_(static_cast<size_t>(rows.last - rows.first) + 1 + 2 * kSpareRows),
           slotsPerRow_(FirstSlotsPerRow(points)) {
         words_ = rowCount_ * Stride() > fewWords_.size() ? Allocate() : fewWords_.data();
-        for (size_t index = 0; index < rowCount_; ++index) words_[index * Stride()] = CountWord(0);
+        const auto stride = static_cast<ptrdiff_t>(Stride());
+        for (Crossing* place = words_; place != words_ + rowCount_ * stride; place += stride) {
+            *place = CountWord(0);
+        }
     }
     CrossingTable(const CrossingTable&) = delete;
     CrossingTable& operator=(const CrossingTable&) = delete;
