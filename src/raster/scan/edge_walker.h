@@ -46,8 +46,8 @@ public:
     // `kByAtMostOne` where the step is no greater than the divisor, as a steep edge's is.
     template <bool kByAtMostOne = false>
     [[gnu::always_inline]] void Advance() {
-        // The remainder less the divisor, whose sign says whether there is a carry: one subtraction, a
-        // conditional move and a flag, where a mask made from the carry took five instructions.
+        // Whether there is a carry is the sign of the remainder less the divisor, and the remainder is then
+        // one of two values already at hand: no mask has to be made from the carry.
         const int64_t past = remainder_ + remainderStep_ - divisor_;
         const bool carry = past >= 0;
         remainder_ = carry ? past : past + divisor_;
