@@ -20,6 +20,9 @@ struct AxisMapping {
         if (windowExt != 1) scaled = windowExt == 0 ? 0 : scaled / windowExt;
         return Saturate32(scaled + (int64_t{viewportOrg} + deviceOrigin) * kOnePixel);
     }
+    bool MapsUnitsToPixels() const { return windowExt == 1 && viewportExt == 1; }
+    // Where MapsUnitsToPixels, what ToSubpixels adds to logical * kOnePixel.
+    int64_t UnitOffset() const { return (int64_t{viewportOrg} + deviceOrigin - windowOrg) * kOnePixel; }
     int32_t ToPixel(int32_t logical) const {
         const int32_t distance = Saturate32(int64_t{logical} - windowOrg);
         return Saturate32(int64_t{gkMulDivRound(distance, viewportExt, windowExt)} + viewportOrg);
@@ -56,6 +59,18 @@ Point gkLPtoDPFixed(const DeviceCONTEXT& device, Point point) {
 void gkLPtoDPFixed(const DeviceCONTEXT& device, std::span<Point> points) {
     const AxisMapping horizontal = Horizontal(device);
     const AxisMapping vertical = Vertical(device);
+    // A unit of one pixel both ways, as most devices map, is a shift and one sum per coordinate: with both
+    // extents 1, (logical - windowOrg) lies below 2^33 and nothing is clamped or divided, and the offsets
+    // of both origins add up exactly in 64 bits.
+    if (horizontal.MapsUnitsToPixels() && vertical.MapsUnitsToPixels()) {
+        const int64_t offsetX = horizontal.UnitOffset();
+        const int64_t offsetY = vertical.UnitOffset();
+        for (Point& point : points) {
+            point = {Saturate32(int64_t{point.x} * kOnePixel + offsetX),
+                     Saturate32(int64_t{point.y} * kOnePixel + offsetY)};
+        }
+        return;
+    }
     for (Point& point : points) point = {horizontal.ToSubpixels(point.x), vertical.ToSubpixels(point.y)};
 }
 

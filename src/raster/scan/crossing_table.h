@@ -18,6 +18,8 @@ public:
     Crossing(int32_t column, uint32_t detail) : key_(int64_t{column} << 32 | detail) {}
     explicit Crossing(int64_t key) : key_(key) {}
 
+    int64_t Key() const { return key_; }
+
     int32_t Column() const { return static_cast<int32_t>(key_ >> 32); }
     uint32_t Detail() const { return static_cast<uint32_t>(key_); }
     bool operator<(Crossing other) const { return key_ < other.key_; }
@@ -29,28 +31,37 @@ private:
     int64_t key_;
 };
 
+// Each row of the table is one word that holds how many crossings it has, followed by its room for them:
+//
+//   | count | crossing | crossing | ... | count | crossing | ...
+//   '-------- one row: 1 + slotsPerRow words ------'
+//
+// so that a walk from row to row steps one place by one stride, which leaves the registers to the walk.
 class CrossingTable {
 public:
     // The first width of a row follows the number of points of the path: rows that need more are
     // widened, and the band is not laid out again.
     CrossingTable(RowRange rows, size_t points)
-        : firstRow_(rows.first), slotsPerRow_(FirstSlotsPerRow(points)) {
-        const size_t count = static_cast<size_t>(rows.last - rows.first) + 1 + 2 * kSpareRows;
-        if (count > fewCounts_.size()) manyCounts_.resize(count);
-        counts_ = count > fewCounts_.size() ? std::span(manyCounts_) : std::span(fewCounts_).first(count);
-        std::ranges::fill(counts_, 0);
-        slots_ = counts_.size() * slotsPerRow_ > fewSlots_.size() ? Allocate() : fewSlots_.data();
+        : firstRow_(rows.first),
+          rowCount_(static_cast<size_t>(rows.last - rows.first) + 1 + 2 * kSpareRows),
+          slotsPerRow_(FirstSlotsPerRow(points)) {
+        words_ = rowCount_ * Stride() > fewWords_.size() ? Allocate() : fewWords_.data();
+        const auto stride = static_cast<ptrdiff_t>(Stride());
+        for (Crossing* place = words_; place != words_ + rowCount_ * stride; place += stride) {
+            *place = CountWord(0);
+        }
     }
     CrossingTable(const CrossingTable&) = delete;
     CrossingTable& operator=(const CrossingTable&) = delete;
 
     // The row is one of the band.
     void Add(int32_t row, Crossing crossing) {
-        const size_t index = IndexOf(row);
-        if (counts_[index] == slotsPerRow_) [[unlikely]] {
+        Crossing* const place = &words_[IndexOf(row) * Stride()];
+        if (CountOf(place) == slotsPerRow_) [[unlikely]] {
             Widen();
+            return Add(row, crossing);
         }
-        slots_[index * slotsPerRow_ + counts_[index]++] = crossing;
+        AddAt(place, crossing);
     }
 
     // Adds one crossing to each of a run of rows, going up or down. It keeps its place in the table in its
@@ -63,43 +74,44 @@ public:
 
         // The row is one of the band.
         void Add(Crossing crossing) {
-            if (*count_ == slotsPerRow_) [[unlikely]] {
+            if (CountOf(place_) == slotsPerRow_) [[unlikely]] {
+                const ptrdiff_t index = (place_ - table_.words_) / static_cast<ptrdiff_t>(table_.Stride());
                 table_.Widen();
-                Load(count_ - table_.counts_.data());
+                Load(index);
             }
-            slots_[(*count_)++] = crossing;
-            count_ += step_;
-            slots_ += slotStep_;
+            AddAt(place_, crossing);
+            place_ += placeStep_;
         }
 
     private:
         // The first row need not be one of the band when no crossing is added.
         void Load(ptrdiff_t index) {
             slotsPerRow_ = table_.slotsPerRow_;
-            count_ = table_.counts_.data() + index;
-            slots_ = table_.slots_ + index * static_cast<ptrdiff_t>(slotsPerRow_);
-            slotStep_ = step_ * static_cast<ptrdiff_t>(slotsPerRow_);
+            const auto stride = static_cast<ptrdiff_t>(table_.Stride());
+            place_ = table_.words_ + index * stride;
+            placeStep_ = step_ * stride;
         }
 
         CrossingTable& table_;
         ptrdiff_t step_;
-        size_t* count_;    // The present row's.
-        Crossing* slots_;  // The present row's.
-        ptrdiff_t slotStep_;
-        size_t slotsPerRow_;
+        Crossing* place_;  // The count of the present row.
+        ptrdiff_t placeStep_;
+        uint64_t slotsPerRow_;
     };
 
     Column ColumnFrom(int32_t row, int direction) { return {*this, row, direction}; }
 
-    std::span<const Crossing> SortedRow(int32_t row) {
-        const size_t index = IndexOf(row);
-        const std::span crossings(&slots_[index * slotsPerRow_], counts_[index]);
-        if (crossings.size() > kShortRow) [[unlikely]] {
-            SortLongRow(crossings);
-            return crossings;
+    std::span<const Crossing> SortedRow(int32_t row) { return SortRowAt(&words_[IndexOf(row) * Stride()]); }
+
+    // Calls visit(row, crossings) for each row of the band from the first, its crossings sorted: what
+    // SortedRow gives, with the rows stepped through one stride at a time.
+    template <class Visit>
+    void ForEachSortedRow(Visit visit) {
+        Crossing* place = words_ + kSpareRows * Stride();
+        const auto stride = static_cast<ptrdiff_t>(Stride());
+        for (size_t index = 0; index + 2 * kSpareRows < rowCount_; ++index, place += stride) {
+            visit(Wrap32(int64_t{firstRow_} + static_cast<int64_t>(index)), SortRowAt(place));
         }
-        SortShort(crossings);
-        return crossings;
     }
 
 private:
@@ -109,10 +121,30 @@ private:
     static constexpr size_t kSpareRows = 1;
 
     size_t IndexOf(int32_t row) const { return static_cast<size_t>(row - firstRow_) + kSpareRows; }
+    size_t Stride() const { return 1 + slotsPerRow_; }
+
+    // The count of a row is kept in the key of its first word.
+    static Crossing CountWord(uint64_t count) { return Crossing(static_cast<int64_t>(count)); }
+    static uint64_t CountOf(const Crossing* place) { return static_cast<uint64_t>(place->Key()); }
+    static void AddAt(Crossing* place, Crossing crossing) {
+        const uint64_t count = CountOf(place);
+        place[1 + count] = crossing;
+        *place = CountWord(count + 1);
+    }
+
+    [[gnu::always_inline]] static std::span<const Crossing> SortRowAt(Crossing* place) {
+        const std::span crossings(place + 1, CountOf(place));
+        if (crossings.size() > kShortRow) [[unlikely]] {
+            SortLongRow(crossings);
+        } else {
+            SortShort(crossings);
+        }
+        return crossings;
+    }
 
     // Room for the rows at their present width, which the table keeps.
     Crossing* Allocate() {
-        allocated_ = std::make_unique_for_overwrite<Crossing[]>(counts_.size() * slotsPerRow_);
+        allocated_ = std::make_unique_for_overwrite<Crossing[]>(rowCount_ * Stride());
         return allocated_.get();
     }
 
@@ -126,28 +158,24 @@ private:
     }
 
     [[gnu::noinline]] void Widen() {
-        const size_t oldSlotsPerRow = slotsPerRow_;
-        const Crossing* const old = slots_;
+        const size_t oldStride = Stride();
+        const Crossing* const old = words_;
         const auto keptUntilCopied = std::move(allocated_);
         slotsPerRow_ *= 2;
-        slots_ = Allocate();
-        for (size_t index = 0; index < counts_.size(); ++index) {
-            std::copy_n(&old[index * oldSlotsPerRow], counts_[index], &slots_[index * slotsPerRow_]);
+        words_ = Allocate();
+        for (size_t index = 0; index < rowCount_; ++index) {
+            std::copy_n(&old[index * oldStride], 1 + CountOf(&old[index * oldStride]),
+                        &words_[index * Stride()]);
         }
     }
 
     int32_t firstRow_;
+    size_t rowCount_;
     size_t slotsPerRow_;
-    // Of a type that no store of a crossing or of a 32-bit number can alias, so that the compiler keeps
-    // the walk's rows and directions in registers while it adds crossings.
-    std::span<size_t> counts_;
-    Crossing* slots_;
+    Crossing* words_;
 
-    // The counts and crossings of most bands fit in the table itself, and so take no allocation.
-    static constexpr size_t kFewRows = 512;
-    static constexpr size_t kFewSlots = 4096;
-    std::array<size_t, kFewRows> fewCounts_;
-    std::vector<size_t> manyCounts_;
-    std::array<Crossing, kFewSlots> fewSlots_;
+    // The rows of most bands fit in the table itself, and so take no allocation.
+    static constexpr size_t kFewWords = 4096 + 512;
+    std::array<Crossing, kFewWords> fewWords_;
     std::unique_ptr<Crossing[]> allocated_;
 };

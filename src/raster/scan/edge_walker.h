@@ -46,9 +46,11 @@ public:
     // `kByAtMostOne` where the step is no greater than the divisor, as a steep edge's is.
     template <bool kByAtMostOne = false>
     [[gnu::always_inline]] void Advance() {
-        remainder_ += remainderStep_;
-        const int64_t carry = remainder_ >= divisor_;
-        remainder_ -= divisor_ & -carry;
+        // Whether there is a carry is the sign of the remainder less the divisor, and the remainder is then
+        // one of two values already at hand: no mask has to be made from the carry.
+        const int64_t past = remainder_ + remainderStep_ - divisor_;
+        const bool carry = past >= 0;
+        remainder_ = carry ? past : past + divisor_;
         value_ += (kByAtMostOne ? 0 : wholeStep_) + carry;
     }
 

@@ -213,10 +213,12 @@ template <class Walker, class Rule, class Output>
 [[gnu::always_inline]] inline void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
     CrossingTable table(band, path.Size());
     RecordCrossings<Walker>(band, path, rule, table);
-    for (int64_t row = band.first; row <= band.last; ++row) {
-        Rule::ToSpans(table.SortedRow(Wrap32(row)), [&](RowSpan span) { output.Add(Wrap32(row), span); });
+    // A span of sorted crossings never ends before it starts: its end is the end of a run, or a column, that
+    // sorts after its start.
+    table.ForEachSortedRow([&](int32_t row, std::span<const Crossing> crossings) {
+        Rule::ToSpans(crossings, [&](RowSpan span) { output.AddFilled(row, span); });
         output.FinishRow();
-    }
+    });
 }
 
 // At most kBandBudget / points rows past the first. Most paths are done in one band, which is known
@@ -255,6 +257,7 @@ struct RowsOutput {
     };
 
     void Add(int32_t /*row*/, RowSpan span) { rows.Add(span); }
+    void AddFilled(int32_t row, RowSpan span) { Add(row, span); }
     Room MakeRoom(size_t /*spans*/) { return {&rows}; }
     void Take(Room /*room*/) {}
     void FinishRow() { rows.FinishRow(); }
@@ -265,6 +268,7 @@ struct DeviceOutput {
     SpanBatch& batch;
 
     void Add(int32_t row, RowSpan span) { batch.Add(row, span); }
+    void AddFilled(int32_t row, RowSpan span) { batch.AddFilled(row, span); }
     SpanBatch::Room MakeRoom(size_t spans) { return batch.MakeRoom(spans); }
     void Take(SpanBatch::Room room) { batch.Take(room); }
     void FinishRow() {}

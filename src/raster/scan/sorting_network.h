@@ -80,7 +80,10 @@ static_assert(kExchangesBelow<6>.size() == 12 && kExchangesBelow<8>.size() == 19
 // Lesser(a, b) and Greater(a, b) are static members of T.
 template <class T, size_t kCount>
 void Sort(T* values) {
+    // The copies in and out are unrolled, so that each value is loaded into a register of its own: as a
+    // loop, GCC copied the values through the stack in 16-byte moves and read each back from there.
     std::array<T, kCount> v;
+#pragma GCC unroll 16
     for (size_t i = 0; i < kCount; ++i) v[i] = values[i];
 #pragma GCC unroll 64
     for (const Exchange e : kExchangesBelow<kCount>) {
@@ -88,6 +91,7 @@ void Sort(T* values) {
         v[e.lower] = T::Lesser(a, b);
         v[e.upper] = T::Greater(a, b);
     }
+#pragma GCC unroll 16
     for (size_t i = 0; i < kCount; ++i) values[i] = v[i];
 }
 

@@ -22,6 +22,12 @@ public:
         if (count_ == spans_.size()) Flush();
     }
 
+    // A span that is known not to be empty.
+    void AddFilled(int32_t row, RowSpan span) {
+        spans_[count_] = {span.x1, span.x2, row};
+        if (++count_ == spans_.size()) Flush();
+    }
+
     // Room for up to kSpans spans, taken back with Take once they are added. A loop that adds spans through
     // it keeps its place in a register, where one of Add stores the count and reads it back for every span.
     class Room {

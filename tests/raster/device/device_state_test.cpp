@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "kernel_testing.h"
 #include "raster/device/mapping.h"
 
@@ -24,6 +26,23 @@ TEST(Mapping, GoesThroughWindowViewportAndDeviceOrigin) {
     device.mappingOn = false;
     EXPECT_EQ(gkLPtoDP(device, Point{16, -5}), (Point{26, -5}));
     EXPECT_EQ(gkAverageScale(device), 1);
+}
+
+TEST(Mapping, OfAPathAtOneUnitAPixelAddsTheOriginsAndStopsAtTheLimits) {
+    MemoryDevice device({100, 50});
+    device.deviceOriginX = 10, device.windowOrgX = 4, device.viewportOrgX = 20;
+    device.deviceOriginY = -3, device.windowOrgY = -7;
+    // (logical - windowOrg + viewportOrg + deviceOrigin) * 256, held to 32 bits.
+    std::vector<Point> points{{16, -5}, {8388580, -8388610}, {8388582, -8388612}, {INT32_MAX, INT32_MIN}};
+    gkLPtoDPFixed(device, std::span(points));
+    EXPECT_EQ(points,
+              (std::vector<Point>{
+                  {10752, -256}, {2147483136, -2147483136}, {INT32_MAX, INT32_MIN}, {INT32_MAX, INT32_MIN}}));
+
+    device.mappingOn = false;  // The device origin alone.
+    std::vector<Point> unmapped{{16, -5}};
+    gkLPtoDPFixed(device, std::span(unmapped));
+    EXPECT_EQ(unmapped, (std::vector<Point>{{6656, -2048}}));
 }
 
 TEST(Transform, IsClassified) {
