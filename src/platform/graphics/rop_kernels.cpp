@@ -329,8 +329,9 @@ PLATFORM_WIDE_VECTORS void WideFillWithin(std::span<const PixelRun> runs, const 
     const EightWords wide = EightWords{} + value;
     const FourWords narrow = FourWords{} + value;
     for (const PixelRun& run : runs) {
-        const int32_t left = std::max(run.x1, within.left);
-        const int32_t right = std::min(run.x2, within.right - 1) + 1;
+        // In 64 bits, so that no sign is extended twice.
+        const int64_t left = std::max<int64_t>(run.x1, within.left);
+        const int64_t right = std::min<int64_t>(run.x2, within.right - int64_t{1}) + 1;
         // Rows above the limit wrap round to beyond its height, so one test each way takes both.
         const bool rowOutside = static_cast<uint32_t>(run.y) - static_cast<uint32_t>(within.top) >= height;
         if ((left >= right) | rowOutside) continue;
