@@ -177,11 +177,6 @@ template <unsigned kTable>
         CombineQuarter<kTable>(destination + at + kQuarter, bits + kQuarter / 8, zero, one,
                                pattern + group(at + kQuarter));
     }
-    if (end - destination >= kQuarter) {
-        CombineQuarter<kTable>(destination, bits, zero, one, pattern);
-        forward(kQuarter);
-        bits += kQuarter / 8;
-    }
     for (; end - destination >= kGroup; forward(kGroup), ++bits) {
         CombineSpread<kTable, 0>(destination, EightWords{} + *bits, zero, one, pattern);
     }

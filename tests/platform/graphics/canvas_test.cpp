@@ -156,7 +156,7 @@ uint32_t ByTruthTable(uint32_t table, uint32_t pattern, uint32_t source, uint32_
     return result;
 }
 
-// Long rows go many pixels at a time (a turn of 64, then 32, then eight), and a mask straight from its
+// Long rows go many pixels at a time (turns of 64, then eight at a time), and a mask straight from its
 // bits; a run starts and ends anywhere.
 TEST(Canvas, EveryRasterOperationFollowsItsTruthTableOverLongRunsOfAnySource) {
     std::mt19937 random(7);
