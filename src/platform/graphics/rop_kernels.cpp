@@ -64,9 +64,15 @@ template <unsigned kTable, bool kSourceTopClear = false>
     }
 }
 
-// Groups of eight pixels, four to a turn of the loop so that the loop itself costs little beside them.
+// Groups of eight pixels, eight to a turn of the loop so that the loop itself costs little beside them.
 constexpr ptrdiff_t kGroup = sizeof(EightWords) / sizeof(uint32_t);
-constexpr ptrdiff_t kTurn = 4 * kGroup;
+constexpr ptrdiff_t kTurn = 8 * kGroup;
+
+// Keeps the compiler from building vector forms of a loop over the few pixels after the last group,
+// which would cost more code than they save time.
+[[gnu::always_inline]] inline void KeepScalar() {
+    asm("");
+}
 
 template <unsigned kTable, bool kWide>
 [[gnu::always_inline]] inline void CombineWords(uint32_t* __restrict destination, const uint32_t* source,
@@ -88,12 +94,14 @@ template <unsigned kTable, bool kWide>
     const ptrdiff_t turns = kWide ? static_cast<ptrdiff_t>(count) / kTurn * kTurn : 0;
     forward(turns);
     for (ptrdiff_t at = -turns; at != 0; at += kTurn) {
-#pragma GCC unroll 4
+#pragma GCC unroll 8
         for (ptrdiff_t group = 0; group < kTurn; group += kGroup) eight(at + group);
     }
     for (; end - destination >= kGroup; forward(kGroup)) eight(0);
-    for (; destination != end; forward(1))
+    for (; destination != end; forward(1)) {
+        if constexpr (kWide) KeepScalar();
         CombineOne<kTable>(destination, UsesSource(kTable) ? *source : 0, pattern);
+    }
 }
 
 // A mask's pixels are its bits, the leftmost in a byte's high bit. Four bytes loaded as one little-endian
@@ -119,11 +127,28 @@ template <unsigned kTable, unsigned kByte>
         pattern);
 }
 
+// The 32 pixels of the four bytes at `bits`.
+template <unsigned kTable>
+[[gnu::always_inline]] inline void CombineQuarter(uint32_t* destination, const uint8_t* bits,
+                                                  const EightWords& zero, const EightWords& one,
+                                                  const uint32_t* pattern) {
+    const auto group = [&](ptrdiff_t index) { return pattern + (UsesPattern(kTable) ? index * kGroup : 0); };
+    uint32_t word;
+    std::memcpy(&word, bits, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+    const EightWords lanes = EightWords{} + word;
+    CombineSpread<kTable, 0>(destination, lanes, zero, one, group(0));
+    CombineSpread<kTable, 1>(destination + kGroup, lanes, zero, one, group(1));
+    CombineSpread<kTable, 2>(destination + 2 * kGroup, lanes, zero, one, group(2));
+    CombineSpread<kTable, 3>(destination + 3 * kGroup, lanes, zero, one, group(3));
+}
+
 template <unsigned kTable>
 [[gnu::always_inline]] inline void CombineBits(uint32_t* __restrict destination, BitRun source,
                                                const uint32_t* pattern, size_t count) {
-    constexpr size_t kBytesATurn = kTurn / 8;
-    static_assert(kBytesATurn == sizeof(uint32_t));
+    // Four bytes of the mask, 32 pixels, are spread from one load; a turn of the loop takes two such.
+    constexpr ptrdiff_t kQuarter = 8 * sizeof(uint32_t);
+    static_assert(kTurn == 2 * kQuarter);
     const uint8_t* bits = source.row + source.x / 8;
     size_t bit = source.x % 8;
     uint32_t* const end = destination + count;
@@ -132,6 +157,7 @@ template <unsigned kTable>
         if constexpr (UsesPattern(kTable)) pattern += pixels;
     };
     const auto single = [&] {
+        KeepScalar();
         CombineOne<kTable>(destination, (*bits >> (7 - bit) & 1) != 0 ? source.one : source.zero, pattern);
         forward(1);
         bits += ++bit / 8;
@@ -142,20 +168,14 @@ template <unsigned kTable>
     // same, so that no caller has to promise it.
     const EightWords zero = EightWords{} + (source.zero & kRgbBits),
                      one = EightWords{} + (source.one & kRgbBits);
-    const auto group = [](ptrdiff_t at, ptrdiff_t index) {
-        return UsesPattern(kTable) ? at + index * kGroup : 0;
-    };
+    // The pattern's pixels at an offset, where the table reads them.
+    const auto group = [](ptrdiff_t at) { return UsesPattern(kTable) ? at : 0; };
     const ptrdiff_t turns = (end - destination) / kTurn * kTurn;
     forward(turns);
-    for (ptrdiff_t at = -turns; at != 0; at += kTurn, bits += kBytesATurn) {
-        uint32_t word;
-        std::memcpy(&word, bits, sizeof word);
-        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
-        const EightWords lanes = EightWords{} + word;
-        CombineSpread<kTable, 0>(destination + at, lanes, zero, one, pattern + group(at, 0));
-        CombineSpread<kTable, 1>(destination + at + kGroup, lanes, zero, one, pattern + group(at, 1));
-        CombineSpread<kTable, 2>(destination + at + 2 * kGroup, lanes, zero, one, pattern + group(at, 2));
-        CombineSpread<kTable, 3>(destination + at + 3 * kGroup, lanes, zero, one, pattern + group(at, 3));
+    for (ptrdiff_t at = -turns; at != 0; at += kTurn, bits += kTurn / 8) {
+        CombineQuarter<kTable>(destination + at, bits, zero, one, pattern + group(at));
+        CombineQuarter<kTable>(destination + at + kQuarter, bits + kQuarter / 8, zero, one,
+                               pattern + group(at + kQuarter));
     }
     for (; end - destination >= kGroup; forward(kGroup), ++bits) {
         CombineSpread<kTable, 0>(destination, EightWords{} + *bits, zero, one, pattern);
@@ -290,9 +310,48 @@ void NarrowFillWithin(std::span<const PixelRun> runs, const Rect& limit, uint32_
     FillWithin(runs, limit, rows, wordsPerRow, value);
 }
 
+// Most runs of a fill are short and of lengths that change from one run to the next, so that a branch
+// by length is guessed wrong often: a run of nine to 32 pixels is four stores that overlap, whatever its
+// length, a shorter one two or three, and only longer ones go through the aligned loop. (A masked
+// store for the short ones was tried and ran slower.)
 PLATFORM_WIDE_VECTORS void WideFillWithin(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows,
                                           size_t wordsPerRow, uint32_t value) {
-    FillWithin(runs, limit, rows, wordsPerRow, value);
+    constexpr ptrdiff_t kWide = sizeof(EightWords) / sizeof value, kNarrow = sizeof(FourWords) / sizeof value;
+    // The limit is copied, for a store of a pixel might change it as far as the compiler can tell.
+    const Rect within = limit;
+    const uint32_t height =
+        within.Empty() ? 0 : static_cast<uint32_t>(within.bottom) - static_cast<uint32_t>(within.top);
+    const EightWords wide = EightWords{} + value;
+    const FourWords narrow = FourWords{} + value;
+    for (const PixelRun& run : runs) {
+        // In 64 bits, so that no sign is extended twice.
+        const int64_t left = std::max<int64_t>(run.x1, within.left);
+        const int64_t right = std::min<int64_t>(run.x2, within.right - int64_t{1}) + 1;
+        // Rows above the limit wrap round to beyond its height, so one test each way takes both.
+        const bool rowOutside = static_cast<uint32_t>(run.y) - static_cast<uint32_t>(within.top) >= height;
+        if ((left >= right) | rowOutside) continue;
+        uint32_t* const words = rows + static_cast<size_t>(run.y) * wordsPerRow + left;
+        const ptrdiff_t count = right - left, last = count - kWide;
+        // Long runs are tested for first, so that they pay no more tests than the aligned loop alone.
+        if (count > 4 * kWide) {
+            Fill(words, count, value);
+        } else if (count > kWide) {
+            // [0, 8) and [last, count) meet from nine pixels to sixteen; [step, step + 8) and
+            // [last - step, count - step) fill the gap up to 32.
+            const ptrdiff_t step = std::min(kWide, last);
+            StoreWords(words, wide);
+            StoreWords(words + step, wide);
+            StoreWords(words + last - step, wide);
+            StoreWords(words + last, wide);
+        } else if (count >= kNarrow) {
+            StoreWords(words, narrow);
+            StoreWords(words + count - kNarrow, narrow);
+        } else {
+            words[0] = value;
+            words[count / 2] = value;
+            words[count - 1] = value;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -155,7 +156,8 @@ uint32_t ByTruthTable(uint32_t table, uint32_t pattern, uint32_t source, uint32_
     return result;
 }
 
-// Long rows go many pixels at a time, and a mask straight from its bits; a run starts and ends anywhere.
+// Long rows go many pixels at a time (turns of 64, then eight at a time), and a mask straight from its
+// bits; a run starts and ends anywhere.
 TEST(Canvas, EveryRasterOperationFollowsItsTruthTableOverLongRunsOfAnySource) {
     std::mt19937 random(7);
     const auto noise = [&](Size size, int depth) {
@@ -163,30 +165,29 @@ TEST(Canvas, EveryRasterOperationFollowsItsTruthTableOverLongRunsOfAnySource) {
         for (uint8_t& byte : bitmap.Bytes()) byte = static_cast<uint8_t>(random());
         return bitmap;
     };
-    constexpr int32_t kWidth = 83;
     Bitmap tile = noise({8, 1}, 32);
     for (uint32_t& word : tile.Words(0)) word &= 0xFFFFFF;
     const Color text = Color::FromRgb(0x123456), background = Color::FromRgb(0xFEDCBA);
-    for (const int sourceDepth : {1, 32}) {
-        const Bitmap source = noise({kWidth, 1}, sourceDepth);
+    for (const auto& [sourceDepth, width] : {std::pair{1, 83}, {32, 83}, {1, 109}, {32, 109}}) {
+        const Bitmap source = noise({width, 1}, sourceDepth);
         const auto sourceAt = [&](int32_t x) {
             return source.IsMask() ? (source.Row(0)[x / 8] >> (7 - x % 8) & 1 ? background : text).Rgb()
                                    : source.Words(0)[x] & 0xFFFFFF;
         };
         for (const int32_t start : {0, 5, 8, 11}) {
             for (uint32_t table = 0; table < 256; ++table) {
-                const Bitmap before = noise({kWidth, 1}, 32);
+                const Bitmap before = noise({width, 1}, 32);
                 Bitmap target = before;
                 Canvas canvas(target);
                 canvas.brush = Brush::Pattern(tile);
                 canvas.textColor = text;
                 canvas.backgroundColor = background;
-                canvas.Blit({start, 0, kWidth - start / 2, 1}, source, {start / 2, 0}, RasterOp{table << 16});
+                canvas.Blit({start, 0, width - start / 2, 1}, source, {start / 2, 0}, RasterOp{table << 16});
                 // The top byte of a 32-bit pixel holds no colour; a copy of words may keep what it holds,
                 // but the colours of a mask have none.
                 const uint32_t compared = source.IsMask() ? ~0U : 0xFFFFFF;
-                for (int32_t x = 0; x < kWidth; ++x) {
-                    const bool inside = x >= start && x < kWidth - start / 2;
+                for (int32_t x = 0; x < width; ++x) {
+                    const bool inside = x >= start && x < width - start / 2;
                     const uint32_t expected =
                         inside ? ByTruthTable(table, tile.Words(0)[x % 8], sourceAt(x - start + start / 2),
                                               before.Words(0)[x])
