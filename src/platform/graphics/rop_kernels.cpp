@@ -98,9 +98,10 @@ template <unsigned kTable, bool kWide>
         for (ptrdiff_t group = 0; group < kTurn; group += kGroup) eight(at + group);
     }
     for (; end - destination >= kGroup; forward(kGroup)) eight(0);
-    for (; destination != end; forward(1)) {
+    while (destination != end) {
         if constexpr (kWide) KeepScalar();
         CombineOne<kTable>(destination, UsesSource(kTable) ? *source : 0, pattern);
+        forward(1);
     }
 }
 
