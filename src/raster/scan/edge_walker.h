@@ -97,18 +97,35 @@ public:
     static constexpr int32_t kMostShortRows = 6;
 
     // The runs of all rows of an edge of 1..kMostShortRows rows, from the first: what Next gives row by
-    // row, with less to set up.
-    [[gnu::always_inline]] static void WalkShort(Point from, Point to, Point fromPixel, Point toPixel,
-                                                 std::span<RowSpan, kMostShortRows + 1> runs) {
+    // row, with less to set up. They are asked for one by one where they are wanted, so that none is kept
+    // between: follow(walk) is called with a walk that has Rows(), First(), Next(row) for each row between
+    // in order, and Last().
+    template <class Follow>
+    [[gnu::always_inline]] static auto WalkShortAsAsked(Point from, Point to, Point fromPixel, Point toPixel,
+                                                        Follow follow) {
         const ShortEdge edge{fromPixel.x, to.x < from.x, std::abs(toPixel.y - fromPixel.y),
                              std::abs(toPixel.x - fromPixel.x)};
         // Every place of the walk lies between its first column and its last.
-        if (edge.columns == 0) {
-            std::fill_n(runs.begin(), edge.rows + 1, RowSpan{fromPixel.x, fromPixel.x});
-            return;
-        }
+        if (edge.columns == 0) return follow(OneColumnWalk{edge.rows, {fromPixel.x, fromPixel.x}});
         const Solution walk = Solve(from, to, fromPixel);
-        return walk.steep ? edge.Walk<true>(walk, runs) : edge.Walk<false>(walk, runs);
+        // A walk for each way across, so that placing a run is an addition at each end rather than a choice.
+        if (edge.leftwards) {
+            return walk.steep ? follow(ShortWalk<true, true>(edge, walk))
+                              : follow(ShortWalk<false, true>(edge, walk));
+        }
+        return walk.steep ? follow(ShortWalk<true, false>(edge, walk))
+                          : follow(ShortWalk<false, false>(edge, walk));
+    }
+
+    // The same runs, all at once.
+    [[gnu::always_inline]] static void WalkShort(Point from, Point to, Point fromPixel, Point toPixel,
+                                                 std::span<RowSpan, kMostShortRows + 1> runs) {
+        WalkShortAsAsked(from, to, fromPixel, toPixel, [runs](auto walk) {
+            const int32_t rows = walk.Rows();
+            runs[0] = walk.First();
+            for (int32_t row = 1; row < rows; ++row) runs[row] = walk.Next(row);
+            runs[rows] = walk.Last();
+        });
     }
 
     // Calls visit(RowSpan) for each of the next rows, none of which is the edge's first or last.
@@ -227,34 +244,57 @@ private:
         int32_t rows;
         int64_t columns;
 
+        template <bool kLeftwards>
         RowSpan Place(int64_t first, int64_t last) const {
-            return leftwards ? RowSpan{Wrap32(startColumn - last), Wrap32(startColumn - first)}
-                             : RowSpan{Wrap32(startColumn + first), Wrap32(startColumn + last)};
+            return kLeftwards ? RowSpan{Wrap32(startColumn - last), Wrap32(startColumn - first)}
+                              : RowSpan{Wrap32(startColumn + first), Wrap32(startColumn + last)};
+        }
+    };
+
+    struct OneColumnWalk {
+        int32_t rows;
+        RowSpan run;
+
+        int32_t Rows() const { return rows; }
+        RowSpan First() const { return run; }
+        RowSpan Next(int32_t /*row*/) const { return run; }
+        RowSpan Last() const { return run; }
+    };
+
+    // The walk's place on the next row i is floor((start + 4 dx (i - 1)) / 4 dy), from row 1 on.
+    template <bool kSteep, bool kLeftwards>
+    class ShortWalk {
+    public:
+        [[gnu::always_inline]] ShortWalk(const ShortEdge& edge, const Solution& walk)
+            : edge_(edge), places_(walk.start, 4 * walk.dx, 4 * walk.dy), next_(places_.Value()) {}
+
+        [[gnu::always_inline]] int32_t Rows() const { return edge_.rows; }
+
+        [[gnu::always_inline]] RowSpan First() const {
+            return edge_.template Place<kLeftwards>(
+                0, kSteep ? 0 : std::max<int64_t>(std::min(next_ - 1, edge_.columns), 0));
         }
 
-        // The walk's place on the next row i is floor((start + 4 dx (i - 1)) / 4 dy), from row 1 on.
-        template <bool kSteep>
-        [[gnu::always_inline]] void Walk(const Solution& walk,
-                                         std::span<RowSpan, kMostShortRows + 1> runs) const {
-            std::conditional_t<kSteep, SteepPlaces, ShallowPlaces> places(walk.start, 4 * walk.dx,
-                                                                          4 * walk.dy);
-            int64_t next = places.Value();
-            const auto advance = [&] {
-                places.Advance();
-                next = places.Value();
-            };
-            const auto enters = [&](int64_t row) {
-                return std::min(kSteep ? std::min(next, row) : std::max(next, row), columns);
-            };
-
-            runs[0] = Place(0, kSteep ? 0 : std::max<int64_t>(std::min(next - 1, columns), 0));
-            for (int32_t row = 1; row < rows; ++row) {
-                const int64_t first = enters(row);
-                advance();
-                runs[row] = Place(first, kSteep ? first : std::max(std::min(next - 1, columns), first));
-            }
-            runs[rows] = Place(enters(rows), columns);
+        [[gnu::always_inline]] RowSpan Next(int32_t row) {
+            const int64_t entry = Enters(row);
+            places_.Advance();
+            next_ = places_.Value();
+            return edge_.template Place<kLeftwards>(
+                entry, kSteep ? entry : std::max(std::min(next_ - 1, edge_.columns), entry));
         }
+
+        [[gnu::always_inline]] RowSpan Last() const {
+            return edge_.template Place<kLeftwards>(Enters(edge_.rows), edge_.columns);
+        }
+
+    private:
+        [[gnu::always_inline]] int64_t Enters(int64_t row) const {
+            return std::min(kSteep ? std::min(next_, row) : std::max(next_, row), edge_.columns);
+        }
+
+        ShortEdge edge_;
+        std::conditional_t<kSteep, SteepPlaces, ShallowPlaces> places_;
+        int64_t next_;
     };
 
     [[gnu::always_inline]] static Solution Solve(Point from, Point to, Point fromPixel) {

@@ -56,12 +56,17 @@ public:
     void LineTo(Point to) { StepTo(to); }
 
     void FollowQuadraticRun(std::span<const Point> run) {
-        // Every piece lies between the run's least and greatest y, so where no point of the run lies
-        // outside the rows, no piece needs to be asked.
-        if (std::ranges::none_of(run, [this](Point p) { return IsAbove(p) || IsBelow(p); })) {
-            ForEachQuadraticPiece(run, [this](const QuadraticCurve& piece) { Flatten<false>(piece); });
+        // Every piece, and every point that halving it makes, lies between the run's least and greatest y:
+        // where the run's points lie on the rows, so do all its edges, and where none lies outside them, no
+        // piece needs to be asked.
+        const auto [top, bottom] = std::ranges::minmax(run, {}, &Point::y);
+        const RowRange reach{PixelOf(top.y), PixelOf(bottom.y)};
+        if (rows_.Contains(reach.first) && rows_.Contains(reach.last)) {
+            ForEachQuadraticPiece(run, [this](const QuadraticCurve& p) { Flatten<Reach::kInsideRows>(p); });
+        } else if (reach.first + 1 >= rows_.first && reach.last - 1 <= rows_.last) {
+            ForEachQuadraticPiece(run, [this](const QuadraticCurve& p) { Flatten<Reach::kNearRows>(p); });
         } else {
-            ForEachQuadraticPiece(run, [this](const QuadraticCurve& piece) { Flatten<true>(piece); });
+            ForEachQuadraticPiece(run, [this](const QuadraticCurve& p) { Flatten<Reach::kAnywhere>(p); });
         }
     }
 
@@ -72,19 +77,24 @@ public:
     }
 
 private:
-    // What LineTo does, inlined where it is called.
+    // Where the points of a curve lie: all on the rows; none more than a row beyond them; anywhere.
+    enum class Reach { kInsideRows, kNearRows, kAnywhere };
+
+    // What LineTo does, inlined where it is called; `kOnRows` where both ends are known to lie on the rows.
+    template <bool kOnRows = false>
     [[gnu::always_inline]] void StepTo(Point to) {
         const int32_t row = PixelOf(to.y);
         const int32_t column = Walker::ColumnOf(to.x);
         const RowSpan end{column, column};
-        at_ = {row, column, row == at_.row ? at_.run.United(end) : WalkEdge(to, row, end)};
+        at_ = {row, column, row == at_.row ? at_.run.United(end) : WalkEdge<kOnRows>(to, row, end)};
         point_ = to;
     }
 
     // The end of an edge of a flattened quadratic piece. Where edges are short, the outline is mostly such
     // pieces, and their edges are followed without a call for each.
+    template <Reach kReach>
     [[gnu::always_inline]] void PieceTo(Point to) {
-        if constexpr (kShortEdges) return StepTo(to);
+        if constexpr (kShortEdges) return StepTo<kReach == Reach::kInsideRows>(to);
         LineTo(to);
     }
 
@@ -94,6 +104,9 @@ private:
     // included, and by a whole number of units: a piece that bends by no more than this has two flat halves,
     // and some that bend by one more have not.
     static constexpr int64_t kMostBendOfFlatHalves = 4 * kFlatness + 1;
+    // By the same rule, a piece that bends by no more than this has halves that bend by no more than
+    // kMostBendOfFlatHalves.
+    static constexpr int64_t kMostBendOfNearlyFlatHalves = 4 * kMostBendOfFlatHalves + 1;
 
     // Reports every row of an edge but its last, whose run it returns.
     RowSpan WalkRows(Point to, int32_t endRow, RowSpan end) {
@@ -121,9 +134,10 @@ private:
         return lastStep == count ? edge.Next() : end;
     }
 
+    template <bool kOnRows>
     [[gnu::always_inline]] RowSpan WalkEdge(Point to, int32_t endRow, RowSpan end) {
         if constexpr (kShortEdges) {
-            if (rows_.Contains(at_.row) && rows_.Contains(endRow) &&
+            if ((kOnRows || (rows_.Contains(at_.row) && rows_.Contains(endRow))) &&
                 std::abs(endRow - at_.row) <= Walker::kMostShortRows) {
                 return WalkShortEdge(to, endRow, end);
             }
@@ -131,20 +145,22 @@ private:
         return WalkRows(to, endRow, end);
     }
 
-    // An edge that lies wholly inside the rows and ends within a few of them.
+    // An edge that lies wholly inside the rows and ends within a few of them. Each run goes to the sink as
+    // the walk finds it, and none is kept between. (Without being told, GCC calls the follower of the
+    // walk rather than inlining it, which costs more than the walk of a short edge.)
     [[gnu::always_inline]] RowSpan WalkShortEdge(Point to, int32_t endRow, RowSpan end) {
         const int direction = endRow > at_.row ? 1 : -1;
-        auto& runs = shortRuns_;
-        Walker::WalkShort(point_, to, {at_.column, at_.row}, {end.x1, endRow}, runs);
-        at_.run = at_.run.United(runs[0]);
-        sink_.LeaveRow(at_, direction);
-        const int32_t rows = std::abs(endRow - at_.row);
-        if (rows > 1) {
-            sink_.CrossRows(Wrap32(int64_t{at_.row} + direction), direction, [&](auto visit) {
-                for (int32_t row = 1; row < rows; ++row) visit(runs[row]);
-            });
-        }
-        return runs[rows];
+        const auto follow = [&](auto walk) __attribute__((always_inline)) {
+            at_.run = at_.run.United(walk.First());
+            sink_.LeaveRow(at_, direction);
+            if (const int32_t rows = walk.Rows(); rows > 1) {
+                sink_.CrossRows(Wrap32(int64_t{at_.row} + direction), direction, [&](auto visit) {
+                    for (int32_t row = 1; row < rows; ++row) visit(walk.Next(row));
+                });
+            }
+            return walk.Last();
+        };
+        return Walker::WalkShortAsAsked(point_, to, {at_.column, at_.row}, {end.x1, endRow}, follow);
     }
 
     bool IsAbove(Point p) const { return PixelOf(p.y) + 1 < rows_.first; }
@@ -163,8 +179,35 @@ private:
         return {Wrap32((int64_t{p.x} + q.x + bias) >> 1), Wrap32((int64_t{p.y} + q.y + bias) >> 1)};
     }
 
+    // Whether a piece is flat, or wholly outside where that may be: then it is followed as its control
+    // polygon.
+    template <Reach kReach>
+    bool IsFlat(const QuadraticCurve& curve, Point middle) const {
+        const auto [start, control, end] = curve;
+        return (std::abs(int64_t{control.x} - middle.x) <= kFlatness &&
+                std::abs(int64_t{control.y} - middle.y) <= kFlatness) ||
+               (kReach == Reach::kAnywhere && IsOutside(curve));
+    }
+
+    // A piece that bends by no more than kMostBendOfFlatHalves, or one that may be passed over as outside:
+    // flat, or the two flat halves of it.
+    template <Reach kReach>
+    [[gnu::always_inline]] void FollowNearlyFlat(const QuadraticCurve& curve) {
+        const auto [start, control, end] = curve;
+        const Point middle = Between(Between(start, end, 1), control);
+        if (!IsFlat<kReach>(curve, middle)) {
+            // Both halves are flat: their control points are followed without asking them.
+            PieceTo<kReach>(Between(start, control));
+            PieceTo<kReach>(middle);
+            PieceTo<kReach>(Between(control, end));
+        } else {
+            PieceTo<kReach>(control);
+        }
+        PieceTo<kReach>(end);
+    }
+
     // Halves the curve until each piece is flat, and follows the pieces from its start to its end.
-    template <bool kMayLeaveRows>
+    template <Reach kReach>
     void Flatten(QuadraticCurve curve) {
         std::array<QuadraticCurve, kMostHalvings>& secondHalves = secondHalves_;
         size_t pending = 0;
@@ -173,23 +216,20 @@ private:
             const Point middle = Between(Between(start, end, 1), control);
             const int64_t bendX = std::abs(int64_t{control.x} - middle.x);
             const int64_t bendY = std::abs(int64_t{control.y} - middle.y);
-            if ((bendX <= kFlatness && bendY <= kFlatness) || (kMayLeaveRows && IsOutside(curve))) {
-                PieceTo(control);
-                PieceTo(end);
-                if (pending == 0) return;
-                curve = secondHalves[--pending];
-            } else if (bendX <= kMostBendOfFlatHalves && bendY <= kMostBendOfFlatHalves) {
-                // Both halves are flat: their control points are followed without asking them.
-                PieceTo(Between(start, control));
-                PieceTo(middle);
-                PieceTo(Between(control, end));
-                PieceTo(end);
-                if (pending == 0) return;
-                curve = secondHalves[--pending];
+            const auto bendsByAtMost = [&](int64_t most) { return bendX <= most && bendY <= most; };
+            if (bendsByAtMost(kMostBendOfFlatHalves) || (kReach == Reach::kAnywhere && IsOutside(curve))) {
+                FollowNearlyFlat<kReach>(curve);
+            } else if (bendsByAtMost(kMostBendOfNearlyFlatHalves)) {
+                // Both halves bend so little that each is flat or has flat halves: no halving is kept.
+                FollowNearlyFlat<kReach>({start, Between(start, control), middle});
+                FollowNearlyFlat<kReach>({middle, Between(control, end), end});
             } else {
                 secondHalves[pending++] = {middle, Between(control, end), end};
                 curve = {start, Between(start, control), middle};
+                continue;
             }
+            if (pending == 0) return;
+            curve = secondHalves[--pending];
         }
     }
 
@@ -210,10 +250,6 @@ private:
     // A halving leaves a quarter of the control point's distance from the midpoint, and rounding adds
     // less than 1: from 2^32, fourteen halvings come within a quarter pixel.
     static constexpr size_t kMostHalvings = 16;
-    static constexpr size_t kShortRowsHeld = [] {
-        if constexpr (kShortEdges) return Walker::kMostShortRows + 1;
-        return 0;
-    }();
 
     RowRange rows_;
     Sink& sink_;
@@ -221,5 +257,4 @@ private:
     TracePosition at_;
     // Kept here rather than in the functions that fill them, so that they are not cleared each time.
     std::array<QuadraticCurve, kMostHalvings> secondHalves_;  // Of the quadratic piece being flattened.
-    std::array<RowSpan, kShortRowsHeld> shortRuns_;           // Of the short edge being walked.
 };

@@ -14,8 +14,8 @@
 #include "raster/scan/crossing_table.h"
 
 class PairedRows {
-    // Left as it is until the table sets it.
-    struct Row {
+    // Left as it is until the table sets it. Sixteen bytes, so that a row's place is its index shifted.
+    struct alignas(16) Row {
         int32_t x1;
         int32_t x2;
         uint32_t crossings;
@@ -56,9 +56,12 @@ public:
 
     Column ColumnFrom(int32_t row, int direction) { return {*this, row, direction}; }
 
-    // Whether some row was crossed more than twice.
+    // Whether some row was crossed more than twice. Asked of every row without stopping at the first, which
+    // leaves one branch for the whole band.
     bool Overflowed() const {
-        return std::ranges::any_of(rows_, [](const Row& row) { return row.crossings > 2; });
+        uint32_t most = 0;
+        for (const Row& row : rows_) most = std::max(most, row.crossings);
+        return most > 2;
     }
 
     size_t Rows() const { return rows_.size(); }
