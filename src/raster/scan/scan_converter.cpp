@@ -89,26 +89,28 @@ int DirectionOfLeftmostEdge(PathView path) {
 // Whether a path is one sub-path whose points go down once and up once, in y, on their way round: then
 // its outline most likely crosses no row more than twice (curves keep to their control points, but the
 // rounding of their pieces may still stray).
+//
+// On a closed way round the direction changes an even number of times, so that it changes at most twice
+// exactly when the edges, taken in order from the closing one, change it at most twice: the closing
+// change needs no count of its own. The points are asked first, as most polygons turn a third time
+// within a few of them.
 bool IsMonotoneLoop(PathView path) {
     const std::span<const Point> points = path.points;
     if (points.size() < 3) return false;
     int turns = 0;
-    int first = 0;
     int previous = 0;
     int32_t from = points.back().y;
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (i != 0 && path.Flag(i) == kPathMove) return false;
-        const int32_t to = points[i].y;
-        const int direction = (to > from) - (to < from);
-        from = to;
-        if (direction == 0) continue;
-        if (first == 0) first = direction;
-        turns += previous != 0 && direction != previous;
+    for (const Point point : points) {
+        const int direction = (point.y > from) - (point.y < from);
+        from = point.y;
+        if (direction == 0 || direction == previous) continue;
+        turns += previous != 0;
         if (turns > 2) return false;
         previous = direction;
     }
-    // The way round closes where it began.
-    return turns + (previous != first) <= 2;
+    const std::span<const uint8_t> flags = path.flags.subspan(std::min<size_t>(1, path.flags.size()));
+    return std::ranges::none_of(flags.first(std::min(flags.size(), points.size() - 1)),
+                                [](uint8_t flag) { return (flag & kPathFlagMask) == kPathMove; });
 }
 
 // Turns the runs of one closed sub-path into crossings. The row that it starts on is complete only when
