@@ -175,6 +175,23 @@ private:
     int previousDirection_ = 0;
 };
 
+// What ForEachSegment does with a tracer's Follow, but where the next point is not marked as the start
+// of a curve, it can only be the end of a line, and is followed as one without making its segment: most
+// outlines that are not curves are nothing but lines.
+template <class Tracer>
+[[gnu::always_inline]] inline void FollowSegments(PathView subPath, Tracer& tracer) {
+    for (size_t first = 0; first + 1 < subPath.Size();) {
+        const uint8_t flag = subPath.Flag(first + 1);
+        if (flag != kPathCubic && flag != kPathQuad && flag != kPathQuadStart) {
+            tracer.LineTo(subPath.points[++first]);
+            continue;
+        }
+        const PathSegment segment = SegmentFrom(subPath, first);
+        tracer.Follow(segment);
+        first = segment.Last();
+    }
+}
+
 template <class Walker, class Rule, class Table>
 void RecordCrossings(RowRange band, PathView path, Rule rule, Table& table) {
     ForEachSubPath(path, [&](PathView subPath) {
@@ -183,7 +200,13 @@ void RecordCrossings(RowRange band, PathView path, Rule rule, Table& table) {
         constexpr bool kShortEdges = std::is_same_v<Table, PairedRows> && std::is_same_v<Walker, EdgeWalker>;
         OutlineTracer<Walker, CrossingRecorder<Rule, Table>, kShortEdges> tracer(subPath.points[0], band,
                                                                                  recorder);
-        ForEachSegment(subPath, [&](const PathSegment& segment) { tracer.Follow(segment); });
+        // The outlines of short edges are mostly curves, where asking each point whether it ends a line
+        // gains nothing, and the larger loop that it makes cost a curve's walk some 60 instructions.
+        if constexpr (kShortEdges) {
+            ForEachSegment(subPath, [&](const PathSegment& segment) { tracer.Follow(segment); });
+        } else {
+            FollowSegments(subPath, tracer);
+        }
         tracer.LineTo(subPath.points[0]);
         recorder.Close(tracer.Position());
     });
