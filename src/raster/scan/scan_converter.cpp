@@ -192,31 +192,38 @@ template <class Tracer>
     }
 }
 
+// The crossings of one closed sub-path.
 template <class Walker, class Rule, class Table>
-void RecordCrossings(RowRange band, PathView path, Rule rule, Table& table) {
-    ForEachSubPath(path, [&](PathView subPath) {
-        CrossingRecorder recorder(table, band, rule);
-        // An outline that crosses each row at most twice is mostly a convex curve.
-        constexpr bool kShortEdges = std::is_same_v<Table, PairedRows> && std::is_same_v<Walker, EdgeWalker>;
-        OutlineTracer<Walker, CrossingRecorder<Rule, Table>, kShortEdges> tracer(subPath.points[0], band,
-                                                                                 recorder);
-        // The outlines of short edges are mostly curves, where asking each point whether it ends a line
-        // gains nothing, and the larger loop that it makes cost a curve's walk some 60 instructions.
-        if constexpr (kShortEdges) {
-            ForEachSegment(subPath, [&](const PathSegment& segment) { tracer.Follow(segment); });
-        } else {
-            FollowSegments(subPath, tracer);
-        }
-        tracer.LineTo(subPath.points[0]);
-        recorder.Close(tracer.Position());
-    });
+void RecordSubPathCrossings(RowRange band, PathView subPath, Rule rule, Table& table) {
+    CrossingRecorder recorder(table, band, rule);
+    // An outline that crosses each row at most twice is mostly a convex curve.
+    constexpr bool kShortEdges = std::is_same_v<Table, PairedRows> && std::is_same_v<Walker, EdgeWalker>;
+    OutlineTracer<Walker, CrossingRecorder<Rule, Table>, kShortEdges> tracer(subPath.points[0], band,
+                                                                             recorder);
+    // The outlines of short edges are mostly curves, where asking each point whether it ends a line
+    // gains nothing, and the larger loop that it makes cost a curve's walk some 60 instructions.
+    if constexpr (kShortEdges) {
+        ForEachSegment(subPath, [&](const PathSegment& segment) { tracer.Follow(segment); });
+    } else {
+        FollowSegments(subPath, tracer);
+    }
+    tracer.LineTo(subPath.points[0]);
+    recorder.Close(tracer.Position());
 }
 
-// True when no row of the band was crossed more than twice, and its spans have been given.
+template <class Walker, class Rule, class Table>
+void RecordCrossings(RowRange band, PathView path, Rule rule, Table& table) {
+    ForEachSubPath(path,
+                   [&](PathView subPath) { RecordSubPathCrossings<Walker>(band, subPath, rule, table); });
+}
+
+// True when no row of the band was crossed more than twice, and its spans have been given. The path is a
+// monotone loop.
 template <class Walker, class Output>
 bool ScanPairedRows(RowRange band, PathView path, Output& output) {
     PairedRows table(band);
-    RecordCrossings<Walker>(band, path, AlternateRule{}, table);
+    // A monotone loop is one sub-path.
+    RecordSubPathCrossings<Walker>(band, path, AlternateRule{}, table);
     if (table.Overflowed()) return false;
     for (size_t done = 0; done < table.Rows();) {
         const size_t rows = std::min(table.Rows() - done, Output::kRoomAtOnce);
