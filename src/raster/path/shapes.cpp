@@ -210,14 +210,31 @@ size_t gkEllipsePolygon(std::span<Point> points, const EllipseAxes& ellipse, Arc
 
     // Control points lie outside the ellipse, where the tangents at the ends of their pieces meet.
     const double outwards = shared ? shared->Outwards() : spline.Outwards();
-    const auto at = [&](Direction direction, double scale) {
-        return (Vector2D::Of(ellipse.centre) + RayAt(ellipse.radii, direction) * scale).HalfUp();
+    const auto place = [&](auto truncate) {
+        const auto at = [&](Direction direction, double scale) {
+            const Vector2D p = Vector2D::Of(ellipse.centre) + RayAt(ellipse.radii, direction) * scale;
+            return Point{truncate(p.x + 0.5), truncate(p.y + 0.5)};
+        };
+        auto point = points.begin();
+        *point++ = at(shared ? shared->End() : Direction::At(end), 1);
+        for (int piece = 0; piece < pieces; ++piece) {
+            *point++ = at(shared ? shared->OfPiece(piece) : Direction::At(spline.OfPiece(piece)), outwards);
+        }
+        *point++ = at(shared ? shared->Start() : Direction::At(end - sweep), 1);
+        return static_cast<size_t>(point - points.begin());
     };
-    auto point = points.begin();
-    *point++ = at(shared ? shared->End() : Direction::At(end), 1);
-    for (int piece = 0; piece < pieces; ++piece) {
-        *point++ = at(shared ? shared->OfPiece(piece) : Direction::At(spline.OfPiece(piece)), outwards);
+    // No point lies farther from the centre than the radius times the larger scale, on each axis, and the
+    // rounding of the products is far below the margin of 1 kept here: where that stays in 32 bits, a plain
+    // truncation gives what the checked one does (no value is out of range, none is not a number), in one
+    // instruction where the checks take eight.
+    const double farthest = std::max(1.0, std::abs(outwards));
+    const auto staysIn32Bits = [&](int32_t centre, int32_t radius) {
+        return std::abs(static_cast<double>(centre)) + std::abs(static_cast<double>(radius)) * farthest + 1 <
+               INT32_MAX;
+    };
+    if (staysIn32Bits(ellipse.centre.x, ellipse.radii.x) &&
+        staysIn32Bits(ellipse.centre.y, ellipse.radii.y)) {
+        return place([](double value) { return static_cast<int32_t>(value); });
     }
-    *point++ = at(shared ? shared->Start() : Direction::At(end - sweep), 1);
-    return static_cast<size_t>(point - points.begin());
+    return place([](double value) { return Truncate32(value); });
 }

@@ -89,26 +89,28 @@ int DirectionOfLeftmostEdge(PathView path) {
 // Whether a path is one sub-path whose points go down once and up once, in y, on their way round: then
 // its outline most likely crosses no row more than twice (curves keep to their control points, but the
 // rounding of their pieces may still stray).
+//
+// On a closed way round the direction changes an even number of times, so that it changes at most twice
+// exactly when the edges, taken in order from the closing one, change it at most twice: the closing
+// change needs no count of its own. The points are asked first, as most polygons turn a third time
+// within a few of them.
 bool IsMonotoneLoop(PathView path) {
     const std::span<const Point> points = path.points;
     if (points.size() < 3) return false;
     int turns = 0;
-    int first = 0;
     int previous = 0;
     int32_t from = points.back().y;
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (i != 0 && path.Flag(i) == kPathMove) return false;
-        const int32_t to = points[i].y;
-        const int direction = (to > from) - (to < from);
-        from = to;
-        if (direction == 0) continue;
-        if (first == 0) first = direction;
-        turns += previous != 0 && direction != previous;
+    for (const Point point : points) {
+        const int direction = (point.y > from) - (point.y < from);
+        from = point.y;
+        if (direction == 0 || direction == previous) continue;
+        turns += previous != 0;
         if (turns > 2) return false;
         previous = direction;
     }
-    // The way round closes where it began.
-    return turns + (previous != first) <= 2;
+    const std::span<const uint8_t> flags = path.flags.subspan(std::min<size_t>(1, path.flags.size()));
+    return std::ranges::none_of(flags.first(std::min(flags.size(), points.size() - 1)),
+                                [](uint8_t flag) { return (flag & kPathFlagMask) == kPathMove; });
 }
 
 // Turns the runs of one closed sub-path into crossings. The row that it starts on is complete only when
@@ -173,25 +175,55 @@ private:
     int previousDirection_ = 0;
 };
 
-template <class Walker, class Rule, class Table>
-void RecordCrossings(RowRange band, PathView path, Rule rule, Table& table) {
-    ForEachSubPath(path, [&](PathView subPath) {
-        CrossingRecorder recorder(table, band, rule);
-        // An outline that crosses each row at most twice is mostly a convex curve.
-        constexpr bool kShortEdges = std::is_same_v<Table, PairedRows> && std::is_same_v<Walker, EdgeWalker>;
-        OutlineTracer<Walker, CrossingRecorder<Rule, Table>, kShortEdges> tracer(subPath.points[0], band,
-                                                                                 recorder);
-        ForEachSegment(subPath, [&](const PathSegment& segment) { tracer.Follow(segment); });
-        tracer.LineTo(subPath.points[0]);
-        recorder.Close(tracer.Position());
-    });
+// What ForEachSegment does with a tracer's Follow, but where the next point is not marked as the start
+// of a curve, it can only be the end of a line, and is followed as one without making its segment: most
+// outlines that are not curves are nothing but lines.
+template <class Tracer>
+[[gnu::always_inline]] inline void FollowSegments(PathView subPath, Tracer& tracer) {
+    for (size_t first = 0; first + 1 < subPath.Size();) {
+        const uint8_t flag = subPath.Flag(first + 1);
+        if (flag != kPathCubic && flag != kPathQuad && flag != kPathQuadStart) {
+            tracer.LineTo(subPath.points[++first]);
+            continue;
+        }
+        const PathSegment segment = SegmentFrom(subPath, first);
+        tracer.Follow(segment);
+        first = segment.Last();
+    }
 }
 
-// True when no row of the band was crossed more than twice, and its spans have been given.
+// The crossings of one closed sub-path.
+template <class Walker, class Rule, class Table>
+void RecordSubPathCrossings(RowRange band, PathView subPath, Rule rule, Table& table) {
+    CrossingRecorder recorder(table, band, rule);
+    // An outline that crosses each row at most twice is mostly a convex curve.
+    constexpr bool kShortEdges = std::is_same_v<Table, PairedRows> && std::is_same_v<Walker, EdgeWalker>;
+    OutlineTracer<Walker, CrossingRecorder<Rule, Table>, kShortEdges> tracer(subPath.points[0], band,
+                                                                             recorder);
+    // The outlines of short edges are mostly curves, where asking each point whether it ends a line
+    // gains nothing, and the larger loop that it makes cost a curve's walk some 60 instructions.
+    if constexpr (kShortEdges) {
+        ForEachSegment(subPath, [&](const PathSegment& segment) { tracer.Follow(segment); });
+    } else {
+        FollowSegments(subPath, tracer);
+    }
+    tracer.LineTo(subPath.points[0]);
+    recorder.Close(tracer.Position());
+}
+
+template <class Walker, class Rule, class Table>
+void RecordCrossings(RowRange band, PathView path, Rule rule, Table& table) {
+    ForEachSubPath(path,
+                   [&](PathView subPath) { RecordSubPathCrossings<Walker>(band, subPath, rule, table); });
+}
+
+// True when no row of the band was crossed more than twice, and its spans have been given. The path is a
+// monotone loop.
 template <class Walker, class Output>
 bool ScanPairedRows(RowRange band, PathView path, Output& output) {
     PairedRows table(band);
-    RecordCrossings<Walker>(band, path, AlternateRule{}, table);
+    // A monotone loop is one sub-path.
+    RecordSubPathCrossings<Walker>(band, path, AlternateRule{}, table);
     if (table.Overflowed()) return false;
     for (size_t done = 0; done < table.Rows();) {
         const size_t rows = std::min(table.Rows() - done, Output::kRoomAtOnce);

@@ -51,6 +51,20 @@ TEST(Shapes, AWholeCirclesSplinePointsAreTheCornersOfTheOctagonAroundIt) {
                                                                              {300, 200}}));
 }
 
+TEST(Shapes, SplinePointsBeyondThe32BitRangeStayAtItsEnd) {
+    // The octagon's corners of the circle of radius 100, as above, around a centre so near the end of the
+    // range that the corners on its right lie beyond it.
+    constexpr int64_t kCentre = INT32_MAX - 50;
+    const Points offsets{{100, 0},    {100, 41},   {41, 100},  {-41, 100}, {-100, 41},
+                         {-100, -41}, {-41, -100}, {41, -100}, {100, -41}, {100, 0}};
+    Points expected;
+    for (const Point offset : offsets) {
+        expected.push_back({Wrap32(std::min<int64_t>(kCentre + offset.x, INT32_MAX)),
+                            Wrap32(std::min<int64_t>(kCentre + offset.y, INT32_MAX))});
+    }
+    EXPECT_EQ(gkEllipsePolygon({{Wrap32(kCentre), Wrap32(kCentre)}, {100, 100}}, {}, 60, 1), expected);
+}
+
 TEST(PointPath, ThePathsBoxHugsCubics) {
     const Points arch{{0, 0}, {0, 270}, {270, 270}, {270, 0}};
     EXPECT_EQ(grPointsBoundingBox(arch), (Box{0, 0, 270, 270}));

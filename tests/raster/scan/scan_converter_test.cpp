@@ -272,6 +272,20 @@ TEST(FillPath, NestedSquaresFollowTheRuleAndTheirDirections) {
     }
 }
 
+// Together their points go down once and up once, as those of one convex outline would; apart they leave
+// the rows between them empty.
+TEST(FillPath, ShapesOneAboveTheOtherInOnePathLeaveTheRowsBetweenEmpty) {
+    for (FillRule rule : kRules) {
+        PointPath path = RectanglePath({0, 0, 4, 2});
+        path.MoveTo({0, 6});
+        for (Point p : Points{{4, 6}, {4, 8}, {0, 8}}) path.LineTo(p);
+        MemoryDevice device({5, 9});
+        device.FillPath(path, kBlack, rule);
+        EXPECT_EQ(device.Picture(),
+                  (Rows{"#####", "#####", "#####", ".....", ".....", ".....", "#####", "#####", "#####"}));
+    }
+}
+
 TEST(FillPath, ACombOfManyTeethNeedsWiderRowsAndSeveralBands) {
     constexpr int kTeeth = 20000;
     PointPath comb;
