@@ -31,6 +31,8 @@ struct TracePosition {
 // A Sink has, with direction +1 for down and -1 for up:
 //   LeaveRow(const TracePosition&, int direction)    the outline leaves a row where it had a vertex;
 //                                                    outside the range, only the direction is of use
+//   LeaveRow<true>(const TracePosition&, int)        the same, for a row known to lie in the range
+//                                                    (asked only with `kShortEdges`)
 //   CrossRows(int32_t row, int direction, walk)      one edge passes through rows of the range from
 //                                                    `row` on; walk(visit) calls visit(RowSpan) for each
 // With `kShortEdges`, edges of a few rows inside the range are walked at once, which pays where most
@@ -152,7 +154,8 @@ private:
         const int direction = endRow > at_.row ? 1 : -1;
         const auto follow = [&](auto walk) __attribute__((always_inline)) {
             at_.run = at_.run.United(walk.First());
-            sink_.LeaveRow(at_, direction);
+            // The edge starts on one of the rows, and the sink need not ask whether it does.
+            sink_.template LeaveRow<true>(at_, direction);
             if (const int32_t rows = walk.Rows(); rows > 1) {
                 sink_.CrossRows(Wrap32(int64_t{at_.row} + direction), direction, [&](auto visit) {
                     for (int32_t row = 1; row < rows; ++row) visit(walk.Next(row));

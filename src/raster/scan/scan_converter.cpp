@@ -126,12 +126,14 @@ public:
         walk([&](RowSpan run) { column.Add(EntryOf(run, direction)); });
     }
 
+    // `kOnRows` where the row is known to be one of the band's, as the first row of a short edge is.
+    template <bool kOnRows = false>
     void LeaveRow(const TracePosition& at, int direction) {
         if (previousDirection_ == 0) {
             firstRun_ = at.run;
             firstDirection_ = direction;
         } else {
-            AddVertexRow(at, direction, previousDirection_);
+            AddVertexRow<kOnRows>(at, direction, previousDirection_);
         }
         previousDirection_ = direction;
     }
@@ -144,8 +146,9 @@ public:
     }
 
 private:
+    template <bool kOnRows = false>
     void AddVertexRow(const TracePosition& at, int direction, int otherDirection) {
-        if (!rows_.Contains(at.row)) return;
+        if (!kOnRows && !rows_.Contains(at.row)) return;
         table_.Add(at.row, EntryOf(at.run, direction));
         if (otherDirection != direction) table_.Add(at.row, EntryOfTurn(at, otherDirection));
     }
