@@ -117,6 +117,65 @@ public:
                           : follow(ShortWalk<false, false>(edge, walk));
     }
 
+    // The runs of an edge of 1..kMostShortRows rows as WalkShortAsAsked gives them, but counted in columns
+    // from its first one in the way it goes, for a walk that places them itself: from the lengths `dx` and
+    // `dy` of the edge and the leads of its start, how far it lies past the centre of its pixel in the way
+    // the edge goes, which a walk from point to point works out once for each point. between(row, first,
+    // last) is called for each row between the first and the last, in order; the result is where the
+    // first row's run ends and where the last row's begins. An edge that stays in one column covers it on
+    // every row, as the arithmetic gives too.
+    struct ShortEnds {
+        int64_t firstEnds;
+        int64_t lastStarts;
+    };
+    template <bool kSteep, class Between>
+    [[gnu::always_inline]] static ShortEnds WalkShortFromLeads(int64_t dx, int64_t dy, int64_t leadX,
+                                                               int64_t leadY, int32_t rows, int64_t columns,
+                                                               Between between) {
+        ShortWalk<kSteep, false> walk(ShortEdge{0, false, rows, columns},
+                                      {kSteep, Start<kSteep>(dx, dy, leadX, leadY), dx, dy});
+        const int64_t firstEnds = walk.First().x2;
+        for (int32_t row = 1; row < rows; ++row) {
+            const RowSpan run = walk.Next(row);
+            between(row, run.x1, run.x2);
+        }
+        return {firstEnds, walk.Last().x1};
+    }
+
+    // The same for an edge of one or two rows, worked out straight rather than stepped. A steep edge's
+    // places come from comparisons alone: its start, the first error plus 4 dy, lies in 0 .. 3 * 4 dy, and
+    // its step of 4 dx is no more than 4 dy, so that each place is how many multiples of 4 dy its value has
+    // reached, at most the row. `second` is the run of the second row of an edge of two.
+    struct OneOrTwoRows {
+        int64_t firstEnds;
+        RowSpan second;
+        int64_t lastStarts;
+    };
+    template <bool kSteep>
+    [[gnu::always_inline]] static OneOrTwoRows WalkOneOrTwoRowsFromLeads(int64_t dx, int64_t dy,
+                                                                         int64_t leadX, int64_t leadY,
+                                                                         bool twoRows, int64_t columns) {
+        if constexpr (kSteep) {
+            const int64_t error = FirstError(dy, dx, leadY, leadX);
+            const int64_t entersSecond = std::min<int64_t>(error >= 0, columns);
+            const int64_t stepped = error + 4 * dx;
+            const int64_t entersThird =
+                std::min<int64_t>(int64_t{stepped >= 0} + (stepped >= 4 * dy), columns);
+            const auto second = static_cast<int32_t>(entersSecond);
+            return {0, {second, second}, twoRows ? entersThird : entersSecond};
+        } else {
+            ShallowPlaces places(Start<false>(dx, dy, leadX, leadY), 4 * dx, 4 * dy);
+            const int64_t entersFirst = places.Value();
+            places.Advance();
+            const int64_t entersSecond = places.Value();
+            const int64_t second = std::min<int64_t>(std::max<int64_t>(entersFirst, 1), columns);
+            return {std::max<int64_t>(std::min(entersFirst - 1, columns), 0),
+                    {static_cast<int32_t>(second),
+                     static_cast<int32_t>(std::max(std::min(entersSecond - 1, columns), second))},
+                    twoRows ? std::min<int64_t>(std::max<int64_t>(entersSecond, 2), columns) : second};
+        }
+    }
+
     // The same runs, all at once.
     [[gnu::always_inline]] static void WalkShort(Point from, Point to, Point fromPixel, Point toPixel,
                                                  std::span<RowSpan, kMostShortRows + 1> runs) {
@@ -298,15 +357,20 @@ private:
     };
 
     [[gnu::always_inline]] static Solution Solve(Point from, Point to, Point fromPixel) {
-        const int64_t dx = std::abs(int64_t{to.x} - from.x);
-        const int64_t dy = std::abs(int64_t{to.y} - from.y);
-        const int64_t leadX = Lead(from.x, to.x, fromPixel.x);
-        const int64_t leadY = Lead(from.y, to.y, fromPixel.y);
+        return Solve(std::abs(int64_t{to.x} - from.x), std::abs(int64_t{to.y} - from.y),
+                     Lead(from.x, to.x, fromPixel.x), Lead(from.y, to.y, fromPixel.y));
+    }
+
+    [[gnu::always_inline]] static Solution Solve(int64_t dx, int64_t dy, int64_t leadX, int64_t leadY) {
         const bool steep = dx <= dy;
-        return {
-            steep,
-            steep ? FirstError(dy, dx, leadY, leadX) + 4 * dy : 8 * dy - 1 - FirstError(dx, dy, leadX, leadY),
-            dx, dy};
+        return {steep, steep ? Start<true>(dx, dy, leadX, leadY) : Start<false>(dx, dy, leadX, leadY), dx,
+                dy};
+    }
+
+    template <bool kSteep>
+    [[gnu::always_inline]] static int64_t Start(int64_t dx, int64_t dy, int64_t leadX, int64_t leadY) {
+        return kSteep ? FirstError(dy, dx, leadY, leadX) + 4 * dy
+                      : 8 * dy - 1 - FirstError(dx, dy, leadX, leadY);
     }
 
     [[gnu::always_inline]] void gkEdgeSetup(Point from, Point to, Point fromPixel) {

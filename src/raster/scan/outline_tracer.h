@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
+#include <type_traits>
 
 #include "raster/path/point_path.h"
 #include "raster/scan/edge_walker.h"
@@ -28,6 +30,15 @@ struct TracePosition {
     RowSpan run;
 };
 
+// How a sub-path has left its rows so far: the run and the direction with which it left the row that it
+// started on, which is complete only when it comes back there, and the direction with which it left the
+// last row; a direction of 0 until it has left the first.
+struct OutlineTurns {
+    RowSpan firstRun;
+    int firstDirection = 0;
+    int previousDirection = 0;
+};
+
 // A Sink has, with direction +1 for down and -1 for up:
 //   LeaveRow(const TracePosition&, int direction)    the outline leaves a row where it had a vertex;
 //                                                    outside the range, only the direction is of use
@@ -36,7 +47,12 @@ struct TracePosition {
 //   CrossRows(int32_t row, int direction, walk)      one edge passes through rows of the range from
 //                                                    `row` on; walk(visit) calls visit(RowSpan) for each
 // With `kShortEdges`, edges of a few rows inside the range are walked at once, which pays where most
-// edges are that short, as those of flattened curves are.
+// edges are that short, as those of flattened curves are. A sink may also walk points itself:
+//   WalkPointsOnRows(points, Point& point, TracePosition& at)
+//                                                    the outline goes on from `point` through `points`,
+//                                                    which all lie on the rows, as LineTo would follow them
+//                                                    with the pixel walker
+// and is then handed the flattened points of each quadratic run that lies on the rows, in batches.
 template <class Walker, class Sink, bool kShortEdges = false>
 class OutlineTracer {
 public:
@@ -64,6 +80,7 @@ public:
         const auto [top, bottom] = std::ranges::minmax(run, {}, &Point::y);
         const RowRange reach{PixelOf(top.y), PixelOf(bottom.y)};
         if (rows_.Contains(reach.first) && rows_.Contains(reach.last)) {
+            if constexpr (kSinkWalksPoints) return HandOverOnRows(run);
             ForEachQuadraticPiece(run, [this](const QuadraticCurve& p) { Flatten<Reach::kInsideRows>(p); });
         } else if (reach.first + 1 >= rows_.first && reach.last - 1 <= rows_.last) {
             ForEachQuadraticPiece(run, [this](const QuadraticCurve& p) { Flatten<Reach::kNearRows>(p); });
@@ -81,6 +98,37 @@ public:
 private:
     // Where the points of a curve lie: all on the rows; none more than a row beyond them; anywhere.
     enum class Reach { kInsideRows, kNearRows, kAnywhere };
+
+    // The sink's walk is one of pixels.
+    static constexpr bool kSinkWalksPoints =
+        std::is_same_v<Walker, EdgeWalker> &&
+        requires(Sink & sink, std::span<const Point> points, Point& point, TracePosition& at) {
+        sink.WalkPointsOnRows(points, point, at);
+    };
+
+    // The points of a run that lies on the rows, made as Flatten makes them and handed to the sink, which
+    // walks them in a loop of its own. (A union, so that the batch is not cleared each time.)
+    static constexpr size_t kBatchPoints = 256;
+    union PointBatch {
+        PointBatch() {}
+        std::array<Point, kBatchPoints> points;
+    };
+
+    [[gnu::noinline]] void HandOverOnRows(std::span<const Point> run) {
+        PointBatch batch;
+        size_t count = 0;
+        const auto handOver = [&] {
+            sink_.WalkPointsOnRows(std::span(batch.points).first(count), point_, at_);
+            count = 0;
+        };
+        ForEachQuadraticPiece(run, [&](const QuadraticCurve& piece) {
+            Flatten<Reach::kInsideRows>(piece, [&](Point to) {
+                batch.points[count++] = to;
+                if (count == kBatchPoints) handOver();
+            });
+        });
+        if (count != 0) handOver();
+    }
 
     // What LineTo does, inlined where it is called; `kOnRows` where both ends are known to lie on the rows.
     template <bool kOnRows = false>
@@ -194,24 +242,31 @@ private:
 
     // A piece that bends by no more than kMostBendOfFlatHalves, or one that may be passed over as outside:
     // flat, or the two flat halves of it.
-    template <Reach kReach>
-    [[gnu::always_inline]] void FollowNearlyFlat(const QuadraticCurve& curve) {
+    template <Reach kReach, class PieceTo>
+    [[gnu::always_inline]] void FollowNearlyFlat(const QuadraticCurve& curve, PieceTo pieceTo) {
         const auto [start, control, end] = curve;
         const Point middle = Between(Between(start, end, 1), control);
         if (!IsFlat<kReach>(curve, middle)) {
             // Both halves are flat: their control points are followed without asking them.
-            PieceTo<kReach>(Between(start, control));
-            PieceTo<kReach>(middle);
-            PieceTo<kReach>(Between(control, end));
+            pieceTo(Between(start, control));
+            pieceTo(middle);
+            pieceTo(Between(control, end));
         } else {
-            PieceTo<kReach>(control);
+            pieceTo(control);
         }
-        PieceTo<kReach>(end);
+        pieceTo(end);
     }
 
     // Halves the curve until each piece is flat, and follows the pieces from its start to its end.
     template <Reach kReach>
-    void Flatten(QuadraticCurve curve) {
+    void Flatten(const QuadraticCurve& curve) {
+        Flatten<kReach>(
+            curve, [this](Point to) __attribute__((always_inline)) { PieceTo<kReach>(to); });
+    }
+
+    // The same, with pieceTo(Point) called for the end of each piece in turn.
+    template <Reach kReach, class PieceTo>
+    [[gnu::always_inline]] void Flatten(QuadraticCurve curve, PieceTo pieceTo) {
         std::array<QuadraticCurve, kMostHalvings>& secondHalves = secondHalves_;
         size_t pending = 0;
         while (true) {
@@ -221,11 +276,11 @@ private:
             const int64_t bendY = std::abs(int64_t{control.y} - middle.y);
             const auto bendsByAtMost = [&](int64_t most) { return bendX <= most && bendY <= most; };
             if (bendsByAtMost(kMostBendOfFlatHalves) || (kReach == Reach::kAnywhere && IsOutside(curve))) {
-                FollowNearlyFlat<kReach>(curve);
+                FollowNearlyFlat<kReach>(curve, pieceTo);
             } else if (bendsByAtMost(kMostBendOfNearlyFlatHalves)) {
                 // Both halves bend so little that each is flat or has flat halves: no halving is kept.
-                FollowNearlyFlat<kReach>({start, Between(start, control), middle});
-                FollowNearlyFlat<kReach>({middle, Between(control, end), end});
+                FollowNearlyFlat<kReach>({start, Between(start, control), middle}, pieceTo);
+                FollowNearlyFlat<kReach>({middle, Between(control, end), end}, pieceTo);
             } else {
                 secondHalves[pending++] = {middle, Between(control, end), end};
                 curve = {start, Between(start, control), middle};

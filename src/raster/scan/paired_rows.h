@@ -14,6 +14,7 @@
 #include "raster/scan/crossing_table.h"
 
 class PairedRows {
+public:
     // Left as it is until the table sets it. Sixteen bytes, so that a row's place is its index shifted.
     struct alignas(16) Row {
         int32_t x1;
@@ -21,7 +22,6 @@ class PairedRows {
         uint32_t crossings;
     };
 
-public:
     explicit PairedRows(RowRange rows) : firstRow_(rows.first) {
         const auto count = static_cast<size_t>(int64_t{rows.last} - rows.first + 1);
         if (count > fewRows_.size()) manyRows_.resize(count);
@@ -56,6 +56,16 @@ public:
 
     Column ColumnFrom(int32_t row, int direction) { return {*this, row, direction}; }
 
+    // For a walk that steps from row to row itself: the place of a row of the band, whose neighbours are the
+    // places next to it.
+    Row* PlaceOf(int32_t row) { return &rows_[IndexOf(row)]; }
+
+    static void Add(Row& row, RowSpan crossing) {
+        row.x1 = std::min(row.x1, crossing.x1);
+        row.x2 = std::max(row.x2, crossing.x2);
+        ++row.crossings;
+    }
+
     // Whether some row was crossed more than twice. Asked of every row without stopping at the first, which
     // leaves one branch for the whole band.
     bool Overflowed() const {
@@ -77,12 +87,6 @@ public:
 
 private:
     size_t IndexOf(int32_t row) const { return static_cast<size_t>(row - firstRow_); }
-
-    static void Add(Row& row, RowSpan crossing) {
-        row.x1 = std::min(row.x1, crossing.x1);
-        row.x2 = std::max(row.x2, crossing.x2);
-        ++row.crossings;
-    }
 
     // The rows of most bands fit in the table itself, and so take no allocation.
     static constexpr size_t kFewRows = 512;

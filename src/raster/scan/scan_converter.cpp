@@ -5,6 +5,7 @@
 
 #include "raster/scan/crossing_table.h"
 #include "raster/scan/paired_rows.h"
+#include "raster/scan/paired_walk.h"
 #include "raster/scan/span_batch.h"
 
 namespace {
@@ -129,20 +130,26 @@ public:
     // `kOnRows` where the row is known to be one of the band's, as the first row of a short edge is.
     template <bool kOnRows = false>
     void LeaveRow(const TracePosition& at, int direction) {
-        if (previousDirection_ == 0) {
-            firstRun_ = at.run;
-            firstDirection_ = direction;
+        if (turns_.previousDirection == 0) {
+            turns_.firstRun = at.run;
+            turns_.firstDirection = direction;
         } else {
-            AddVertexRow<kOnRows>(at, direction, previousDirection_);
+            AddVertexRow<kOnRows>(at, direction, turns_.previousDirection);
         }
-        previousDirection_ = direction;
+        turns_.previousDirection = direction;
+    }
+
+    // Paired rows walk the points of a curve that lies on the band's rows themselves.
+    void WalkPointsOnRows(std::span<const Point> points, Point& point,
+                          TracePosition& at) requires std::is_same_v<Table, PairedRows> {
+        WalkPointsIntoPairedRows(points, point, at, turns_, table_);
     }
 
     void Close(const TracePosition& at) {
-        const bool leftItsRow = previousDirection_ != 0;
-        const RowSpan run = leftItsRow ? at.run.United(firstRun_) : at.run;
-        AddVertexRow({at.row, run.x2, run}, leftItsRow ? previousDirection_ : kDown,
-                     leftItsRow ? firstDirection_ : kUp);
+        const bool leftItsRow = turns_.previousDirection != 0;
+        const RowSpan run = leftItsRow ? at.run.United(turns_.firstRun) : at.run;
+        AddVertexRow({at.row, run.x2, run}, leftItsRow ? turns_.previousDirection : kDown,
+                     leftItsRow ? turns_.firstDirection : kUp);
     }
 
 private:
@@ -173,9 +180,7 @@ private:
     Table& table_;
     RowRange rows_;
     Rule rule_;
-    RowSpan firstRun_;
-    int firstDirection_ = 0;
-    int previousDirection_ = 0;
+    OutlineTurns turns_;
 };
 
 // What ForEachSegment does with a tracer's Follow, but where the next point is not marked as the start
