@@ -164,15 +164,16 @@ public:
             const auto second = static_cast<int32_t>(entersSecond);
             return {0, {second, second}, twoRows ? entersThird : entersSecond};
         } else {
+            // Where the line enters the second row and the third, before they are cut to the walk's columns.
             ShallowPlaces places(Start<false>(dx, dy, leadX, leadY), 4 * dx, 4 * dy);
-            const int64_t entersFirst = places.Value();
+            const int64_t intoSecond = places.Value();
             places.Advance();
-            const int64_t entersSecond = places.Value();
-            const int64_t second = std::min<int64_t>(std::max<int64_t>(entersFirst, 1), columns);
-            return {std::max<int64_t>(std::min(entersFirst - 1, columns), 0),
-                    {static_cast<int32_t>(second),
-                     static_cast<int32_t>(std::max(std::min(entersSecond - 1, columns), second))},
-                    twoRows ? std::min<int64_t>(std::max<int64_t>(entersSecond, 2), columns) : second};
+            const int64_t intoThird = places.Value();
+            const int64_t entersSecond = std::min<int64_t>(std::max<int64_t>(intoSecond, 1), columns);
+            return {std::max<int64_t>(std::min(intoSecond - 1, columns), 0),
+                    {static_cast<int32_t>(entersSecond),
+                     static_cast<int32_t>(std::max(std::min(intoThird - 1, columns), entersSecond))},
+                    twoRows ? std::min<int64_t>(std::max<int64_t>(intoThird, 2), columns) : entersSecond};
         }
     }
 

@@ -1,7 +1,7 @@
 // The walk of points that all lie on a band's rows straight into paired rows, as the outline of every
 // filled ellipse is traced: what the outline tracer with its short edges and the crossing recorder do for
-// those points, in one loop that keeps what it knows in registers. In the tracer the same walk is spread
-// over inlined calls whose state lives in memory, and costs about three times as much.
+// those points, in one loop of its own that keeps what it knows in local variables. In the tracer the same
+// walk is spread over calls inlined into one large function, whose state lives in memory.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,8 @@ namespace paired_walk {
 // have, once the rows between have their runs, walked as the tracer walks them. `here` is the place of
 // the edge's first row.
 [[gnu::noinline]] inline std::pair<RowSpan, RowSpan> WalkLongEdge(Point from, Point to, Point fromPixel,
-                                                                 Point toPixel, PairedRows::Row* here,
-                                                                 int direction) {
+                                                                  Point toPixel, PairedRows::Row* here,
+                                                                  int direction) {
     EdgeWalker edge(from, to, fromPixel, toPixel, 0);
     const RowSpan first = edge.Next();
     edge.Walk(std::abs(int64_t{toPixel.y} - fromPixel.y) - 1, [&](RowSpan run) {
@@ -70,35 +70,40 @@ inline int64_t LeadOf(int32_t value, int32_t pixel, bool backwards) {
             // The short walk's runs, in columns from the first one, placed on the side that the edge goes to.
             const int64_t dx = int64_t{to.x} - from.x;
             const int64_t dy = int64_t{to.y} - from.y;
+            // The edge goes the way of its rows.
             const int64_t width = std::abs(dx);
-            const int64_t height = std::abs(dy);
+            const int64_t height = direction > 0 ? dy : -dy;
             const int64_t leadX = LeadOf(from.x, column, dx < 0);
-            const int64_t leadY = LeadOf(from.y, row, dy < 0);
+            const int64_t leadY = LeadOf(from.y, row, direction < 0);
             const int64_t columns = std::abs(int64_t{toColumn} - column);
             const bool leftwards = dx < 0;
-            const auto place = [column, leftwards](int64_t x1, int64_t x2) __attribute__((always_inline)) {
-                return leftwards ? RowSpan{Wrap32(column - x2), Wrap32(column - x1)}
-                                 : RowSpan{Wrap32(column + x1), Wrap32(column + x2)};
+            const auto place = [ column, leftwards ](int64_t x1, int64_t x2) __attribute__((always_inline)) {
+                return RowSpan{static_cast<int32_t>(column + (leftwards ? -x2 : x1)),
+                               static_cast<int32_t>(column + (leftwards ? -x1 : x2))};
             };
             EdgeWalker::ShortEnds ends;
-            if (std::abs(rows) <= 2) {
-                // Most edges of a curve's outline.
+            if (columns == 0) {
+                // An edge that stays in its column covers it on each of its rows, as the tracer knows too.
+                for (int32_t step = 1; step < std::abs(rows); ++step)
+                    PairedRows::Add(here[step * direction], {column, column});
+                ends = {0, 0};
+            } else if (std::abs(rows) <= 2) {
+                // Most edges of a small curve's outline.
                 const bool twoRows = std::abs(rows) == 2;
-                const auto walk =
-                    width <= height
-                        ? EdgeWalker::WalkOneOrTwoRowsFromLeads<true>(width, height, leadX, leadY, twoRows, columns)
-                        : EdgeWalker::WalkOneOrTwoRowsFromLeads<false>(width, height, leadX, leadY, twoRows,
-                                                                       columns);
+                const auto walk = width <= height ? EdgeWalker::WalkOneOrTwoRowsFromLeads<true>(
+                                                        width, height, leadX, leadY, twoRows, columns)
+                                                  : EdgeWalker::WalkOneOrTwoRowsFromLeads<false>(
+                                                        width, height, leadX, leadY, twoRows, columns);
                 if (twoRows) PairedRows::Add(here[direction], place(walk.second.x1, walk.second.x2));
                 ends = {walk.firstEnds, walk.lastStarts};
             } else {
-                const auto between = [&](int32_t step, int64_t x1, int64_t x2) __attribute__((always_inline)) {
+                const auto between = [&](int32_t step, int64_t x1, int64_t x2)
+                    __attribute__((always_inline)) {
                     PairedRows::Add(here[step * direction], place(x1, x2));
                 };
                 const auto walk = [&]<bool kSteep>() __attribute__((always_inline)) {
-                    return EdgeWalker::WalkShortFromLeads<kSteep>(width, height, leadX, leadY,
-                                                                  static_cast<int32_t>(std::abs(rows)), columns,
-                                                                  between);
+                    return EdgeWalker::WalkShortFromLeads<kSteep>(
+                        width, height, leadX, leadY, static_cast<int32_t>(std::abs(rows)), columns, between);
                 };
                 ends = width <= height ? walk.template operator()<true>() : walk.template operator()<false>();
             }

@@ -33,9 +33,8 @@ public:
         turns_.previousDirection = direction;
     }
 
-    void WalkPointsOnRows(std::span<const Point> points, Point& point, TracePosition& at)
-        requires kWalksPoints
-    {
+    void WalkPointsOnRows(std::span<const Point> points, Point& point,
+                          TracePosition& at) requires kWalksPoints {
         WalkPointsIntoPairedRows(points, point, at, turns_, table_);
     }
 
@@ -99,19 +98,22 @@ TEST(PairedWalk, LeavesTheRowsThatTheTracerLeavesForAnyQuadraticRunOnTheRows) {
         // Sizes from nothing to 2^30 across, though a band of so many rows is kept to 2^22 units high.
         const int64_t width = uniform(0, int64_t{1} << uniform(0, 30));
         const int64_t height = std::min(round % 3 == 0 ? width : uniform(0, width), int64_t{1} << 22);
-        const int64_t left = round % 4 == 0 ? INT32_MIN + uniform(0, 300) : round % 4 == 1
-                                                                               ? INT32_MAX - width - uniform(0, 300)
-                                                                               : uniform(-100000, 100000);
-        const int64_t top = round % 5 == 0 ? INT32_MIN + uniform(0, 300) : round % 5 == 1
-                                                                              ? INT32_MAX - height - uniform(0, 300)
-                                                                              : uniform(-100000, 100000);
+        const int64_t left = round % 4 == 0   ? INT32_MIN + uniform(0, 300)
+                             : round % 4 == 1 ? INT32_MAX - width - uniform(0, 300)
+                                              : uniform(-100000, 100000);
+        const int64_t top = round % 5 == 0   ? INT32_MIN + uniform(0, 300)
+                            : round % 5 == 1 ? INT32_MAX - height - uniform(0, 300)
+                                             : uniform(-100000, 100000);
         // A large run has many flattened points to each control point.
         std::vector<Point> run(uniform(3, width < (1 << 20) ? 24 : 4));
         // Points on a coarse grid meet exact ties of the walk's error.
         const int32_t grid = round % 2 ? ~0 : -(1 << uniform(5, 8));
         for (Point& point : run) {
-            point = {static_cast<int32_t>(std::clamp<int64_t>(left + uniform(0, width), INT32_MIN, INT32_MAX)) & grid,
-                     static_cast<int32_t>(std::clamp<int64_t>(top + uniform(0, height), INT32_MIN, INT32_MAX)) & grid};
+            point = {
+                static_cast<int32_t>(std::clamp<int64_t>(left + uniform(0, width), INT32_MIN, INT32_MAX)) &
+                    grid,
+                static_cast<int32_t>(std::clamp<int64_t>(top + uniform(0, height), INT32_MIN, INT32_MAX)) &
+                    grid};
         }
         const auto [highest, lowest] = std::ranges::minmax(run, {}, &Point::y);
         const RowRange band{PixelOf(highest.y) - static_cast<int32_t>(uniform(0, 1)),
