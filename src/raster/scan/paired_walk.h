@@ -63,18 +63,21 @@ inline int64_t LeadOf(int32_t value, int32_t pixel, bool backwards) {
             continue;
         }
         const int64_t rows = int64_t{toRow} - row;
-        const int direction = rows > 0 ? 1 : -1;
+        // All ones going up, else none: the sign of the row step, which negates by an exclusive or and a
+        // subtraction rather than by a choice.
+        const int64_t upwards = rows >> 63;
+        const int direction = static_cast<int>(upwards | 1);
         RowSpan first;
         RowSpan last;
         if (std::abs(rows) <= EdgeWalker::kMostShortRows) {
             // The short walk's runs, in columns from the first one, placed on the side that the edge goes to.
             const int64_t dx = int64_t{to.x} - from.x;
             const int64_t dy = int64_t{to.y} - from.y;
-            // The edge goes the way of its rows.
+            // The edge goes the way of its rows, which gives the signs of its height and of its start's lead.
             const int64_t width = std::abs(dx);
-            const int64_t height = direction > 0 ? dy : -dy;
+            const int64_t height = (dy ^ upwards) - upwards;
             const int64_t leadX = LeadOf(from.x, column, dx < 0);
-            const int64_t leadY = LeadOf(from.y, row, direction < 0);
+            const int64_t leadY = ((from.y - int64_t{row} * kOnePixel) ^ upwards) - upwards;
             const int64_t columns = std::abs(int64_t{toColumn} - column);
             const bool leftwards = dx < 0;
             const auto place = [ column, leftwards ](int64_t x1, int64_t x2) __attribute__((always_inline)) {
