@@ -85,12 +85,7 @@ inline int64_t LeadOf(int32_t value, int32_t pixel, bool backwards) {
                                static_cast<int32_t>(column + (leftwards ? -x1 : x2))};
             };
             EdgeWalker::ShortEnds ends;
-            if (columns == 0) {
-                // An edge that stays in its column covers it on each of its rows, as the tracer knows too.
-                for (int32_t step = 1; step < std::abs(rows); ++step)
-                    PairedRows::Add(here[step * direction], {column, column});
-                ends = {0, 0};
-            } else if (std::abs(rows) <= 2) {
+            if (std::abs(rows) <= 2) {
                 // Most edges of a small curve's outline.
                 const bool twoRows = std::abs(rows) == 2;
                 const auto walk = width <= height ? EdgeWalker::WalkOneOrTwoRowsFromLeads<true>(
@@ -99,6 +94,11 @@ inline int64_t LeadOf(int32_t value, int32_t pixel, bool backwards) {
                                                         width, height, leadX, leadY, twoRows, columns);
                 if (twoRows) PairedRows::Add(here[direction], place(walk.second.x1, walk.second.x2));
                 ends = {walk.firstEnds, walk.lastStarts};
+            } else if (columns == 0) {
+                // An edge that stays in its column covers it on each of its rows, as the tracer knows too.
+                for (int32_t step = 1; step < std::abs(rows); ++step)
+                    PairedRows::Add(here[step * direction], {column, column});
+                ends = {0, 0};
             } else {
                 const auto between = [&](int32_t step, int64_t x1, int64_t x2)
                     __attribute__((always_inline)) {
