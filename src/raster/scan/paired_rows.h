@@ -66,13 +66,32 @@ public:
 
     size_t Rows() const { return rows_.size(); }
 
-    // Calls visit(row, RowSpan) for `count` rows from the band's row `first` on, with its span if it was
-    // crossed twice, else an empty one.
+    // The places in the band of the first row that was crossed and of the row after the last; equal when
+    // none was. Rows of a band that the outline does not reach come before and after it, and are few.
+    struct Places {
+        size_t first;
+        size_t end;
+    };
+    Places CrossedRows() const {
+        size_t first = 0, end = rows_.size();
+        while (first < end && rows_[first].crossings == 0) ++first;
+        while (end > first && rows_[end - 1].crossings == 0) --end;
+        return {first, end};
+    }
+
+    // The row at a place in the band, and its span if it was crossed twice, else an empty one.
+    int32_t RowAt(size_t place) const { return Wrap32(firstRow_ + static_cast<int64_t>(place)); }
+    RowSpan SpanAt(size_t place) const {
+        const Row& r = rows_[place];
+        return r.crossings == 2 ? RowSpan{r.x1, r.x2} : RowSpan{0, -1};
+    }
+
+    // Calls visit(row, RowSpan) for `count` rows from the band's place `first` on, each of which the caller
+    // knows to have been crossed twice, with the columns that its two crossings cover.
     template <class Visit>
     void ForEachRow(size_t first, size_t count, Visit visit) const {
         int64_t row = firstRow_ + static_cast<int64_t>(first);
-        for (const Row& r : rows_.subspan(first, count))
-            visit(Wrap32(row++), r.crossings == 2 ? RowSpan{r.x1, r.x2} : RowSpan{0, -1});
+        for (const Row& r : rows_.subspan(first, count)) visit(Wrap32(row++), RowSpan{r.x1, r.x2});
     }
 
 private:
