@@ -62,9 +62,9 @@ void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule) {
         gkLPtoDPFixed(*this, transformed.points);
         return gkFillDevicePath(*this, transformed, ink, rule);
     }
-    // The mapping moves the points and leaves the flags as they are.
+    // The mapping moves the points and leaves the flags, and the form, as they are.
     const MappedPoints mapped(*this, path.points);
-    FillWithin(*this, {mapped.Points(), path.flags}, mapped.Bounds(), ink, rule);
+    FillWithin(*this, {mapped.Points(), path.flags, path.form}, mapped.Bounds(), ink, rule);
 }
 
 void gkFillDevicePath(DeviceCONTEXT& device, PathView path, Ink ink, FillRule rule) {

@@ -26,10 +26,20 @@ constexpr FillRule FillRuleFrom(int32_t number) {
     return number == 0 ? FillRule::Alternate : FillRule::Winding;
 }
 
+// What the maker of a path knows of its shape, which spares the scan converter asking its points.
+enum class PathForm : uint8_t {
+    Unknown = 0,
+    // One sub-path whose points, taken in turn, go down once and up once in y on their way round (or stay
+    // level). A mapping to the device keeps this, as it keeps or reverses the order of every y at once; a
+    // rotation need not.
+    MonotoneLoop = 1,
+};
+
 // A path that someone else owns. Points without a flag byte are line points.
 struct PathView {
     std::span<const Point> points;
     std::span<const uint8_t> flags;
+    PathForm form = PathForm::Unknown;  // A part of it, as Slice gives, is of no known form.
 
     size_t Size() const { return points.size(); }
     uint8_t Flag(size_t index) const {

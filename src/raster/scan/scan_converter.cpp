@@ -283,7 +283,8 @@ int64_t RowsPerBand(RowRange rows, int64_t points) {
 template <class Walker, class Output>
 void Scan(RowRange rows, PathView path, FillRule rule, Output output) {
     const int64_t bandRows = RowsPerBand(rows, 1 + std::ssize(path.points));
-    const bool paired = rule == FillRule::Alternate && IsMonotoneLoop(path);
+    const bool paired =
+        rule == FillRule::Alternate && (path.form == PathForm::MonotoneLoop || IsMonotoneLoop(path));
     for (int64_t first = rows.first; first <= rows.last; first += bandRows) {
         const RowRange band{Wrap32(first), Wrap32(std::min<int64_t>(first + bandRows - 1, rows.last))};
         if (paired && ScanPairedRows<Walker>(band, path, output)) continue;
