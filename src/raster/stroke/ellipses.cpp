@@ -58,9 +58,14 @@ void FillWhole(const PlacedEllipse& ellipse, Ink ink) {
         flags.fill(kPathQuad);
         return flags;
     }();
-    std::array<Point, kMostSplinePoints> room;
-    const std::span points = std::span(room).first(gkEllipsePolygon(
-        room, EllipseAxes::InBox(ellipse.box), {}, kMostSplinePoints, ellipse.device.curveScale));
+    // Room that the spline's points are worked out into, not cleared first.
+    union Room {
+        Room() {}
+        Point points[kMostSplinePoints];
+    } room;
+    const std::span points = std::span(room.points)
+                                 .first(gkEllipsePolygon(room.points, EllipseAxes::InBox(ellipse.box), {},
+                                                         kMostSplinePoints, ellipse.device.curveScale));
     ellipse.Transform(points);
     ellipse.device.FillPath({points, std::span(kSplineFlags).first(points.size()), FormOfWhole(ellipse)}, ink,
                             FillRule::Alternate);
