@@ -51,14 +51,6 @@ Point DeviceOrigin(const DeviceCONTEXT& device) {
     return {device.deviceOriginX, device.deviceOriginY};
 }
 
-}  // namespace
-
-Point gkLPtoDPFixed(const DeviceCONTEXT& device, Point point) {
-    return {Horizontal(device).ToSubpixels(point.x), Vertical(device).ToSubpixels(point.y)};
-}
-
-namespace {
-
 // Maps each point of `from` to the same place of `to`, which may be the same points, and calls
 // mapped(Point) with it.
 template <class Mapped>
@@ -86,6 +78,10 @@ template <class Mapped>
 }
 
 }  // namespace
+
+Point gkLPtoDPFixed(const DeviceCONTEXT& device, Point point) {
+    return {Horizontal(device).ToSubpixels(point.x), Vertical(device).ToSubpixels(point.y)};
+}
 
 void gkLPtoDPFixed(const DeviceCONTEXT& device, std::span<Point> points) {
     MapToSubpixels(device, points, points, [](Point) {});

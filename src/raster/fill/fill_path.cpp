@@ -45,18 +45,21 @@ private:
     Box bounds_;
 };
 
-// Fills a path of 24.8 device points that lie in `bounds`.
-void FillWithin(DeviceCONTEXT& device, PathView path, const Box& bounds, Ink ink, FillRule rule) {
+// Fills a path of 24.8 device points that lie in `bounds`. Inlined in both its callers: a call of its own
+// cost a stroke that fills many small outlines more than the pass over their points it saves.
+[[gnu::always_inline]] inline void FillWithin(DeviceCONTEXT& device, PathView path, const Box& bounds,
+                                              Ink ink, FillRule rule, PathForm form = PathForm::Unknown) {
     const Box visible =
         Box::Between(PixelOf(bounds.First()), PixelOf(bounds.Last())).Intersected(device.VisibleBox());
-    if (!visible.Empty()) gkDrawSpans(device, visible.y1, visible.y2, path, rule, ink);
+    if (!visible.Empty()) gkDrawSpans(device, visible.y1, visible.y2, path, rule, ink, form);
 }
 
 }  // namespace
 
-void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule) {
+void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule, PathForm form) {
     const DrawScope scope(*this);
     if (scope.Transforming()) {
+        // The device's transforms may turn the path, and what was known of its form no longer holds.
         PointPath transformed = PointPath::CopyOf(path);
         TransformPath(transformed, /*closed=*/true);
         gkLPtoDPFixed(*this, transformed.points);
@@ -64,7 +67,7 @@ void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule) {
     }
     // The mapping moves the points and leaves the flags, and the form, as they are.
     const MappedPoints mapped(*this, path.points);
-    FillWithin(*this, {mapped.Points(), path.flags, path.form}, mapped.Bounds(), ink, rule);
+    FillWithin(*this, {mapped.Points(), path.flags}, mapped.Bounds(), ink, rule, form);
 }
 
 void gkFillDevicePath(DeviceCONTEXT& device, PathView path, Ink ink, FillRule rule) {

@@ -31,7 +31,8 @@ enum class PathForm : uint8_t {
     Unknown = 0,
     // One sub-path whose points, taken in turn, go down once and up once in y on their way round (or stay
     // level). A mapping to the device keeps this, as it keeps or reverses the order of every y at once; a
-    // rotation need not.
+    // rotation need not. Its rows are taken as pairs of crossings, as far as the curves between the points
+    // keep to that.
     MonotoneLoop = 1,
 };
 
@@ -39,7 +40,6 @@ enum class PathForm : uint8_t {
 struct PathView {
     std::span<const Point> points;
     std::span<const uint8_t> flags;
-    PathForm form = PathForm::Unknown;  // A part of it, as Slice gives, is of no known form.
 
     size_t Size() const { return points.size(); }
     uint8_t Flag(size_t index) const {

@@ -258,8 +258,8 @@ bool ScanPairedRows(RowRange band, PathView path, Output& output) {
 
 // An Output has Add(row, RowSpan), which drops an empty span, AddFilled(row, RowSpan) for one known not to
 // be empty, and FinishRow(), and MakeRoom(spans) for up to kRoomAtOnce spans, which gives a room that has
-// AddFilled(row, RowSpan) and that Take(room) takes back. Inlined where it is used: on
-// its own it took some 7 % more instructions to hand the rows of a table on the stack over.
+// AddFilled(row, RowSpan) and that Take(room) takes back. Inlined where it is used: on its own it took
+// some 7 % more instructions to hand the rows of a table on the stack over.
 template <class Walker, class Rule, class Output>
 [[gnu::always_inline]] inline void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
     CrossingTable table(band, path.Size());
@@ -281,10 +281,10 @@ int64_t RowsPerBand(RowRange rows, int64_t points) {
 }
 
 template <class Walker, class Output>
-void Scan(RowRange rows, PathView path, FillRule rule, Output output) {
+void Scan(RowRange rows, PathView path, FillRule rule, Output output, PathForm form = PathForm::Unknown) {
     const int64_t bandRows = RowsPerBand(rows, 1 + std::ssize(path.points));
     const bool paired =
-        rule == FillRule::Alternate && (path.form == PathForm::MonotoneLoop || IsMonotoneLoop(path));
+        rule == FillRule::Alternate && (form == PathForm::MonotoneLoop || IsMonotoneLoop(path));
     for (int64_t first = rows.first; first <= rows.last; first += bandRows) {
         const RowRange band{Wrap32(first), Wrap32(std::min<int64_t>(first + bandRows - 1, rows.last))};
         if (paired && ScanPairedRows<Walker>(band, path, output)) continue;
@@ -338,8 +338,8 @@ SpanRows gkScanConvertPath(int32_t firstRow, int32_t lastRow, PathView path, Fil
     return rows;
 }
 
-void gkDrawSpans(DeviceINFO& device, int32_t firstRow, int32_t lastRow, PathView path, FillRule rule,
-                 Ink ink) {
+void gkDrawSpans(DeviceINFO& device, int32_t firstRow, int32_t lastRow, PathView path, FillRule rule, Ink ink,
+                 PathForm form) {
     SpanBatch batch(device, ink);
-    Scan<EdgeWalker>({firstRow, lastRow}, path, rule, DeviceOutput{batch});
+    Scan<EdgeWalker>({firstRow, lastRow}, path, rule, DeviceOutput{batch}, form);
 }

@@ -67,8 +67,8 @@ void FillWhole(const PlacedEllipse& ellipse, Ink ink) {
                                  .first(gkEllipsePolygon(room.points, EllipseAxes::InBox(ellipse.box), {},
                                                          kMostSplinePoints, ellipse.device.curveScale));
     ellipse.Transform(points);
-    ellipse.device.FillPath({points, std::span(kSplineFlags).first(points.size()), FormOfWhole(ellipse)}, ink,
-                            FillRule::Alternate);
+    ellipse.device.FillPath({points, std::span(kSplineFlags).first(points.size())}, ink, FillRule::Alternate,
+                            FormOfWhole(ellipse));
 }
 
 void DrawWideArc(const PlacedEllipse& ellipse, ArcAngles angles, const Pen& pen) {
