@@ -57,11 +57,13 @@ public:
     Column ColumnFrom(int32_t row, int direction) { return {*this, row, direction}; }
 
     // Whether some row was crossed more than twice. Asked of every row without stopping at the first, which
-    // leaves one branch for the whole band.
+    // leaves one branch for the whole band. A count of at most two, plus one, is at most 3, and any more
+    // sets a higher bit: so the counts plus one, ORed together, are above 3 exactly when one is, which
+    // takes fewer instructions for each row than the greatest of them.
     bool Overflowed() const {
-        uint32_t most = 0;
-        for (const Row& row : rows_) most = std::max(most, row.crossings);
-        return most > 2;
+        uint32_t counts = 0;
+        for (const Row& row : rows_) counts |= row.crossings + 1;
+        return counts > 3;
     }
 
     size_t Rows() const { return rows_.size(); }
