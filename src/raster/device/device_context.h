@@ -70,8 +70,8 @@ public:
 
     virtual void StrokePath(PathView path, const Pen& pen, bool closed);
 
-    // Includes the pixels of the outline.
-    virtual void FillPath(PathView path, Ink ink, FillRule rule);
+    // Includes the pixels of the outline. The form is what the caller knows of the path's shape.
+    virtual void FillPath(PathView path, Ink ink, FillRule rule, PathForm form = PathForm::Unknown);
 
     virtual void FillPathGraded(PathView path, const Extrusion& extrusion, bool closed,
                                 const MatrixRecord* matrixRecord);

@@ -1,6 +1,7 @@
 #include "raster/device/mapping.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -50,13 +51,11 @@ Point DeviceOrigin(const DeviceCONTEXT& device) {
     return {device.deviceOriginX, device.deviceOriginY};
 }
 
-}  // namespace
-
-Point gkLPtoDPFixed(const DeviceCONTEXT& device, Point point) {
-    return {Horizontal(device).ToSubpixels(point.x), Vertical(device).ToSubpixels(point.y)};
-}
-
-void gkLPtoDPFixed(const DeviceCONTEXT& device, std::span<Point> points) {
+// Maps each point of `from` to the same place of `to`, which may be the same points, and calls
+// mapped(Point) with it.
+template <class Mapped>
+[[gnu::always_inline]] inline void MapToSubpixels(const DeviceCONTEXT& device, std::span<const Point> from,
+                                                  std::span<Point> to, Mapped mapped) {
     const AxisMapping horizontal = Horizontal(device);
     const AxisMapping vertical = Vertical(device);
     // A unit of one pixel both ways, as most devices map, is a shift and one sum per coordinate: with both
@@ -65,13 +64,38 @@ void gkLPtoDPFixed(const DeviceCONTEXT& device, std::span<Point> points) {
     if (horizontal.MapsUnitsToPixels() && vertical.MapsUnitsToPixels()) {
         const int64_t offsetX = horizontal.UnitOffset();
         const int64_t offsetY = vertical.UnitOffset();
-        for (Point& point : points) {
-            point = {Saturate32(int64_t{point.x} * kOnePixel + offsetX),
-                     Saturate32(int64_t{point.y} * kOnePixel + offsetY)};
+        for (size_t i = 0; i < from.size(); ++i) {
+            to[i] = {Saturate32(int64_t{from[i].x} * kOnePixel + offsetX),
+                     Saturate32(int64_t{from[i].y} * kOnePixel + offsetY)};
+            mapped(to[i]);
         }
         return;
     }
-    for (Point& point : points) point = {horizontal.ToSubpixels(point.x), vertical.ToSubpixels(point.y)};
+    for (size_t i = 0; i < from.size(); ++i) {
+        to[i] = {horizontal.ToSubpixels(from[i].x), vertical.ToSubpixels(from[i].y)};
+        mapped(to[i]);
+    }
+}
+
+}  // namespace
+
+Point gkLPtoDPFixed(const DeviceCONTEXT& device, Point point) {
+    return {Horizontal(device).ToSubpixels(point.x), Vertical(device).ToSubpixels(point.y)};
+}
+
+void gkLPtoDPFixed(const DeviceCONTEXT& device, std::span<Point> points) {
+    MapToSubpixels(device, points, points, [](Point) {});
+}
+
+Box gkLPtoDPFixed(const DeviceCONTEXT& device, std::span<const Point> from, std::span<Point> to) {
+    if (from.empty()) return {};
+    // The box is taken as the points come, rather than in a pass of its own over them once mapped. It
+    // starts as no box at all, which the first point replaces.
+    constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    Box box{kMost, kMost, kLeast, kLeast};
+    MapToSubpixels(device, from, to, [&box](Point point) { box = box.Including(point); });
+    return box;
 }
 
 Point gkLPtoDP(const DeviceCONTEXT& device, Point point) {

@@ -9,6 +9,9 @@
 // To 24.8 device coordinates, the device origin included.
 Point gkLPtoDPFixed(const DeviceCONTEXT& device, Point point);
 void gkLPtoDPFixed(const DeviceCONTEXT& device, std::span<Point> points);
+// The same from one span of points into another as large, which may be the same, and the bounding box of
+// the mapped points (all zero for none).
+Box gkLPtoDPFixed(const DeviceCONTEXT& device, std::span<const Point> from, std::span<Point> to);
 
 // To the nearest pixel, the device origin included.
 Point gkLPtoDP(const DeviceCONTEXT& device, Point point);

@@ -11,27 +11,29 @@
 
 namespace {
 
-// A copy of a path's points to be mapped, kept on the stack when there are few, as there mostly are.
+// A path's points mapped to 24.8 device coordinates, with their bounding box, kept on the stack when there
+// are few, as there mostly are.
 class MappedPoints {
 public:
-    explicit MappedPoints(std::span<const Point> points) {
-        if (points.size() > kFewPoints) {
-            many_.assign(points.begin(), points.end());
+    MappedPoints(const DeviceCONTEXT& device, std::span<const Point> logical) {
+        if (logical.size() > kFewPoints) {
+            many_.resize(logical.size());
             points_ = many_;
         } else {
-            points_ = {std::uninitialized_copy(points.begin(), points.end(), few_.points) - points.size(),
-                       points.size()};
+            points_ = std::span(few_.points).first(logical.size());
         }
+        bounds_ = gkLPtoDPFixed(device, logical, points_);
     }
     MappedPoints(const MappedPoints&) = delete;
     MappedPoints& operator=(const MappedPoints&) = delete;
 
-    std::span<Point> Points() const { return points_; }
+    std::span<const Point> Points() const { return points_; }
+    const Box& Bounds() const { return bounds_; }
 
 private:
     static constexpr size_t kFewPoints = 64;
 
-    // Room for points that are copied in, not cleared first.
+    // Room for points that are mapped into it, not cleared first.
     union Room {
         Room() {}
         Point points[kFewPoints];
@@ -40,29 +42,36 @@ private:
     Room few_;
     std::vector<Point> many_;
     std::span<Point> points_;
+    Box bounds_;
 };
+
+// Fills a path of 24.8 device points that lie in `bounds`. Inlined in both its callers: a call of its own
+// cost a stroke that fills many small outlines more than the pass over their points it saves.
+[[gnu::always_inline]] inline void FillWithin(DeviceCONTEXT& device, PathView path, const Box& bounds,
+                                              Ink ink, FillRule rule, PathForm form = PathForm::Unknown) {
+    const Box visible =
+        Box::Between(PixelOf(bounds.First()), PixelOf(bounds.Last())).Intersected(device.VisibleBox());
+    if (!visible.Empty()) gkDrawSpans(device, visible.y1, visible.y2, path, rule, ink, form);
+}
 
 }  // namespace
 
-void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule) {
+void DeviceCONTEXT::FillPath(PathView path, Ink ink, FillRule rule, PathForm form) {
     const DrawScope scope(*this);
     if (scope.Transforming()) {
+        // The device's transforms may turn the path, and what was known of its form no longer holds.
         PointPath transformed = PointPath::CopyOf(path);
         TransformPath(transformed, /*closed=*/true);
         gkLPtoDPFixed(*this, transformed.points);
         return gkFillDevicePath(*this, transformed, ink, rule);
     }
-    // The mapping moves the points and leaves the flags as they are.
-    MappedPoints mapped(path.points);
-    gkLPtoDPFixed(*this, mapped.Points());
-    gkFillDevicePath(*this, {mapped.Points(), path.flags}, ink, rule);
+    // The mapping moves the points and leaves the flags, and the form, as they are.
+    const MappedPoints mapped(*this, path.points);
+    FillWithin(*this, {mapped.Points(), path.flags}, mapped.Bounds(), ink, rule, form);
 }
 
 void gkFillDevicePath(DeviceCONTEXT& device, PathView path, Ink ink, FillRule rule) {
-    const Box bounds = grPointsBoundingBox(path.points);
-    const Box visible =
-        Box::Between(PixelOf(bounds.First()), PixelOf(bounds.Last())).Intersected(device.VisibleBox());
-    if (!visible.Empty()) gkDrawSpans(device, visible.y1, visible.y2, path, rule, ink);
+    FillWithin(device, path, grPointsBoundingBox(path.points), ink, rule);
 }
 
 void DeviceCONTEXT::FillEllipse(const Box& box, Ink ink) {

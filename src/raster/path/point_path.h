@@ -26,6 +26,16 @@ constexpr FillRule FillRuleFrom(int32_t number) {
     return number == 0 ? FillRule::Alternate : FillRule::Winding;
 }
 
+// What the maker of a path knows of its shape, which spares the scan converter asking its points.
+enum class PathForm : uint8_t {
+    Unknown = 0,
+    // One sub-path whose points, taken in turn, go down once and up once in y on their way round (or stay
+    // level). A mapping to the device keeps this, as it keeps or reverses the order of every y at once; a
+    // rotation need not. Its rows are taken as pairs of crossings, as far as the curves between the points
+    // keep to that.
+    MonotoneLoop = 1,
+};
+
 // A path that someone else owns. Points without a flag byte are line points.
 struct PathView {
     std::span<const Point> points;

@@ -67,22 +67,43 @@ public:
     }
 
     // Whether some row was crossed more than twice. Asked of every row without stopping at the first, which
-    // leaves one branch for the whole band.
+    // leaves one branch for the whole band. A count of at most two, plus one, is at most 3, and any more
+    // sets a higher bit: so the counts plus one, ORed together, are above 3 exactly when one is, which
+    // takes fewer instructions for each row than the greatest of them.
     bool Overflowed() const {
-        uint32_t most = 0;
-        for (const Row& row : rows_) most = std::max(most, row.crossings);
-        return most > 2;
+        uint32_t counts = 0;
+        for (const Row& row : rows_) counts |= row.crossings + 1;
+        return counts > 3;
     }
 
     size_t Rows() const { return rows_.size(); }
 
-    // Calls visit(row, RowSpan) for `count` rows from the band's row `first` on, with its span if it was
-    // crossed twice, else an empty one.
+    // The places in the band of the first row that was crossed and of the row after the last; equal when
+    // none was. Rows of a band that the outline does not reach come before and after it, and are few.
+    struct Places {
+        size_t first;
+        size_t end;
+    };
+    Places CrossedRows() const {
+        size_t first = 0, end = rows_.size();
+        while (first < end && rows_[first].crossings == 0) ++first;
+        while (end > first && rows_[end - 1].crossings == 0) --end;
+        return {first, end};
+    }
+
+    // The row at a place in the band, and its span if it was crossed twice, else an empty one.
+    int32_t RowAt(size_t place) const { return Wrap32(firstRow_ + static_cast<int64_t>(place)); }
+    RowSpan SpanAt(size_t place) const {
+        const Row& r = rows_[place];
+        return r.crossings == 2 ? RowSpan{r.x1, r.x2} : RowSpan{0, -1};
+    }
+
+    // Calls visit(row, RowSpan) for `count` rows from the band's place `first` on, each of which the caller
+    // knows to have been crossed twice, with the columns that its two crossings cover.
     template <class Visit>
     void ForEachRow(size_t first, size_t count, Visit visit) const {
         int64_t row = firstRow_ + static_cast<int64_t>(first);
-        for (const Row& r : rows_.subspan(first, count))
-            visit(Wrap32(row++), r.crossings == 2 ? RowSpan{r.x1, r.x2} : RowSpan{0, -1});
+        for (const Row& r : rows_.subspan(first, count)) visit(Wrap32(row++), RowSpan{r.x1, r.x2});
     }
 
 private:

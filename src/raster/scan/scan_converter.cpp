@@ -227,28 +227,47 @@ void RecordCrossings(RowRange band, PathView path, Rule rule, Table& table) {
 
 // True when no row of the band was crossed more than twice, and its spans have been given. The path is a
 // monotone loop.
+//
+// A closed outline that reaches from one row to another passes each row between them at least twice, on
+// its way there and on its way back, and each pass is a crossing of that row (a turn counts twice): with
+// none crossed more than twice, each of those rows holds exactly two, and so a span, which is handed over
+// without asking. Only the first and the last row that the outline reaches are asked, as rows where it
+// merely turns.
 template <class Walker, class Output>
 bool ScanPairedRows(RowRange band, PathView path, Output& output) {
     PairedRows table(band);
     // A monotone loop is one sub-path.
     RecordSubPathCrossings<Walker>(band, path, AlternateRule{}, table);
     if (table.Overflowed()) return false;
-    for (size_t done = 0; done < table.Rows();) {
-        const size_t rows = std::min(table.Rows() - done, Output::kRoomAtOnce);
+    const auto [first, end] = table.CrossedRows();
+    const auto finishEmptyRows = [&](size_t rows) {
+        for (size_t row = 0; row < rows; ++row) output.FinishRow();
+    };
+    const auto addAsked = [&](size_t place) {
+        output.Add(table.RowAt(place), table.SpanAt(place));
+        output.FinishRow();
+    };
+    finishEmptyRows(first);
+    if (first < end) addAsked(first);
+    for (size_t done = first + 1; done + 1 < end;) {
+        const size_t rows = std::min(end - 1 - done, Output::kRoomAtOnce);
         auto room = output.MakeRoom(rows);
         table.ForEachRow(done, rows, [&](int32_t row, RowSpan span) {
-            room.Add(row, span);
+            room.AddFilled(row, span);
             output.FinishRow();
         });
         output.Take(room);
         done += rows;
     }
+    if (end > first + 1) addAsked(end - 1);
+    finishEmptyRows(table.Rows() - end);
     return true;
 }
 
-// An Output has Add(row, RowSpan) and FinishRow(), and MakeRoom(spans) for up to kRoomAtOnce spans, which
-// gives a room that has Add(row, RowSpan) and that Take(room) takes back. Inlined where it is used: on
-// its own it took some 7 % more instructions to hand the rows of a table on the stack over.
+// An Output has Add(row, RowSpan), which drops an empty span, AddFilled(row, RowSpan) for one known not to
+// be empty, and FinishRow(), and MakeRoom(spans) for up to kRoomAtOnce spans, which gives a room that has
+// AddFilled(row, RowSpan) and that Take(room) takes back. Inlined where it is used: on its own it took
+// some 7 % more instructions to hand the rows of a table on the stack over.
 template <class Walker, class Rule, class Output>
 [[gnu::always_inline]] inline void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
     CrossingTable table(band, path.Size());
@@ -270,9 +289,10 @@ int64_t RowsPerBand(RowRange rows, int64_t points) {
 }
 
 template <class Walker, class Output>
-void Scan(RowRange rows, PathView path, FillRule rule, Output output) {
+void Scan(RowRange rows, PathView path, FillRule rule, Output output, PathForm form = PathForm::Unknown) {
     const int64_t bandRows = RowsPerBand(rows, 1 + std::ssize(path.points));
-    const bool paired = rule == FillRule::Alternate && IsMonotoneLoop(path);
+    const bool paired =
+        rule == FillRule::Alternate && (form == PathForm::MonotoneLoop || IsMonotoneLoop(path));
     for (int64_t first = rows.first; first <= rows.last; first += bandRows) {
         const RowRange band{Wrap32(first), Wrap32(std::min<int64_t>(first + bandRows - 1, rows.last))};
         if (paired && ScanPairedRows<Walker>(band, path, output)) continue;
@@ -288,16 +308,16 @@ struct RowsOutput {
     static constexpr size_t kRoomAtOnce = SIZE_MAX;
     SpanRows& rows;
 
-    // An empty span is dropped, as the batch drops it.
     struct Room {
         SpanRows* rows;
-        void Add(int32_t /*row*/, RowSpan span) {
-            if (!span.Empty()) rows->Add(span);
-        }
+        void AddFilled(int32_t /*row*/, RowSpan span) { rows->Add(span); }
     };
 
-    void Add(int32_t /*row*/, RowSpan span) { rows.Add(span); }
-    void AddFilled(int32_t row, RowSpan span) { Add(row, span); }
+    // An empty span is dropped, as the batch drops it.
+    void Add(int32_t /*row*/, RowSpan span) {
+        if (!span.Empty()) rows.Add(span);
+    }
+    void AddFilled(int32_t /*row*/, RowSpan span) { rows.Add(span); }
     Room MakeRoom(size_t /*spans*/) { return {&rows}; }
     void Take(Room /*room*/) {}
     void FinishRow() { rows.FinishRow(); }
@@ -326,8 +346,8 @@ SpanRows gkScanConvertPath(int32_t firstRow, int32_t lastRow, PathView path, Fil
     return rows;
 }
 
-void gkDrawSpans(DeviceINFO& device, int32_t firstRow, int32_t lastRow, PathView path, FillRule rule,
-                 Ink ink) {
+void gkDrawSpans(DeviceINFO& device, int32_t firstRow, int32_t lastRow, PathView path, FillRule rule, Ink ink,
+                 PathForm form) {
     SpanBatch batch(device, ink);
-    Scan<EdgeWalker>({firstRow, lastRow}, path, rule, DeviceOutput{batch});
+    Scan<EdgeWalker>({firstRow, lastRow}, path, rule, DeviceOutput{batch}, form);
 }

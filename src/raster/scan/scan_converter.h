@@ -20,6 +20,7 @@ enum class ScanMode : uint8_t {
 SpanRows gkScanConvertPath(int32_t firstRow, int32_t lastRow, PathView path, FillRule rule,
                            ScanMode mode = ScanMode::Pixels);
 
-// Hands the same spans to the device, from the top down.
-void gkDrawSpans(DeviceINFO& device, int32_t firstRow, int32_t lastRow, PathView path, FillRule rule,
-                 Ink ink);
+// Hands the same spans to the device, from the top down. The form is what the caller knows of the path's
+// shape.
+void gkDrawSpans(DeviceINFO& device, int32_t firstRow, int32_t lastRow, PathView path, FillRule rule, Ink ink,
+                 PathForm form = PathForm::Unknown);

@@ -32,11 +32,8 @@ public:
     // it keeps its place in a register, where one of Add stores the count and reads it back for every span.
     class Room {
     public:
-        // An empty span is dropped.
-        void Add(int32_t row, RowSpan span) {
-            *next_ = {span.x1, span.x2, row};
-            next_ += !span.Empty();
-        }
+        // A span that is known not to be empty.
+        void AddFilled(int32_t row, RowSpan span) { *next_++ = {span.x1, span.x2, row}; }
 
     private:
         friend class SpanBatch;

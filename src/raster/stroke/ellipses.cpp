@@ -43,6 +43,14 @@ struct PlacedEllipse {
     }
 };
 
+// The spline points of a whole ellipse lie at angles that go round it in turn, from its right end back
+// to it, and so their y goes down to the bottom, up to the top and down again to where it started; the
+// rounding of each keeps their order. Passed through no matrix and no transform of the device, which may
+// turn them, but only mapped, they are a monotone loop.
+PathForm FormOfWhole(const PlacedEllipse& ellipse) {
+    return ellipse.matrixRecord || ellipse.transforming ? PathForm::Unknown : PathForm::MonotoneLoop;
+}
+
 void FillWhole(const PlacedEllipse& ellipse, Ink ink) {
     // The points are the control points of one closed quadratic spline.
     static constexpr auto kSplineFlags = [] {
@@ -50,11 +58,17 @@ void FillWhole(const PlacedEllipse& ellipse, Ink ink) {
         flags.fill(kPathQuad);
         return flags;
     }();
-    std::array<Point, kMostSplinePoints> room;
-    const std::span points = std::span(room).first(gkEllipsePolygon(
-        room, EllipseAxes::InBox(ellipse.box), {}, kMostSplinePoints, ellipse.device.curveScale));
+    // Room that the spline's points are worked out into, not cleared first.
+    union Room {
+        Room() {}
+        Point points[kMostSplinePoints];
+    } room;
+    const std::span points = std::span(room.points)
+                                 .first(gkEllipsePolygon(room.points, EllipseAxes::InBox(ellipse.box), {},
+                                                         kMostSplinePoints, ellipse.device.curveScale));
     ellipse.Transform(points);
-    ellipse.device.FillPath({points, std::span(kSplineFlags).first(points.size())}, ink, FillRule::Alternate);
+    ellipse.device.FillPath({points, std::span(kSplineFlags).first(points.size())}, ink, FillRule::Alternate,
+                            FormOfWhole(ellipse));
 }
 
 void DrawWideArc(const PlacedEllipse& ellipse, ArcAngles angles, const Pen& pen) {

@@ -45,6 +45,21 @@ TEST(Mapping, OfAPathAtOneUnitAPixelAddsTheOriginsAndStopsAtTheLimits) {
     EXPECT_EQ(unmapped, (std::vector<Point>{{6656, -2048}}));
 }
 
+// The box of the mapped points, whichever way the mapping turns them: x' = 128x and y' = -256y, then at one
+// unit a pixel x' = (x + 10) * 256 and y' = 256y.
+TEST(Mapping, IntoRoomOfItsOwnGivesTheBoxOfTheMappedPoints) {
+    MemoryDevice device({100, 50});
+    device.windowExtX = 2, device.viewportExtY = -1;
+    const std::vector<Point> logical{{4, 3}, {-6, 1}, {2, -5}};
+    std::vector<Point> mapped(3);
+    EXPECT_EQ(gkLPtoDPFixed(device, logical, mapped), (Box{-768, -768, 512, 1280}));
+    EXPECT_EQ(mapped, (std::vector<Point>{{512, -768}, {-768, -256}, {256, 1280}}));
+
+    device.windowExtX = 1, device.viewportExtY = 1, device.deviceOriginX = 10;
+    EXPECT_EQ(gkLPtoDPFixed(device, std::span(logical).first(2), mapped), (Box{1024, 256, 3584, 768}));
+    EXPECT_EQ(gkLPtoDPFixed(device, {}, mapped), Box{});
+}
+
 TEST(Transform, IsClassified) {
     struct Case {
         DeviceMatrix matrix;

@@ -372,6 +372,36 @@ struct SpanRecorder : DeviceINFO {
     }
 };
 
+// A diamond with its corners on pixel centres, |x| + |y| <= 4 pixels: each row y of it covers the columns
+// |x| <= 4 - |y|, its outline included, and its top and bottom rows are no more than the turns at its
+// corners. Asked for rows that cut it, lie around it or miss it, each row gets its span or none.
+TEST(FillPath, EachRowOfAConvexOutlineGetsItsSpanWhereverTheRowsAskedStartAndEnd) {
+    constexpr int32_t kReach = 4;
+    const Points diamond{{0, -kReach * 256}, {kReach * 256, 0}, {0, kReach * 256}, {-kReach * 256, 0}};
+    const auto expected = [](int32_t row) {
+        const int32_t half = kReach - std::abs(row);
+        return half < 0 ? std::vector<RowSpan>{} : std::vector<RowSpan>{{-half, half}};
+    };
+    // Rows from the first to the last, both included.
+    constexpr int32_t kRowsAsked[][2] = {{-6, 6}, {-4, 4},  {-3, 3}, {-2, 1},  {0, 0},   {-4, -3},
+                                         {3, 5},  {-4, -4}, {4, 7},  {-9, -4}, {-9, -5}, {5, 9}};
+    for (const auto& [first, last] : kRowsAsked) {
+        const SpanRows rows = gkScanConvertPath(first, last, {diamond}, FillRule::Alternate);
+        SpanRecorder device;
+        gkDrawSpans(device, first, last, {diamond}, FillRule::Alternate, kBlack);
+        for (int32_t row = first; row <= last; ++row) {
+            EXPECT_TRUE(std::ranges::equal(rows.Row(row), expected(row)))
+                << first << ".." << last << " row " << row;
+            const auto drawn = device.rows.find(row);
+            EXPECT_EQ(drawn == device.rows.end() ? std::vector<RowSpan>{} : drawn->second, expected(row))
+                << first << ".." << last << " row " << row;
+        }
+        EXPECT_EQ(rows.EndRow(), last + 1);
+        EXPECT_TRUE(device.rows.empty() ||
+                    (device.rows.begin()->first >= first && device.rows.rbegin()->first <= last));
+    }
+}
+
 TEST(FillPath, ABandAfterOneThatFilledTheBatchMayStillCrossARowFourTimes) {
     // Columns 0..23 from row -300 to row 10, less columns 0..11 below y = -129, where the left side steps
     // right along a flat cubic whose middle third rounds into row 0 (as above). A path of 8 points has
