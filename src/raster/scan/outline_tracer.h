@@ -37,6 +37,18 @@ struct OutlineTurns {
     RowSpan firstRun;
     int firstDirection = 0;
     int previousDirection = 0;
+
+    // The outline leaves a row, where it was at `run`, in `direction`. Gives the direction in which it came
+    // into that row, which is then complete, or 0 for the row that it started on, which waits for the close.
+    int Leave(RowSpan run, int direction) {
+        const int entered = previousDirection;
+        if (entered == 0) {
+            firstRun = run;
+            firstDirection = direction;
+        }
+        previousDirection = direction;
+        return entered;
+    }
 };
 
 // A Sink has, with direction +1 for down and -1 for up:

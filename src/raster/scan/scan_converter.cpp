@@ -130,13 +130,8 @@ public:
     // `kOnRows` where the row is known to be one of the band's, as the first row of a short edge is.
     template <bool kOnRows = false>
     void LeaveRow(const TracePosition& at, int direction) {
-        if (turns_.previousDirection == 0) {
-            turns_.firstRun = at.run;
-            turns_.firstDirection = direction;
-        } else {
-            AddVertexRow<kOnRows>(at, direction, turns_.previousDirection);
-        }
-        turns_.previousDirection = direction;
+        if (const int entered = turns_.Leave(at.run, direction))
+            AddVertexRow<kOnRows>(at, direction, entered);
     }
 
     // Paired rows walk the points of a curve that lies on the band's rows themselves.

@@ -23,14 +23,10 @@ public:
 
     template <bool kOnRows = false>
     void LeaveRow(const TracePosition& at, int direction) {
-        if (turns_.previousDirection == 0) {
-            turns_.firstRun = at.run;
-            turns_.firstDirection = direction;
-        } else {
+        if (const int entered = turns_.Leave(at.run, direction)) {
             table_.Add(at.row, at.run);
-            if (turns_.previousDirection != direction) table_.Add(at.row, {at.column, at.column});
+            if (entered != direction) table_.Add(at.row, {at.column, at.column});
         }
-        turns_.previousDirection = direction;
     }
 
     void WalkPointsOnRows(std::span<const Point> points, Point& point,
