@@ -152,7 +152,11 @@ TEST(PairedWalk, LeavesTheRowsThatTheTracerLeavesForAnyQuadraticRunOnTheRows) {
                 static_cast<int32_t>(std::clamp<int64_t>(top + uniform(0, height), INT32_MIN, INT32_MAX)) &
                     grid};
         }
-        const RowRange band = BandAround(run, uniform(0, 1), uniform(0, 1));
+        // Drawn one after the other, as the order in which a call's arguments are worked out is the
+        // compiler's: the same cases for every build.
+        const int64_t above = uniform(0, 1);
+        const int64_t below = uniform(0, 1);
+        const RowRange band = BandAround(run, above, below);
         ExpectSame(Trace<true>(band, run), Trace<false>(band, run), round);
         if (testing::Test::HasFailure()) return;
     }
@@ -225,7 +229,9 @@ TEST(PairedWalk, LeavesTheRowsThatTheTracerLeavesAcrossTheStretchesOfARun) {
         const int64_t most = std::array{0, 1, 2, 3, 40}[uniform(0, 4)];
         std::function<size_t()> split;
         if (most != 0) split = [&, most] { return static_cast<size_t>(uniform(1, most)); };
-        const RowRange band = BandAround(run, uniform(0, 1), uniform(0, 1));
+        const int64_t above = uniform(0, 1);
+        const int64_t below = uniform(0, 1);
+        const RowRange band = BandAround(run, above, below);
         const Traced walked = Trace<true>(band, run, split);
         ExpectSame(walked, Trace<false>(band, run), round);
         if (testing::Test::HasFailure()) return;
