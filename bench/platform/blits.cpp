@@ -43,7 +43,7 @@ int main() {
         canvas.Blit(all, picture, {}, RasterOp::SrcInvert);
     };
     ReportRatio("Plain copy / memcpy", copy, copyBytes, 1.5);
-    ReportRatio("Three-pass masked copy / plain copy", maskedCopy, copy, 6);
+    ReportRatio("Three-pass masked copy / plain copy", maskedCopy, copy, 4);
 
     QImage qtScreen = InQt(screen);
     QPainter painter(&qtScreen);

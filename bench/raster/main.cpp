@@ -14,7 +14,7 @@
 namespace {
 
 constexpr Size kSurface{800, 600};
-constexpr double kTarget = 1.2;
+constexpr double kTarget = 1.0;
 constexpr int kShapes = 50;
 constexpr int kPenWidth = 9;
 constexpr Ink kInk{WriteMode::Copy, 0x3060C0};
