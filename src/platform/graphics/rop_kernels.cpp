@@ -256,22 +256,23 @@ constexpr auto MakeBitsKernels(std::integer_sequence<unsigned, kTables...>, bool
         (wide ? WideBitsKernel<kTables> : NarrowBitsKernel<kTables>)...};
 }
 
-// The words from the first to the last by stores that may overlap, each as wide as the words allow.
+// The words from the first to the last by stores that may overlap, each as wide as the words allow,
+// those in between of `Vector`'s width, 32 words a turn.
+template <class Vector = EightWords>
 [[gnu::always_inline]] inline void Fill(uint32_t* words, size_t count, uint32_t value) {
-    constexpr size_t kWide = sizeof(EightWords) / sizeof value, kNarrow = sizeof(FourWords) / sizeof value;
+    constexpr size_t kWide = sizeof(Vector) / sizeof value, kNarrow = sizeof(FourWords) / sizeof value;
+    constexpr size_t kStores = 32 / kWide;
     if (count >= kWide) {
-        const EightWords wide = EightWords{} + value;
+        const Vector wide = Vector{} + value;
         uint32_t* const last = words + count - kWide;
         StoreWords(words, wide);
         // The stores in between start on boundaries of their own width, so that none spans two lines
         // of the cache.
         const size_t misalignment = reinterpret_cast<uintptr_t>(words) / sizeof value % kWide;
         uint32_t* at = words + (kWide - misalignment);
-        for (; at + 3 * kWide < last; at += 4 * kWide) {
-            StoreWords(at, wide);
-            StoreWords(at + kWide, wide);
-            StoreWords(at + 2 * kWide, wide);
-            StoreWords(at + 3 * kWide, wide);
+        for (; at + (kStores - 1) * kWide < last; at += kStores * kWide) {
+#pragma GCC unroll 8
+            for (size_t store = 0; store < kStores; ++store) StoreWords(at + store * kWide, wide);
         }
         for (; at < last; at += kWide) StoreWords(at, wide);
         StoreWords(last, wide);
@@ -294,24 +295,24 @@ PLATFORM_WIDE_VECTORS void WideFill(uint32_t* words, size_t count, uint32_t valu
     Fill(words, count, value);
 }
 
-// Sets a run of pixels by stores of `Vector`'s width, or of `Half`'s, that may overlap. Most runs of a fill
-// are short and of lengths that change from one run to the next, so that a branch by length is guessed
-// wrong often: up to eight vectors' words, a run is a fixed number of stores for each of a few classes of
-// length, whatever its length within the class, and only longer ones go through the aligned loop. (A
-// masked store for the short ones was tried and ran slower; so were eight stores for any run of two to
-// eight vectors, which the compiler built as a loop.)
-template <class Vector, class Half>
-[[gnu::always_inline]] inline void FillRun(uint32_t* words, ptrdiff_t count, const Vector& wide,
-                                           const Half& narrow) {
-    constexpr ptrdiff_t kWide = sizeof(Vector) / sizeof(uint32_t), kNarrow = sizeof(Half) / sizeof(uint32_t);
-    // The test for runs over four vectors comes first and splits them into the loop and eight stores:
+// Sets a run of pixels by stores that may overlap. Most runs of a fill are short and of lengths that
+// change from one run to the next, so that a branch by length is guessed wrong often: a run of up to 64
+// pixels is a fixed number of stores for each of a few classes of length, whatever its length within the
+// class, and only longer ones go through the aligned loop of `Fill`, whose stores are `Loop`'s width.
+// (A masked store for the short ones was tried and ran slower; so were eight stores for any run of nine
+// to 64 pixels, which the compiler built as a loop.)
+template <class Loop>
+[[gnu::always_inline]] inline void FillRun(uint32_t* words, ptrdiff_t count, uint32_t value,
+                                           const EightWords& wide, const FourWords& narrow) {
+    constexpr ptrdiff_t kWide = sizeof(EightWords) / sizeof value, kNarrow = sizeof(FourWords) / sizeof value;
+    // The test for runs over 32 pixels comes first and splits them into the loop and eight stores:
     // shorter runs pay that one test for both, longer ones two.
     if (count > 4 * kWide) {
-        if (count > 8 * kWide) return Fill(words, count, wide[0]);
-        // Four vectors from the front and four from the back meet, for count - 4w <= 4w:
+        if (count > 8 * kWide) return Fill<Loop>(words, count, value);
+        // Four stores from the front and four from the back meet, for count - 32 <= 32:
         //
         //     words  |---+---+---+---|
-        //                    |---+---+---+---|  end = words + count - w
+        //                    |---+---+---+---|  end = words + count - 8
         uint32_t* const end = words + count - kWide;
         StoreWords(words, wide);
         StoreWords(words + kWide, wide);
@@ -322,8 +323,8 @@ template <class Vector, class Half>
         StoreWords(end - kWide, wide);
         StoreWords(end, wide);
     } else if (count > kWide) {
-        // [0, w) and [last, count) meet up to two vectors; [step, step + w) and [last - step,
-        // count - step) fill the gap up to four.
+        // [0, 8) and [last, count) meet from nine pixels to sixteen; [step, step + 8) and
+        // [last - step, count - step) fill the gap up to 32.
         const ptrdiff_t last = count - kWide, step = std::min(kWide, last);
         StoreWords(words, wide);
         StoreWords(words + step, wide);
@@ -333,13 +334,13 @@ template <class Vector, class Half>
         StoreWords(words, narrow);
         StoreWords(words + count - kNarrow, narrow);
     } else {
-        words[0] = wide[0];
-        words[count / 2] = wide[0];
-        words[count - 1] = wide[0];
+        words[0] = value;
+        words[count / 2] = value;
+        words[count - 1] = value;
     }
 }
 
-template <class Vector, class Half>
+template <class Loop>
 [[gnu::always_inline]] inline void FillWithin(std::span<const PixelRun> runs, const Rect& limit,
                                               uint32_t* rows, size_t wordsPerRow, uint32_t value) {
     // The limit is copied, for a store of a pixel might change it as far as the compiler can tell.
@@ -347,11 +348,12 @@ template <class Vector, class Half>
     if (within.Empty()) return;
     const uint32_t height = static_cast<uint32_t>(within.bottom) - static_cast<uint32_t>(within.top);
     // A row is found from its distance below the limit's first row, which the row test works out anyway.
-    // It is kept whole in a register, where the compiler would rather add its two parts for each row.
+    // The first row's address is kept whole in a register, where the compiler would rather add its two
+    // parts again for each row.
     uint32_t* first = rows + static_cast<size_t>(within.top) * wordsPerRow;
     asm("" : "+r"(first));
-    const Vector wide = Vector{} + value;
-    const Half narrow = Half{} + value;
+    const EightWords wide = EightWords{} + value;
+    const FourWords narrow = FourWords{} + value;
     for (const PixelRun& run : runs) {
         // In 64 bits, so that no sign is extended twice.
         const int64_t left = std::max<int64_t>(run.x1, within.left);
@@ -359,19 +361,20 @@ template <class Vector, class Half>
         // Rows above the limit wrap round to beyond its height, so one test each way takes both.
         const uint32_t below = static_cast<uint32_t>(run.y) - static_cast<uint32_t>(within.top);
         if ((left >= right) | (below >= height)) continue;
-        FillRun(first + size_t{below} * wordsPerRow + left, right - left, wide, narrow);
+        FillRun<Loop>(first + size_t{below} * wordsPerRow + left, right - left, value, wide, narrow);
     }
 }
 
-// Without wide vectors the classes are those of 16-byte stores, and half of one is 8 bytes.
+// Without wide vectors a store of eight words is two of four, and the loop of a long run stores four
+// words at a time: a value of eight would be kept in memory there and loaded again for every store.
 void NarrowFillWithin(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows, size_t wordsPerRow,
                       uint32_t value) {
-    FillWithin<FourWords, TwoWords>(runs, limit, rows, wordsPerRow, value);
+    FillWithin<FourWords>(runs, limit, rows, wordsPerRow, value);
 }
 
 PLATFORM_WIDE_VECTORS void WideFillWithin(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows,
                                           size_t wordsPerRow, uint32_t value) {
-    FillWithin<EightWords, FourWords>(runs, limit, rows, wordsPerRow, value);
+    FillWithin<EightWords>(runs, limit, rows, wordsPerRow, value);
 }
 
 }  // namespace

@@ -27,10 +27,9 @@ Function ForThisProcessor(Function narrow, Function wide) {
     return HasWideVectors() ? wide : narrow;
 }
 
-// Eight, four or two words handled as one value, in the widest registers that the loop is built for.
+// Eight or four words handled as one value, in the widest registers that the loop is built for.
 typedef uint32_t EightWords __attribute__((vector_size(8 * sizeof(uint32_t))));
 typedef uint32_t FourWords __attribute__((vector_size(4 * sizeof(uint32_t))));
-typedef uint32_t TwoWords __attribute__((vector_size(2 * sizeof(uint32_t))));
 
 template <class Vector>
 [[gnu::always_inline]] inline void LoadWords(Vector& words, const uint32_t* from) {
