@@ -309,10 +309,13 @@ template <class Loop>
     // shorter runs pay that one test for both, longer ones two.
     if (count > 4 * kWide) {
         if (count > 8 * kWide) return Fill<Loop>(words, count, value);
-        // Four stores from the front and four from the back meet, for count - 32 <= 32:
+        // Four stores from the front, [0, 32), and four from the back, [count - 32, count), meet and
+        // overlap, for count - 32 <= 32; the last of them starts at end = count - 8:
         //
-        //     words  |---+---+---+---|
-        //                    |---+---+---+---|  end = words + count - 8
+        //     0               32
+        //     |---+---+---+---|
+        //             |---+---+---+---|
+        //             count - 32      count
         uint32_t* const end = words + count - kWide;
         StoreWords(words, wide);
         StoreWords(words + kWide, wide);
