@@ -256,22 +256,23 @@ constexpr auto MakeBitsKernels(std::integer_sequence<unsigned, kTables...>, bool
         (wide ? WideBitsKernel<kTables> : NarrowBitsKernel<kTables>)...};
 }
 
-// The words from the first to the last by stores that may overlap, each as wide as the words allow.
+// The words from the first to the last by stores that may overlap, each as wide as the words allow,
+// those in between of `Vector`'s width, 32 words a turn.
+template <class Vector = EightWords>
 [[gnu::always_inline]] inline void Fill(uint32_t* words, size_t count, uint32_t value) {
-    constexpr size_t kWide = sizeof(EightWords) / sizeof value, kNarrow = sizeof(FourWords) / sizeof value;
+    constexpr size_t kWide = sizeof(Vector) / sizeof value, kNarrow = sizeof(FourWords) / sizeof value;
+    constexpr size_t kStores = 32 / kWide;
     if (count >= kWide) {
-        const EightWords wide = EightWords{} + value;
+        const Vector wide = Vector{} + value;
         uint32_t* const last = words + count - kWide;
         StoreWords(words, wide);
         // The stores in between start on boundaries of their own width, so that none spans two lines
         // of the cache.
         const size_t misalignment = reinterpret_cast<uintptr_t>(words) / sizeof value % kWide;
         uint32_t* at = words + (kWide - misalignment);
-        for (; at + 3 * kWide < last; at += 4 * kWide) {
-            StoreWords(at, wide);
-            StoreWords(at + kWide, wide);
-            StoreWords(at + 2 * kWide, wide);
-            StoreWords(at + 3 * kWide, wide);
+        for (; at + (kStores - 1) * kWide < last; at += kStores * kWide) {
+#pragma GCC unroll 8
+            for (size_t store = 0; store < kStores; ++store) StoreWords(at + store * kWide, wide);
         }
         for (; at < last; at += kWide) StoreWords(at, wide);
         StoreWords(last, wide);
@@ -294,34 +295,66 @@ PLATFORM_WIDE_VECTORS void WideFill(uint32_t* words, size_t count, uint32_t valu
     Fill(words, count, value);
 }
 
+// Sets a run of pixels by stores that may overlap. Most runs of a fill are short and of lengths that
+// change from one run to the next, so that a branch by length is guessed wrong often: a run of up to 64
+// pixels is a fixed number of stores for each of a few classes of length, whatever its length within the
+// class, and only longer ones go through the aligned loop of `Fill`, whose stores are `Loop`'s width.
+// (A masked store for the short ones was tried and ran slower; so were eight stores for any run of nine
+// to 64 pixels, which the compiler built as a loop.)
+template <class Loop>
+[[gnu::always_inline]] inline void FillRun(uint32_t* words, ptrdiff_t count, uint32_t value,
+                                           const EightWords& wide, const FourWords& narrow) {
+    constexpr ptrdiff_t kWide = sizeof(EightWords) / sizeof value, kNarrow = sizeof(FourWords) / sizeof value;
+    // The test for runs over 32 pixels comes first and splits them into the loop and eight stores:
+    // shorter runs pay that one test for both, longer ones two.
+    if (count > 4 * kWide) {
+        if (count > 8 * kWide) return Fill<Loop>(words, count, value);
+        // Four stores from the front, [0, 32), and four from the back, [count - 32, count), meet and
+        // overlap, for count - 32 <= 32; the last of them starts at end = count - 8:
+        //
+        //     0               32
+        //     |---+---+---+---|
+        //             |---+---+---+---|
+        //             count - 32      count
+        uint32_t* const end = words + count - kWide;
+        StoreWords(words, wide);
+        StoreWords(words + kWide, wide);
+        StoreWords(words + 2 * kWide, wide);
+        StoreWords(words + 3 * kWide, wide);
+        StoreWords(end - 3 * kWide, wide);
+        StoreWords(end - 2 * kWide, wide);
+        StoreWords(end - kWide, wide);
+        StoreWords(end, wide);
+    } else if (count > kWide) {
+        // [0, 8) and [last, count) meet from nine pixels to sixteen; [step, step + 8) and
+        // [last - step, count - step) fill the gap up to 32.
+        const ptrdiff_t last = count - kWide, step = std::min(kWide, last);
+        StoreWords(words, wide);
+        StoreWords(words + step, wide);
+        StoreWords(words + last - step, wide);
+        StoreWords(words + last, wide);
+    } else if (count >= kNarrow) {
+        StoreWords(words, narrow);
+        StoreWords(words + count - kNarrow, narrow);
+    } else {
+        words[0] = value;
+        words[count / 2] = value;
+        words[count - 1] = value;
+    }
+}
+
+template <class Loop>
 [[gnu::always_inline]] inline void FillWithin(std::span<const PixelRun> runs, const Rect& limit,
                                               uint32_t* rows, size_t wordsPerRow, uint32_t value) {
     // The limit is copied, for a store of a pixel might change it as far as the compiler can tell.
     const Rect within = limit;
-    for (const PixelRun& run : runs) {
-        const int32_t left = std::max(run.x1, within.left);
-        const int32_t right = std::min(run.x2, within.right - 1) + 1;
-        if (left >= right || run.y < within.top || run.y >= within.bottom) continue;
-        Fill(rows + static_cast<size_t>(run.y) * wordsPerRow + left, right - left, value);
-    }
-}
-
-void NarrowFillWithin(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows, size_t wordsPerRow,
-                      uint32_t value) {
-    FillWithin(runs, limit, rows, wordsPerRow, value);
-}
-
-// Most runs of a fill are short and of lengths that change from one run to the next, so that a branch
-// by length is guessed wrong often: a run of nine to 32 pixels is four stores that overlap, whatever its
-// length, a shorter one two or three, and only longer ones go through the aligned loop. (A masked
-// store for the short ones was tried and ran slower.)
-PLATFORM_WIDE_VECTORS void WideFillWithin(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows,
-                                          size_t wordsPerRow, uint32_t value) {
-    constexpr ptrdiff_t kWide = sizeof(EightWords) / sizeof value, kNarrow = sizeof(FourWords) / sizeof value;
-    // The limit is copied, for a store of a pixel might change it as far as the compiler can tell.
-    const Rect within = limit;
-    const uint32_t height =
-        within.Empty() ? 0 : static_cast<uint32_t>(within.bottom) - static_cast<uint32_t>(within.top);
+    if (within.Empty()) return;
+    const uint32_t height = static_cast<uint32_t>(within.bottom) - static_cast<uint32_t>(within.top);
+    // A row is found from its distance below the limit's first row, which the row test works out anyway.
+    // The first row's address is kept whole in a register, where the compiler would rather add its two
+    // parts again for each row.
+    uint32_t* first = rows + static_cast<size_t>(within.top) * wordsPerRow;
+    asm("" : "+r"(first));
     const EightWords wide = EightWords{} + value;
     const FourWords narrow = FourWords{} + value;
     for (const PixelRun& run : runs) {
@@ -329,30 +362,22 @@ PLATFORM_WIDE_VECTORS void WideFillWithin(std::span<const PixelRun> runs, const 
         const int64_t left = std::max<int64_t>(run.x1, within.left);
         const int64_t right = std::min<int64_t>(run.x2, within.right - int64_t{1}) + 1;
         // Rows above the limit wrap round to beyond its height, so one test each way takes both.
-        const bool rowOutside = static_cast<uint32_t>(run.y) - static_cast<uint32_t>(within.top) >= height;
-        if ((left >= right) | rowOutside) continue;
-        uint32_t* const words = rows + static_cast<size_t>(run.y) * wordsPerRow + left;
-        const ptrdiff_t count = right - left, last = count - kWide;
-        // Long runs are tested for first, so that they pay no more tests than the aligned loop alone.
-        if (count > 4 * kWide) {
-            Fill(words, count, value);
-        } else if (count > kWide) {
-            // [0, 8) and [last, count) meet from nine pixels to sixteen; [step, step + 8) and
-            // [last - step, count - step) fill the gap up to 32.
-            const ptrdiff_t step = std::min(kWide, last);
-            StoreWords(words, wide);
-            StoreWords(words + step, wide);
-            StoreWords(words + last - step, wide);
-            StoreWords(words + last, wide);
-        } else if (count >= kNarrow) {
-            StoreWords(words, narrow);
-            StoreWords(words + count - kNarrow, narrow);
-        } else {
-            words[0] = value;
-            words[count / 2] = value;
-            words[count - 1] = value;
-        }
+        const uint32_t below = static_cast<uint32_t>(run.y) - static_cast<uint32_t>(within.top);
+        if ((left >= right) | (below >= height)) continue;
+        FillRun<Loop>(first + size_t{below} * wordsPerRow + left, right - left, value, wide, narrow);
     }
+}
+
+// Without wide vectors a store of eight words is two of four, and the loop of a long run stores four
+// words at a time: a value of eight would be kept in memory there and loaded again for every store.
+void NarrowFillWithin(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows, size_t wordsPerRow,
+                      uint32_t value) {
+    FillWithin<FourWords>(runs, limit, rows, wordsPerRow, value);
+}
+
+PLATFORM_WIDE_VECTORS void WideFillWithin(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows,
+                                          size_t wordsPerRow, uint32_t value) {
+    FillWithin<EightWords>(runs, limit, rows, wordsPerRow, value);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ inline void FillWords(std::span<uint32_t> words, uint32_t value) {
     WordFiller()(words.data(), words.size(), value);
 }
 
-// Sets the words of each run that lie within `limit`, in rows of `wordsPerRow` words from `rows`.
+// Sets the words of each run that lie within `limit`, in rows of `wordsPerRow` words from `rows`; the
+// limit lies within those rows.
 using RunFill = void (*)(std::span<const PixelRun> runs, const Rect& limit, uint32_t* rows,
                          size_t wordsPerRow, uint32_t value);
 RunFill RunFiller();

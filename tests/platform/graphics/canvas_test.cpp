@@ -145,6 +145,36 @@ TEST(Canvas, RunsOfEveryLengthAndStartPaintExactlyTheirPixels) {
     }
 }
 
+// A run is filled by a few stores that overlap, their number chosen by classes of length up to 64
+// pixels, and a longer run by a loop of aligned stores between two others. Each class is met at every
+// alignment of its start within a cache line, with the limit cutting either end or neither.
+TEST(Canvas, RunsOfEveryLengthAndAlignmentPaintWhatTheLimitLetsThrough) {
+    constexpr int32_t kWidth = 240;
+    struct Cut {
+        int32_t left, right;  // pixels that the limit takes off each end of the run
+    };
+    constexpr Cut kCuts[] = {{0, 0}, {1, 0}, {0, 1}, {7, 0}, {0, 9}, {3, 17}};
+    for (int32_t start = 0; start < 16; ++start) {
+        for (int32_t length = 0; length <= 200; ++length) {
+            for (const Cut& cut : kCuts) {
+                Bitmap target = Bitmap::Create({kWidth, 3}).value();
+                // Row 2 lies below the limit, so only row 1 takes the colour.
+                const Rect limit{start + cut.left, 0, start + length - cut.right, 2};
+                const PixelRun runs[] = {{start, start + length - 1, 1}, {start, start + length - 1, 2}};
+                Canvas(target).FillRuns(runs, limit, kRed);
+                for (int32_t y = 0; y < 3; ++y) {
+                    for (int32_t x = 0; x < kWidth; ++x) {
+                        const bool inside = y == 1 && x >= limit.left && x < limit.right;
+                        ASSERT_EQ(target.Pixel({x, y}), inside ? kRed : kBlack)
+                            << start << "+" << length << " cut " << cut.left << "," << cut.right << " at "
+                            << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The truth table applied to each of the 24 colour bits on its own.
 uint32_t ByTruthTable(uint32_t table, uint32_t pattern, uint32_t source, uint32_t destination) {
     uint32_t result = 0;
