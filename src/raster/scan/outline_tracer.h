@@ -126,20 +126,27 @@ private:
         std::array<Point, kBatchPoints> points;
     };
 
+    // The points go into the batch through a pointer that is not checked for each of them: Flatten makes
+    // room before each flat stretch, which has at most kMostPiecesAtOnce pieces, and the batch is handed
+    // over whenever it has less room than that left. So a batch may hold a few points fewer than it could;
+    // the sink walks on from where the last one left it, and where batches end makes no difference to it.
     [[gnu::noinline]] void HandOverOnRows(std::span<const Point> run) {
         PointBatch batch;
-        size_t count = 0;
+        Point* const first = batch.points.data();
+        Point* const roomEnds = first + (kBatchPoints - kMostPiecesAtOnce);
+        Point* next = first;
         const auto handOver = [&] {
-            sink_.WalkPointsOnRows(std::span(batch.points).first(count), point_, at_);
-            count = 0;
+            sink_.WalkPointsOnRows({first, next}, point_, at_);
+            next = first;
         };
         ForEachQuadraticPiece(run, [&](const QuadraticCurve& piece) {
-            Flatten<Reach::kInsideRows>(piece, [&](Point to) {
-                batch.points[count++] = to;
-                if (count == kBatchPoints) handOver();
-            });
+            Flatten<Reach::kInsideRows>(
+                piece, [&](Point to) __attribute__((always_inline)) { *next++ = to; },
+                [&] __attribute__((always_inline)) {
+                    if (next > roomEnds) handOver();
+                });
         });
-        if (count != 0) handOver();
+        if (next != first) handOver();
     }
 
     // What LineTo does, inlined where it is called; `kOnRows` where both ends are known to lie on the rows.
@@ -253,7 +260,7 @@ private:
     }
 
     // A piece that bends by no more than kMostBendOfFlatHalves, or one that may be passed over as outside:
-    // flat, or the two flat halves of it.
+    // flat, or the two flat halves of it; so at most four pieces.
     template <Reach kReach, class PieceTo>
     [[gnu::always_inline]] void FollowNearlyFlat(const QuadraticCurve& curve, PieceTo pieceTo) {
         const auto [start, control, end] = curve;
@@ -276,9 +283,17 @@ private:
             curve, [this](Point to) __attribute__((always_inline)) { PieceTo<kReach>(to); });
     }
 
-    // The same, with pieceTo(Point) called for the end of each piece in turn.
-    template <Reach kReach, class PieceTo>
-    [[gnu::always_inline]] void Flatten(QuadraticCurve curve, PieceTo pieceTo) {
+    // Flatten follows at once a piece that bends by no more than kMostBendOfNearlyFlatHalves, as two
+    // nearly flat halves of four pieces each at most.
+    static constexpr size_t kMostPiecesAtOnce = 8;
+    struct NoRoomToMake {
+        void operator()() const {}
+    };
+
+    // The same, with pieceTo(Point) called for the end of each piece in turn, and makeRoom() before each
+    // stretch of at most kMostPiecesAtOnce pieces that it follows at once.
+    template <Reach kReach, class PieceTo, class MakeRoom = NoRoomToMake>
+    [[gnu::always_inline]] void Flatten(QuadraticCurve curve, PieceTo pieceTo, MakeRoom makeRoom = {}) {
         std::array<QuadraticCurve, kMostHalvings>& secondHalves = secondHalves_;
         size_t pending = 0;
         while (true) {
@@ -288,9 +303,11 @@ private:
             const int64_t bendY = std::abs(int64_t{control.y} - middle.y);
             const auto bendsByAtMost = [&](int64_t most) { return bendX <= most && bendY <= most; };
             if (bendsByAtMost(kMostBendOfFlatHalves) || (kReach == Reach::kAnywhere && IsOutside(curve))) {
+                makeRoom();
                 FollowNearlyFlat<kReach>(curve, pieceTo);
             } else if (bendsByAtMost(kMostBendOfNearlyFlatHalves)) {
                 // Both halves bend so little that each is flat or has flat halves: no halving is kept.
+                makeRoom();
                 FollowNearlyFlat<kReach>({start, Between(start, control), middle}, pieceTo);
                 FollowNearlyFlat<kReach>({middle, Between(control, end), end}, pieceTo);
             } else {
