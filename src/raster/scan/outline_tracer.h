@@ -135,7 +135,9 @@ private:
         Point* const first = batch.points.data();
         Point* const roomEnds = first + (kBatchPoints - kMostPiecesAtOnce);
         Point* next = first;
-        const auto handOver = [&] {
+        // Out of line and cold: the loop that makes the points seldom calls it, and without the call's
+        // registers to save around it, keeps more of its values in registers.
+        const auto handOver = [&]() __attribute__((noinline, cold)) {
             sink_.WalkPointsOnRows({first, next}, point_, at_);
             next = first;
         };
@@ -294,7 +296,7 @@ private:
     // stretch of at most kMostPiecesAtOnce pieces that it follows at once.
     template <Reach kReach, class PieceTo, class MakeRoom = NoRoomToMake>
     [[gnu::always_inline]] void Flatten(QuadraticCurve curve, PieceTo pieceTo, MakeRoom makeRoom = {}) {
-        std::array<QuadraticCurve, kMostHalvings>& secondHalves = secondHalves_;
+        std::array<QuadraticCurve, kMostHalvings>& secondHalves = secondHalves_.curves;
         size_t pending = 0;
         while (true) {
             const auto [start, control, end] = curve;
@@ -342,6 +344,11 @@ private:
     Sink& sink_;
     Point point_;
     TracePosition at_;
-    // Kept here rather than in the functions that fill them, so that they are not cleared each time.
-    std::array<QuadraticCurve, kMostHalvings> secondHalves_;  // Of the quadratic piece being flattened.
+    // Kept here rather than in the functions that fill them, so that they are not cleared each time; and in
+    // a union, so that the tracer does not clear them either (Point clears itself), which cost every outline
+    // that it follows a store of 384 bytes.
+    union SecondHalves {
+        SecondHalves() {}
+        std::array<QuadraticCurve, kMostHalvings> curves;
+    } secondHalves_;  // Of the quadratic piece being flattened.
 };
