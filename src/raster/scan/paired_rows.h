@@ -73,13 +73,8 @@ public:
     bool Overflowed() const {
         uint32_t counts = 0;
         for (const Row& row : rows_) counts |= row.crossings + 1;
-        return Overflowed(counts);
+        return counts > 3;
     }
-    // Whether counts of crossings plus one, ORed together as above, say that a row was crossed more than
-    // twice.
-    static bool Overflowed(uint32_t counts) { return counts > 3; }
-    // The count of crossings plus one of the row at a place in the band, to be ORed with others.
-    uint32_t CountAt(size_t place) const { return rows_[place].crossings + 1; }
 
     size_t Rows() const { return rows_.size(); }
 
@@ -104,17 +99,11 @@ public:
     }
 
     // Calls visit(row, RowSpan) for `count` rows from the band's place `first` on, each of which the caller
-    // knows to have been crossed twice unless the table overflowed, with the columns that its two crossings
-    // cover. Gives their counts of crossings plus one, ORed together, for Overflowed(counts).
+    // knows to have been crossed twice, with the columns that its two crossings cover.
     template <class Visit>
-    uint32_t ForEachRow(size_t first, size_t count, Visit visit) const {
+    void ForEachRow(size_t first, size_t count, Visit visit) const {
         int64_t row = firstRow_ + static_cast<int64_t>(first);
-        uint32_t counts = 0;
-        for (const Row& r : rows_.subspan(first, count)) {
-            visit(Wrap32(row++), RowSpan{r.x1, r.x2});
-            counts |= r.crossings + 1;
-        }
-        return counts;
+        for (const Row& r : rows_.subspan(first, count)) visit(Wrap32(row++), RowSpan{r.x1, r.x2});
     }
 
 private:

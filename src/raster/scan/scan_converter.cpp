@@ -228,37 +228,13 @@ void RecordCrossings(RowRange band, PathView path, Rule rule, Table& table) {
 // none crossed more than twice, each of those rows holds exactly two, and so a span, which is handed over
 // without asking. Only the first and the last row that the outline reaches are asked, as rows where it
 // merely turns.
-//
-// Where a room that is not taken leaves the output as it was, and the rows fit in one room, they go into
-// it as overflow is asked of them: one pass over the table rather than two, and an overflowed table's
-// room is left untaken.
-template <class Output>
-bool HandOverPairedRowsInOneRoom(const PairedRows& table, size_t first, size_t end, Output& output) {
-    auto room = output.MakeRoom(end - first);
-    room.Add(table.RowAt(first), table.SpanAt(first));
-    uint32_t counts = table.CountAt(first);
-    if (end > first + 1) {
-        counts |= table.ForEachRow(first + 1, end - first - 2,
-                                   [&](int32_t row, RowSpan span) { room.AddFilled(row, span); });
-        room.Add(table.RowAt(end - 1), table.SpanAt(end - 1));
-        counts |= table.CountAt(end - 1);
-    }
-    if (PairedRows::Overflowed(counts)) return false;
-    output.Take(room);
-    return true;
-}
-
 template <class Walker, class Output>
 bool ScanPairedRows(RowRange band, PathView path, Output& output) {
     PairedRows table(band);
     // A monotone loop is one sub-path.
     RecordSubPathCrossings<Walker>(band, path, AlternateRule{}, table);
-    const auto [first, end] = table.CrossedRows();
-    if constexpr (Output::kRoomCanBeDropped) {
-        if (first < end && end - first <= Output::kRoomAtOnce)
-            return HandOverPairedRowsInOneRoom(table, first, end, output);
-    }
     if (table.Overflowed()) return false;
+    const auto [first, end] = table.CrossedRows();
     const auto finishEmptyRows = [&](size_t rows) {
         for (size_t row = 0; row < rows; ++row) output.FinishRow();
     };
@@ -285,10 +261,8 @@ bool ScanPairedRows(RowRange band, PathView path, Output& output) {
 
 // An Output has Add(row, RowSpan), which drops an empty span, AddFilled(row, RowSpan) for one known not to
 // be empty, and FinishRow(), and MakeRoom(spans) for up to kRoomAtOnce spans, which gives a room that has
-// AddFilled(row, RowSpan) and that Take(room) takes back. With kRoomCanBeDropped, a room that is not taken
-// leaves the output as it was, the room also has Add(row, RowSpan), and FinishRow does nothing. Inlined
-// where it is used: on its own it took some 7 % more instructions to hand the rows of a table on the stack
-// over.
+// AddFilled(row, RowSpan) and that Take(room) takes back. Inlined where it is used: on its own it took
+// some 7 % more instructions to hand the rows of a table on the stack over.
 template <class Walker, class Rule, class Output>
 [[gnu::always_inline]] inline void ScanBand(RowRange band, PathView path, Rule rule, Output& output) {
     CrossingTable table(band, path.Size());
@@ -327,7 +301,6 @@ void Scan(RowRange rows, PathView path, FillRule rule, Output output, PathForm f
 
 struct RowsOutput {
     static constexpr size_t kRoomAtOnce = SIZE_MAX;
-    static constexpr bool kRoomCanBeDropped = false;
     SpanRows& rows;
 
     struct Room {
@@ -347,7 +320,6 @@ struct RowsOutput {
 
 struct DeviceOutput {
     static constexpr size_t kRoomAtOnce = SpanBatch::kSpans;
-    static constexpr bool kRoomCanBeDropped = true;
     SpanBatch& batch;
 
     void Add(int32_t row, RowSpan span) { batch.Add(row, span); }

@@ -34,11 +34,6 @@ public:
     public:
         // A span that is known not to be empty.
         void AddFilled(int32_t row, RowSpan span) { *next_++ = {span.x1, span.x2, row}; }
-        // An empty span is dropped.
-        void Add(int32_t row, RowSpan span) {
-            *next_ = {span.x1, span.x2, row};
-            next_ += !span.Empty();
-        }
 
     private:
         friend class SpanBatch;
@@ -46,8 +41,7 @@ public:
         PixelRun* next_;
     };
 
-    // Room for up to kSpans spans, handing the batch over first where it has less. A room that is not taken
-    // leaves the batch as it was.
+    // Room for up to kSpans spans, handing the batch over first where it has less.
     Room MakeRoom(size_t spans) {
         if (spans > spans_.size() - count_) Flush();
         return Room(spans_.data() + count_);
