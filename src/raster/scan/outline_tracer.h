@@ -144,7 +144,7 @@ private:
         ForEachQuadraticPiece(run, [&](const QuadraticCurve& piece) {
             Flatten<Reach::kInsideRows>(
                 piece, [&](Point to) __attribute__((always_inline)) { *next++ = to; },
-                [&] __attribute__((always_inline)) {
+                [&]() __attribute__((always_inline)) {
                     if (next > roomEnds) handOver();
                 });
         });
