@@ -126,20 +126,29 @@ private:
         std::array<Point, kBatchPoints> points;
     };
 
+    // The points go into the batch through a pointer that is not checked for each of them: Flatten makes
+    // room before each flat stretch, which has at most kMostPiecesAtOnce pieces, and the batch is handed
+    // over whenever it has less room than that left. So a batch may hold a few points fewer than it could;
+    // the sink walks on from where the last one left it, and where batches end makes no difference to it.
     [[gnu::noinline]] void HandOverOnRows(std::span<const Point> run) {
         PointBatch batch;
-        size_t count = 0;
-        const auto handOver = [&] {
-            sink_.WalkPointsOnRows(std::span(batch.points).first(count), point_, at_);
-            count = 0;
+        Point* const first = batch.points.data();
+        Point* const roomEnds = first + (kBatchPoints - kMostPiecesAtOnce);
+        Point* next = first;
+        // Out of line and cold: the loop that makes the points seldom calls it, and without the call's
+        // registers to save around it, keeps more of its values in registers.
+        const auto handOver = [&]() __attribute__((noinline, cold)) {
+            sink_.WalkPointsOnRows({first, next}, point_, at_);
+            next = first;
         };
         ForEachQuadraticPiece(run, [&](const QuadraticCurve& piece) {
-            Flatten<Reach::kInsideRows>(piece, [&](Point to) {
-                batch.points[count++] = to;
-                if (count == kBatchPoints) handOver();
-            });
+            Flatten<Reach::kInsideRows>(
+                piece, [&](Point to) __attribute__((always_inline)) { *next++ = to; },
+                [&]() __attribute__((always_inline)) {
+                    if (next > roomEnds) handOver();
+                });
         });
-        if (count != 0) handOver();
+        if (next != first) handOver();
     }
 
     // What LineTo does, inlined where it is called; `kOnRows` where both ends are known to lie on the rows.
@@ -253,7 +262,7 @@ private:
     }
 
     // A piece that bends by no more than kMostBendOfFlatHalves, or one that may be passed over as outside:
-    // flat, or the two flat halves of it.
+    // flat, or the two flat halves of it; so at most four pieces.
     template <Reach kReach, class PieceTo>
     [[gnu::always_inline]] void FollowNearlyFlat(const QuadraticCurve& curve, PieceTo pieceTo) {
         const auto [start, control, end] = curve;
@@ -276,10 +285,18 @@ private:
             curve, [this](Point to) __attribute__((always_inline)) { PieceTo<kReach>(to); });
     }
 
-    // The same, with pieceTo(Point) called for the end of each piece in turn.
-    template <Reach kReach, class PieceTo>
-    [[gnu::always_inline]] void Flatten(QuadraticCurve curve, PieceTo pieceTo) {
-        std::array<QuadraticCurve, kMostHalvings>& secondHalves = secondHalves_;
+    // Flatten follows at once a piece that bends by no more than kMostBendOfNearlyFlatHalves, as two
+    // nearly flat halves of four pieces each at most.
+    static constexpr size_t kMostPiecesAtOnce = 8;
+    struct NoRoomToMake {
+        void operator()() const {}
+    };
+
+    // The same, with pieceTo(Point) called for the end of each piece in turn, and makeRoom() before each
+    // stretch of at most kMostPiecesAtOnce pieces that it follows at once.
+    template <Reach kReach, class PieceTo, class MakeRoom = NoRoomToMake>
+    [[gnu::always_inline]] void Flatten(QuadraticCurve curve, PieceTo pieceTo, MakeRoom makeRoom = {}) {
+        std::array<QuadraticCurve, kMostHalvings>& secondHalves = secondHalves_.curves;
         size_t pending = 0;
         while (true) {
             const auto [start, control, end] = curve;
@@ -288,9 +305,11 @@ private:
             const int64_t bendY = std::abs(int64_t{control.y} - middle.y);
             const auto bendsByAtMost = [&](int64_t most) { return bendX <= most && bendY <= most; };
             if (bendsByAtMost(kMostBendOfFlatHalves) || (kReach == Reach::kAnywhere && IsOutside(curve))) {
+                makeRoom();
                 FollowNearlyFlat<kReach>(curve, pieceTo);
             } else if (bendsByAtMost(kMostBendOfNearlyFlatHalves)) {
                 // Both halves bend so little that each is flat or has flat halves: no halving is kept.
+                makeRoom();
                 FollowNearlyFlat<kReach>({start, Between(start, control), middle}, pieceTo);
                 FollowNearlyFlat<kReach>({middle, Between(control, end), end}, pieceTo);
             } else {
@@ -325,6 +344,11 @@ private:
     Sink& sink_;
     Point point_;
     TracePosition at_;
-    // Kept here rather than in the functions that fill them, so that they are not cleared each time.
-    std::array<QuadraticCurve, kMostHalvings> secondHalves_;  // Of the quadratic piece being flattened.
+    // Kept here rather than in the functions that fill them, so that they are not cleared each time; and in
+    // a union, so that the tracer does not clear them either (Point clears itself), which cost every outline
+    // that it follows a store of 384 bytes.
+    union SecondHalves {
+        SecondHalves() {}
+        std::array<QuadraticCurve, kMostHalvings> curves;
+    } secondHalves_;  // Of the quadratic piece being flattened.
 };

@@ -331,18 +331,20 @@ TEST(FillPath, CurvesCutShortByTheEndOfThePathAreLines) {
     }
 }
 
+// A box of columns 0..20 whose bottom edge lies at y = -129, a 256th of a pixel above row 0: two flat
+// cubics with a straight piece between them. The thirds that a cubic is cut into round towards zero, so
+// the middle of each curve dips into row 0, while the straight piece stays above. Row 0 is crossed four
+// times, and what lies under the straight piece is outside.
+const Points kBoxWithDips{{0, -1280},   {5120, -1280}, {5120, -129}, {4500, -129}, {3900, -129},
+                          {3328, -129}, {1792, -129},  {1200, -129}, {600, -129},  {0, -129}};
+const std::vector<uint8_t> kBoxWithDipsFlags{kPathMove,  kPathLine, kPathLine,  kPathCubic, kPathCubic,
+                                             kPathCubic, kPathLine, kPathCubic, kPathCubic, kPathCubic};
+constexpr RowSpan kUnderTheStraightPiece{PixelOf(1792) + 1, PixelOf(3328) - 1};
+
 TEST(FillPath, AnOutlineThatGoesDownOnceAndUpOnceMayStillCrossARowFourTimes) {
-    // A box of columns 0..20 whose bottom edge lies at y = -129, a 256th of a pixel above row 0: two
-    // flat cubics with a straight piece between them. The thirds that a cubic is cut into round
-    // towards zero, so the middle of each curve dips into row 0, while the straight piece stays above.
-    // Row 0 is crossed four times, and what lies under the straight piece is outside.
-    const Points points{{0, -1280},   {5120, -1280}, {5120, -129}, {4500, -129}, {3900, -129},
-                        {3328, -129}, {1792, -129},  {1200, -129}, {600, -129},  {0, -129}};
-    const std::vector<uint8_t> flags{kPathMove,  kPathLine, kPathLine,  kPathCubic, kPathCubic,
-                                     kPathCubic, kPathLine, kPathCubic, kPathCubic, kPathCubic};
-    constexpr RowSpan kUnderTheStraightPiece{PixelOf(1792) + 1, PixelOf(3328) - 1};
+    const PathView path{kBoxWithDips, kBoxWithDipsFlags};
     for (FillRule rule : kRules) {
-        const SpanRows rows = gkScanConvertPath(-6, 1, {points, flags}, rule);
+        const SpanRows rows = gkScanConvertPath(-6, 1, path, rule);
         for (int32_t row = -5; row <= -1; ++row) {
             ASSERT_FALSE(rows.Row(row).empty()) << row;
             EXPECT_EQ(rows.Row(row).front().x1, 0) << row;
@@ -371,6 +373,27 @@ struct SpanRecorder : DeviceINFO {
         return covered;
     }
 };
+
+// The box with dips handed to a device: over rows that start on row 0, which it crosses four times, and
+// moved up a row, over rows that end on the row of its straight piece, which it leaves four times for the
+// row below, where the rows above are crossed twice. Where the first or the last row of a band is crossed
+// more than twice, it is asked as the rows between are, and gets the box's spans.
+TEST(FillPath, TheFirstOrLastRowOfABandMayBeCrossedFourTimesByAnOutlineThatGoesDownOnceAndUpOnce) {
+    for (const int32_t last : {0, 4}) {
+        SpanRecorder device;
+        gkDrawSpans(device, 0, last, {kBoxWithDips, kBoxWithDipsFlags}, FillRule::Alternate, kBlack);
+        ASSERT_EQ(device.rows.size(), 1u) << last;
+        ASSERT_EQ(device.rows.count(0), 1u) << last;
+        EXPECT_EQ(device.rows.at(0).size(), 2u) << last;
+        for (RowSpan span : device.rows.at(0)) EXPECT_TRUE(span.Intersected(kUnderTheStraightPiece).Empty());
+    }
+    Points movedUp = kBoxWithDips;
+    for (Point& point : movedUp) point.y -= kOnePixel;
+    SpanRecorder device;
+    gkDrawSpans(device, -8, -2, {movedUp, kBoxWithDipsFlags}, FillRule::Alternate, kBlack);
+    ASSERT_EQ(device.rows.size(), 5u);
+    for (int32_t row = -6; row <= -2; ++row) EXPECT_EQ(device.Covered(row), (RowSpan{0, 20})) << row;
+}
 
 // A diamond with its corners on pixel centres, |x| + |y| <= 4 pixels: each row y of it covers the columns
 // |x| <= 4 - |y|, its outline included, and its top and bottom rows are no more than the turns at its
