@@ -6,9 +6,12 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <random>
 #include <vector>
+
+#include "reference_outline.h"
 
 namespace {
 
@@ -113,6 +116,40 @@ void ExpectSame(const Traced& walked, const Traced& traced, int round) {
     }
 }
 
+// Runs up to this many units across and high are held to the outline's pixels, which are found one by one.
+constexpr int64_t kLargestReferenceOutline = int64_t{1} << 20;
+
+// The columns that a walk of the run leaves on each row of the band must be those of the outline's pixels,
+// once the outline is closed as the converter closes it: the run on the row where it ends and the run of
+// the row that it started on, which waited for the close, go in there.
+void ExpectThePixelsOfTheOutline(const Traced& walked, std::span<const Point> run, RowRange band, int round) {
+    const auto [left, right] = std::ranges::minmax(run, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(run, {}, &Point::y);
+    if (int64_t{right.x} - left.x > kLargestReferenceOutline ||
+        int64_t{bottom.y} - top.y > kLargestReferenceOutline)
+        return;
+    std::map<int32_t, RowSpan> covered;
+    for (size_t i = 0; i < walked.rows.size(); ++i) {
+        const PairedRows::Row& row = walked.rows[i];
+        if (row.crossings != 0) covered[band.first + static_cast<int32_t>(i)] = {row.x1, row.x2};
+    }
+    RowSpan last = walked.at.run;
+    if (walked.turns.firstDirection != 0) last = last.United(walked.turns.firstRun);
+    if (band.Contains(walked.at.row)) {
+        const auto [place, added] = covered.try_emplace(walked.at.row, last);
+        if (!added) place->second = place->second.United(last);
+    }
+
+    ReferenceOutline outline(run[0]);
+    outline.QuadraticRunTo(run.subspan(1));
+    outline.LineTo(run[0]);
+    std::map<int32_t, RowSpan> expected;
+    for (const auto& [row, columns] : outline.Rows()) {
+        if (band.Contains(row)) expected[row] = columns;
+    }
+    ASSERT_EQ(covered, expected) << round;
+}
+
 // The rows of a run, with one more above or below it when asked: the band's first or last row lies on the
 // run's highest or lowest, or just beyond it.
 RowRange BandAround(std::span<const Point> run, int64_t above, int64_t below) {
@@ -124,9 +161,9 @@ RowRange BandAround(std::span<const Point> run, int64_t above, int64_t below) {
 }  // namespace
 
 // The walk of its own that a quadratic run on the band's rows takes must leave what the general tracer
-// leaves, for runs of any size up to the coordinate range, anywhere in it, with the band's first or last
-// row on the run's highest or lowest.
-TEST(PairedWalk, LeavesTheRowsThatTheTracerLeavesForAnyQuadraticRunOnTheRows) {
+// leaves for runs of any size up to the coordinate range, anywhere in it, with the band's first or last row
+// on the run's highest or lowest; and the columns of the outline's pixels, where they can be found.
+TEST(PairedWalk, LeavesTheOutlinesPixelsAsTheTracerDoesForAnyQuadraticRunOnTheRows) {
     std::mt19937_64 random(20);
     const auto uniform = [&](int64_t low, int64_t high) {
         return std::uniform_int_distribution<int64_t>(low, high)(random);
@@ -157,7 +194,9 @@ TEST(PairedWalk, LeavesTheRowsThatTheTracerLeavesForAnyQuadraticRunOnTheRows) {
         const int64_t above = uniform(0, 1);
         const int64_t below = uniform(0, 1);
         const RowRange band = BandAround(run, above, below);
-        ExpectSame(Trace<true>(band, run), Trace<false>(band, run), round);
+        const Traced walked = Trace<true>(band, run);
+        ExpectSame(walked, Trace<false>(band, run), round);
+        ExpectThePixelsOfTheOutline(walked, run, band, round);
         if (testing::Test::HasFailure()) return;
     }
 }
@@ -167,8 +206,8 @@ TEST(PairedWalk, LeavesTheRowsThatTheTracerLeavesForAnyQuadraticRunOnTheRows) {
 // the very first edge, with edges straight up or down inside them, edges of every length class, points that
 // stay on their row, runs of only one or two flattened points, and the points handed over in batches that
 // end anywhere, inside a stretch too, or in the tracer's own batches of a long curve, must leave what the
-// general tracer leaves.
-TEST(PairedWalk, LeavesTheRowsThatTheTracerLeavesAcrossTheStretchesOfARun) {
+// general tracer leaves, and the columns of the outline's pixels.
+TEST(PairedWalk, LeavesTheOutlinesPixelsAsTheTracerDoesAcrossTheStretchesOfARun) {
     std::mt19937_64 random(21);
     const auto uniform = [&](int64_t low, int64_t high) {
         return std::uniform_int_distribution<int64_t>(low, high)(random);
@@ -234,6 +273,7 @@ TEST(PairedWalk, LeavesTheRowsThatTheTracerLeavesAcrossTheStretchesOfARun) {
         const RowRange band = BandAround(run, above, below);
         const Traced walked = Trace<true>(band, run, split);
         ExpectSame(walked, Trace<false>(band, run), round);
+        ExpectThePixelsOfTheOutline(walked, run, band, round);
         if (testing::Test::HasFailure()) return;
         if (most == 0) boundariesInStretches += walked.boundariesInStretches;
     }

@@ -10,8 +10,10 @@
 #include "kernel_testing.h"
 #include "raster/device/drawing.h"
 #include "raster/math/direction.h"
+#include "raster/path/shapes.h"
 #include "raster/scan/crossing_table.h"
 #include "raster/scan/edge_walker.h"
+#include "reference_outline.h"
 
 namespace {
 
@@ -479,6 +481,65 @@ TEST(ScanConverter, QuadraticPiecesAreFollowedAsTheLinesOfTheirFlatHalves) {
         const SpanRows polygon = gkScanConvertPath(-1, 20, {lines}, FillRule::Alternate, ScanMode::Pixels);
         for (int row = -1; row <= 20; ++row) {
             ASSERT_TRUE(std::ranges::equal(curve.Row(row), polygon.Row(row))) << round << " row " << row;
+        }
+    }
+}
+
+// A curved outline that is convex fills each row from the leftmost pixel of its outline there to the
+// rightmost, with either rule: whole ellipses as they are filled, as one quadratic spline run from the
+// ellipse's spline points, and a diamond of four straight quadratic pieces whose control points, halfway
+// along its sides, lie on the corners of pixels, where each goes to the pixel below and to the right.
+TEST(FillPath, ACurvedConvexOutlineFillsEachRowFromItsLeftmostPixelToItsRightmost) {
+    struct Outline {
+        PointPath path;
+        std::map<int32_t, RowSpan> rows;
+    };
+    std::vector<Outline> outlines;
+    {
+        const Points corners{{0, -768}, {768, 0}, {0, 768}, {-768, 0}};
+        Outline diamond;
+        diamond.path.MoveTo(corners[0]);
+        ReferenceOutline outline(corners[0]);
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Point from = corners[i], to = corners[(i + 1) % corners.size()];
+            const Point control{(from.x + to.x) / 2, (from.y + to.y) / 2};
+            diamond.path.Add(control, kPathQuadStart);
+            diamond.path.Add(to, kPathQuad);
+            outline.QuadraticRunTo(std::array{control, to});
+        }
+        diamond.rows = outline.Rows();
+        // Without the corner at (1.5, 1.5), row 2 would hold only the diamond's own -1..1.
+        ASSERT_EQ(diamond.rows.at(2), (RowSpan{-1, 2}));
+        outlines.push_back(std::move(diamond));
+    }
+    std::mt19937 random(8);
+    std::uniform_int_distribution<int32_t> place(-3000, 3000), radius(0, 200000);
+    for (int i = 0; i < 400; ++i) {
+        const Point centre{place(random), place(random)};
+        const int32_t shift = i % 2 ? 0 : 4;
+        const Point radii{radius(random) >> shift, radius(random) >> shift};
+        const Box box{centre.x - radii.x, centre.y - radii.y, centre.x + radii.x, centre.y + radii.y};
+        const std::vector<Point> spline = gkEllipsePolygon(EllipseAxes::InBox(box), {}, 60, kOnePixel);
+        Outline ellipse;
+        ellipse.path.MoveTo(spline[0]);
+        for (size_t k = 1; k < spline.size(); ++k) ellipse.path.Add(spline[k], kPathQuad);
+        ReferenceOutline outline(spline[0]);
+        outline.QuadraticRunTo(std::span(spline).subspan(1));
+        outline.LineTo(spline[0]);
+        ellipse.rows = outline.Rows();
+        outlines.push_back(std::move(ellipse));
+    }
+    for (size_t i = 0; i < outlines.size(); ++i) {
+        const auto& [path, expected] = outlines[i];
+        const int32_t first = expected.begin()->first - 1, last = expected.rbegin()->first + 1;
+        for (FillRule rule : kRules) {
+            const SpanRows rows = gkScanConvertPath(first, last, path, rule);
+            for (int32_t row = first; row <= last; ++row) {
+                const auto place = expected.find(row);
+                const std::vector<RowSpan> spans =
+                    place == expected.end() ? std::vector<RowSpan>{} : std::vector<RowSpan>{place->second};
+                ASSERT_TRUE(std::ranges::equal(rows.Row(row), spans)) << i << " row " << row;
+            }
         }
     }
 }

@@ -1,0 +1,96 @@
+// The pixels of an outline of 24.8 points, found one by one from the rules that define them, to hold the
+// scan converter's own walks to:
+//  - a point lies in the pixel that it rounds to, a half going to the higher pixel;
+//  - a quadratic piece is halved until its control point lies within a quarter pixel, on each axis, of
+//    the point halfway along it, and is then followed as the lines to its control point and its end;
+//  - a line goes from its first point's pixel one pixel at a time along its longer axis (the rows when it
+//    is as wide as it is high), and steps across as well where the exact line, at the centre of the new
+//    pixel, lies at or past the edge of the pixel it is in; it never steps across past its last point's
+//    pixel, and when it has come level with that pixel it steps across on to it.
+// No arithmetic is shared with the walks it checks: each step compares the line with the pixel's edge.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <span>
+
+#include "raster/math/box.h"
+#include "raster/math/fixed.h"
+#include "raster/path/point_path.h"
+
+class ReferenceOutline {
+public:
+    explicit ReferenceOutline(Point start) : point_(start) { Take(Round(start.x), Round(start.y)); }
+
+    void LineTo(Point to) {
+        const Point from = point_;
+        point_ = to;
+        const bool steep = std::abs(int64_t{to.x} - from.x) <= std::abs(int64_t{to.y} - from.y);
+        // Along the major axis u and across it v.
+        const int64_t u0 = steep ? from.y : from.x, v0 = steep ? from.x : from.y;
+        const int64_t du = (steep ? to.y : to.x) - u0, dv = (steep ? to.x : to.y) - v0;
+        const int64_t uStep = du < 0 ? -1 : 1, vStep = dv < 0 ? -1 : 1;
+        const int64_t uEnd = Round(u0 + du), vEnd = Round(v0 + dv);
+        int64_t u = Round(u0), v = Round(v0);
+        const auto take = [&] { steep ? Take(v, u) : Take(u, v); };
+        while (u != uEnd) {
+            u += uStep;
+            // How far the line at u * 256 lies past the edge of pixel v, times |du|.
+            const __int128 past = (static_cast<__int128>(v0 - v * kOnePixel - vStep * kHalfPixel) * du +
+                                   static_cast<__int128>(u * kOnePixel - u0) * dv) *
+                                  uStep * vStep;
+            if (past >= 0 && v != vEnd) v += vStep;
+            take();
+        }
+        while (v != vEnd) {
+            v += vStep;
+            take();
+        }
+    }
+
+    // The control points of a quadratic spline run and its end, from the current point: between two
+    // control points the run passes through their midpoint.
+    void QuadraticRunTo(std::span<const Point> controlsAndEnd) {
+        for (size_t i = 0; i + 1 < controlsAndEnd.size(); ++i) {
+            const Point control = controlsAndEnd[i], next = controlsAndEnd[i + 1];
+            const bool last = i + 2 == controlsAndEnd.size();
+            QuadraticTo(control,
+                        last ? next : Point{Midpoint(control.x, next.x), Midpoint(control.y, next.y)});
+        }
+    }
+
+    // The columns that the outline covers on each row that it reaches, from the leftmost to the rightmost.
+    const std::map<int32_t, RowSpan>& Rows() const { return rows_; }
+
+private:
+    static int32_t Round(int64_t v) { return static_cast<int32_t>((v + kHalfPixel) >> kSubpixelBits); }
+    // Truncated toward zero.
+    static int32_t Midpoint(int64_t a, int64_t b) { return static_cast<int32_t>((a + b) / 2); }
+    static Point Halfway(Point p, Point q, int bias = 0) {
+        return {static_cast<int32_t>((int64_t{p.x} + q.x + bias) >> 1),
+                static_cast<int32_t>((int64_t{p.y} + q.y + bias) >> 1)};
+    }
+
+    void QuadraticTo(Point control, Point end) {
+        const Point start = point_;
+        const Point middle = Halfway(Halfway(end, start, 1), control);
+        if (std::abs(int64_t{control.x} - middle.x) <= kOnePixel / 4 &&
+            std::abs(int64_t{control.y} - middle.y) <= kOnePixel / 4) {
+            LineTo(control);
+            LineTo(end);
+            return;
+        }
+        QuadraticTo(Halfway(start, control), middle);
+        QuadraticTo(Halfway(control, end), end);
+    }
+
+    void Take(int64_t column, int64_t row) {
+        const int32_t x = static_cast<int32_t>(column);
+        const auto [place, added] = rows_.try_emplace(static_cast<int32_t>(row), RowSpan{x, x});
+        if (!added) place->second = place->second.United({x, x});
+    }
+
+    Point point_;
+    std::map<int32_t, RowSpan> rows_;
+};
