@@ -147,7 +147,14 @@ void ExpectThePixelsOfTheOutline(const Traced& walked, std::span<const Point> ru
     for (const auto& [row, columns] : outline.Rows()) {
         if (band.Contains(row)) expected[row] = columns;
     }
-    ASSERT_EQ(covered, expected) << round;
+    // Row by row, so that a difference reads as its row and columns.
+    for (const auto& [row, columns] : expected) {
+        const auto place = covered.find(row);
+        ASSERT_NE(place, covered.end()) << round << " row " << row;
+        ASSERT_EQ(place->second.x1, columns.x1) << round << " row " << row;
+        ASSERT_EQ(place->second.x2, columns.x2) << round << " row " << row;
+    }
+    ASSERT_EQ(covered.size(), expected.size()) << round;
 }
 
 // The rows of a run, with one more above or below it when asked: the band's first or last row lies on the

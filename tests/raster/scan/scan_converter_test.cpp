@@ -486,9 +486,10 @@ TEST(ScanConverter, QuadraticPiecesAreFollowedAsTheLinesOfTheirFlatHalves) {
 }
 
 // A curved outline that is convex fills each row from the leftmost pixel of its outline there to the
-// rightmost, with either rule: whole ellipses as they are filled, as one quadratic spline run from the
-// ellipse's spline points, and a diamond of four straight quadratic pieces whose control points, halfway
-// along its sides, lie on the corners of pixels, where each goes to the pixel below and to the right.
+// rightmost, with either rule: whole ellipses, as one quadratic spline run of the ellipse's spline points
+// as the fill hands them over (here worked out in 24.8 units, so that they lie anywhere in their pixels),
+// and a diamond of four straight quadratic pieces whose control points, halfway along its sides, lie on
+// the corners of pixels, where each goes to the pixel below and to the right.
 TEST(FillPath, ACurvedConvexOutlineFillsEachRowFromItsLeftmostPixelToItsRightmost) {
     struct Outline {
         PointPath path;
