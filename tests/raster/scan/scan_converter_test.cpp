@@ -448,39 +448,32 @@ TEST(FillPath, ABandAfterOneThatFilledTheBatchMayStillCrossARowFourTimes) {
     for (int32_t row = 1; row <= 10; ++row) EXPECT_EQ(device.Covered(row), (RowSpan{12, 23})) << row;
 }
 
-// A quadratic piece is halved until its control point lies within a quarter pixel, on each axis, of the
-// point halfway along it, and then followed as the lines to its control point and its end. Pieces that
-// take up to a few halvings fill as those lines do. (The winding rule also asks which way the leftmost
-// edge of the control points runs, and so is left out.)
-TEST(ScanConverter, QuadraticPiecesAreFollowedAsTheLinesOfTheirFlatHalves) {
-    const auto between = [](Point p, Point q, int bias) {
-        return Point{(p.x + q.x + bias) >> 1, (p.y + q.y + bias) >> 1};
-    };
-    const auto flatten = [&](auto& self, Point start, Point control, Point end, Points& lines) -> void {
-        const Point middle = between(between(start, end, 1), control, 0);
-        if (std::abs(control.x - middle.x) <= 64 && std::abs(control.y - middle.y) <= 64) {
-            lines.push_back(control);
-            lines.push_back(end);
-            return;
-        }
-        self(self, start, between(start, control, 0), middle, lines);
-        self(self, middle, between(control, end, 0), end, lines);
-    };
+// A quadratic piece, closed by the line back to its start, fills each row between the leftmost and the
+// rightmost pixel of its outline there: the piece is halved until its control point lies within a quarter
+// pixel, on each axis, of the point halfway along it, and each flat half is followed pixel by pixel to its
+// control point and its end. (The winding rule also asks which way the leftmost edge of the control
+// points runs, and so is left out.)
+TEST(ScanConverter, QuadraticPiecesFillBetweenThePixelsOfTheirOutline) {
+    const auto between = [](Point p, Point q) { return Point{(p.x + q.x) >> 1, (p.y + q.y) >> 1}; };
     std::mt19937 random(5);
     std::uniform_int_distribution<int32_t> coordinate(0, 4000), bend(-2200, 2200);
     for (int round = 0; round < 3000; ++round) {
         const Point start{coordinate(random), coordinate(random)},
             end{coordinate(random), coordinate(random)};
-        const Point control = between(start, end, 0) + Point{bend(random), bend(random)};
+        const Point control = between(start, end) + Point{bend(random), bend(random)};
         const Points piece{start, control, end};
         const std::vector<uint8_t> flags{kPathMove, kPathQuadStart, kPathQuad};
-        Points lines{start};
-        flatten(flatten, start, control, end, lines);
-        const SpanRows curve =
-            gkScanConvertPath(-1, 20, {piece, flags}, FillRule::Alternate, ScanMode::Pixels);
-        const SpanRows polygon = gkScanConvertPath(-1, 20, {lines}, FillRule::Alternate, ScanMode::Pixels);
-        for (int row = -1; row <= 20; ++row) {
-            ASSERT_TRUE(std::ranges::equal(curve.Row(row), polygon.Row(row))) << round << " row " << row;
+        ReferenceOutline outline(start);
+        outline.QuadraticRunTo(std::array{control, end});
+        outline.LineTo(start);
+        const std::map<int32_t, RowSpan>& expected = outline.Rows();
+        const int32_t first = expected.begin()->first - 1, last = expected.rbegin()->first + 1;
+        const SpanRows rows = gkScanConvertPath(first, last, {piece, flags}, FillRule::Alternate);
+        for (int32_t row = first; row <= last; ++row) {
+            const auto place = expected.find(row);
+            const std::vector<RowSpan> spans =
+                place == expected.end() ? std::vector<RowSpan>{} : std::vector<RowSpan>{place->second};
+            ASSERT_TRUE(std::ranges::equal(rows.Row(row), spans)) << round << " row " << row;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "kernel_testing.h"
 #include "raster/device/drawing.h"
@@ -119,7 +120,9 @@ TEST(StrokePath, CubicAndQuadraticCirclesAreEvenRings) {
         SetUnitsPerPixel(thin, 8);
         wide.StrokePath(path, {72}, true);
         thin.StrokePath(path, {8, {}, kInvert}, true);
-        ExpectRing(wide, {40, 40}, 30, 3.8, 4.9);
+        // The ring is 4.5 pixels wide each way, and its curves take in every pixel whose square they pass
+        // through: half a pixel's diagonal farther out at most.
+        ExpectRing(wide, {40, 40}, 30, 3.8, 4.5 + std::numbers::sqrt2 / 2);
         ExpectRing(thin, {40, 40}, 30, 0.1, 0.9);
     }
 }

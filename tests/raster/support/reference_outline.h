@@ -2,12 +2,16 @@
 // scan converter's own walks to:
 //  - a point lies in the pixel that it rounds to, a half going to the higher pixel;
 //  - a quadratic piece is halved until its control point lies within a quarter pixel, on each axis, of
-//    the point halfway along it, and is then followed as the lines to its control point and its end;
+//    the point halfway along it, and is then followed as the straight pieces to its control point and its
+//    end;
+//  - a straight piece of a curve is halved until each half moves at most one pixel on each axis, and
+//    covers the pixels that each half passes through, the pixel of each point on it included;
 //  - a line goes from its first point's pixel one pixel at a time along its longer axis (the rows when it
 //    is as wide as it is high), and steps across as well where the exact line, at the centre of the new
 //    pixel, lies at or past the edge of the pixel it is in; it never steps across past its last point's
 //    pixel, and when it has come level with that pixel it steps across on to it.
-// No arithmetic is shared with the walks it checks: each step compares the line with the pixel's edge.
+// No arithmetic is shared with the walks it checks: a line's step compares the line with the pixel's edge,
+// and a piece's half is tried against the pixels around it.
 #pragma once
 
 #include <cstdint>
@@ -77,12 +81,72 @@ private:
         const Point middle = Halfway(Halfway(end, start, 1), control);
         if (std::abs(int64_t{control.x} - middle.x) <= kOnePixel / 4 &&
             std::abs(int64_t{control.y} - middle.y) <= kOnePixel / 4) {
-            LineTo(control);
-            LineTo(end);
+            PieceTo(control);
+            PieceTo(end);
             return;
         }
         QuadraticTo(Halfway(start, control), middle);
         QuadraticTo(Halfway(control, end), end);
+    }
+
+    void PieceTo(Point to) {
+        const Point from = point_;
+        if (std::abs(int64_t{to.x} - from.x) > kOnePixel || std::abs(int64_t{to.y} - from.y) > kOnePixel) {
+            PieceTo(Halfway(from, to));
+            PieceTo(to);
+            return;
+        }
+        point_ = to;
+        // The pixels of its ends, and of the two beside both of them where it goes to a diagonal
+        // neighbour, those that it meets.
+        const int32_t fromX = Round(from.x), fromY = Round(from.y), toX = Round(to.x), toY = Round(to.y);
+        Take(fromX, fromY);
+        Take(toX, toY);
+        if (fromX != toX && fromY != toY) {
+            if (Meets(from, to, toX, fromY)) Take(toX, fromY);
+            if (Meets(from, to, fromX, toY)) Take(fromX, toY);
+        }
+    }
+
+    // A time along a half, as a fraction, and whether it is left out (the end of an open interval).
+    struct Time {
+        int64_t numerator;
+        int64_t denominator;  // Above 0.
+        bool open;
+
+        bool operator<(const Time& other) const {
+            return numerator * other.denominator < other.numerator * denominator;
+        }
+        bool operator==(const Time& other) const {
+            return numerator * other.denominator == other.numerator * denominator;
+        }
+    };
+
+    // Whether the half from `from` to `to` has a point in pixel (column, row), whose square includes its
+    // top and left edges and leaves out its bottom and right ones.
+    static bool Meets(Point from, Point to, int32_t column, int32_t row) {
+        Time earliest{0, 1, false}, latest{1, 1, false};
+        // Narrows the times to those when low <= start + t * delta < high.
+        const auto keepBetween = [&](int64_t start, int64_t delta, int64_t low, int64_t high) {
+            if (delta == 0) {
+                if (start < low || start >= high) earliest = {1, 1, true}, latest = {0, 1, true};
+                return;
+            }
+            const int64_t sign = delta < 0 ? -1 : 1;
+            Time enters{(low - start) * sign, delta * sign, false},
+                leaves{(high - start) * sign, delta * sign, true};
+            if (delta < 0) {
+                enters = {(high - start) * sign, delta * sign, true};
+                leaves = {(low - start) * sign, delta * sign, false};
+            }
+            if (earliest < enters || (earliest == enters && enters.open)) earliest = enters;
+            if (leaves < latest || (leaves == latest && leaves.open)) latest = leaves;
+        };
+        const int64_t left = int64_t{column} * kOnePixel - kHalfPixel,
+                      top = int64_t{row} * kOnePixel - kHalfPixel;
+        keepBetween(from.x, int64_t{to.x} - from.x, left, left + kOnePixel);
+        keepBetween(from.y, int64_t{to.y} - from.y, top, top + kOnePixel);
+        return earliest < latest || (earliest == latest && !earliest.open && !latest.open);
     }
 
     void Take(int64_t column, int64_t row) {
