@@ -129,6 +129,32 @@ private:
     template <Reach kReach>
     [[gnu::always_inline]] void PieceTo(Point to) {
         if constexpr (!kStepsPieces) return LineTo(to);
+        // Most pieces of a curve are short: up to two pixels each way they are one step or two, each half
+        // of two pixels at most being one step or two again.
+        const auto fits = [](Point from, Point end) __attribute__((always_inline)) {
+            return std::abs(int64_t{end.x} - from.x) <= kOnePixel &&
+                   std::abs(int64_t{end.y} - from.y) <= kOnePixel;
+        };
+        constexpr bool kOnRows = kReach == Reach::kInsideRows;
+        const auto oneOrTwo = [&](Point end) __attribute__((always_inline)) {
+            if (!fits(point_, end)) StepOnePixelTo<kOnRows>(Between(point_, end));
+            StepOnePixelTo<kOnRows>(end);
+        };
+        if constexpr (!kOnRows) {
+            if ((IsAbove(point_) && IsAbove(to)) || (IsBelow(point_) && IsBelow(to))) return LineTo(to);
+        }
+        if (std::abs(int64_t{to.x} - point_.x) <= 4 * kOnePixel &&
+            std::abs(int64_t{to.y} - point_.y) <= 4 * kOnePixel) {
+            if (fits(point_, to)) return StepOnePixelTo<kOnRows>(to);
+            const Point middle = Between(point_, to);
+            if (std::abs(int64_t{to.x} - point_.x) <= 2 * kOnePixel &&
+                std::abs(int64_t{to.y} - point_.y) <= 2 * kOnePixel) {
+                StepOnePixelTo<kOnRows>(middle);
+                return StepOnePixelTo<kOnRows>(to);
+            }
+            oneOrTwo(middle);
+            return oneOrTwo(to);
+        }
         // The ends of the halves still to be stepped to, the nearest last.
         std::array<Point, kMostStepHalvings + 1> ends;
         size_t pending = 0;
