@@ -129,32 +129,31 @@ private:
     template <Reach kReach>
     [[gnu::always_inline]] void PieceTo(Point to) {
         if constexpr (!kStepsPieces) return LineTo(to);
-        // Most pieces of a curve are short: up to two pixels each way they are one step or two, each half
-        // of two pixels at most being one step or two again.
-        const auto fits = [](Point from, Point end) __attribute__((always_inline)) {
-            return std::abs(int64_t{end.x} - from.x) <= kOnePixel &&
-                   std::abs(int64_t{end.y} - from.y) <= kOnePixel;
-        };
         constexpr bool kOnRows = kReach == Reach::kInsideRows;
-        const auto oneOrTwo = [&](Point end) __attribute__((always_inline)) {
-            if (!fits(point_, end)) StepOnePixelTo<kOnRows>(Between(point_, end));
-            StepOnePixelTo<kOnRows>(end);
-        };
         if constexpr (!kOnRows) {
             if ((IsAbove(point_) && IsAbove(to)) || (IsBelow(point_) && IsBelow(to))) return LineTo(to);
         }
-        if (std::abs(int64_t{to.x} - point_.x) <= 4 * kOnePixel &&
-            std::abs(int64_t{to.y} - point_.y) <= 4 * kOnePixel) {
-            if (fits(point_, to)) return StepOnePixelTo<kOnRows>(to);
-            const Point middle = Between(point_, to);
-            if (std::abs(int64_t{to.x} - point_.x) <= 2 * kOnePixel &&
-                std::abs(int64_t{to.y} - point_.y) <= 2 * kOnePixel) {
+        const auto within = [](Point from, Point end, int64_t most) __attribute__((always_inline)) {
+            return std::abs(int64_t{end.x} - from.x) <= most && std::abs(int64_t{end.y} - from.y) <= most;
+        };
+        // Up to one pixel each way a piece is one step; up to two, its halves are; up to four, its halves
+        // are one step or two. Most pieces of a curve are that short, and are stepped without keeping any.
+        const auto oneOrTwo = [&](Point end) __attribute__((always_inline)) {
+            if (!within(point_, end, kOnePixel)) StepOnePixelTo<kOnRows>(Between(point_, end));
+            StepOnePixelTo<kOnRows>(end);
+        };
+        const auto upToFour = [&](Point end) __attribute__((always_inline)) {
+            if (within(point_, end, kOnePixel)) return StepOnePixelTo<kOnRows>(end);
+            const Point middle = Between(point_, end);
+            if (within(point_, end, 2 * kOnePixel)) {
                 StepOnePixelTo<kOnRows>(middle);
-                return StepOnePixelTo<kOnRows>(to);
+                return StepOnePixelTo<kOnRows>(end);
             }
             oneOrTwo(middle);
-            return oneOrTwo(to);
-        }
+            oneOrTwo(end);
+        };
+        if (within(point_, to, 4 * kOnePixel)) return upToFour(to);
+
         // The ends of the halves still to be stepped to, the nearest last.
         std::array<Point, kMostStepHalvings + 1> ends;
         size_t pending = 0;
@@ -169,12 +168,10 @@ private:
                 at_.run = at_.run.United({column, column});
                 at_.column = column;
                 point_ = end;
-            } else if (kReach != Reach::kInsideRows &&
-                       ((IsAbove(point_) && IsAbove(end)) || (IsBelow(point_) && IsBelow(end)))) {
+            } else if (!kOnRows && ((IsAbove(point_) && IsAbove(end)) || (IsBelow(point_) && IsBelow(end)))) {
                 LineTo(end);
-            } else if (std::abs(int64_t{end.x} - point_.x) <= kOnePixel &&
-                       std::abs(int64_t{end.y} - point_.y) <= kOnePixel) {
-                StepOnePixelTo<kReach == Reach::kInsideRows>(end);
+            } else if (within(point_, end, 4 * kOnePixel)) {
+                upToFour(end);
             } else {
                 ends[pending++] = Between(point_, end);
                 continue;
