@@ -154,8 +154,13 @@ private:
         };
         if (within(point_, to, 4 * kOnePixel)) return upToFour(to);
 
-        // The ends of the halves still to be stepped to, the nearest last.
-        std::array<Point, kMostStepHalvings + 1> ends;
+        // The ends of the halves still to be stepped to, the nearest last. (In a union, so that they are not
+        // cleared for each piece: Point clears itself.)
+        union StepEnds {
+            StepEnds() {}
+            std::array<Point, kMostStepHalvings + 1> points;
+        } stepEnds;
+        std::array<Point, kMostStepHalvings + 1>& ends = stepEnds.points;
         size_t pending = 0;
         ends[pending++] = to;
         while (pending != 0) {

@@ -15,10 +15,11 @@
 
 namespace {
 
-// What the scan converter's crossing recorder does with paired rows.
+// What the scan converter's crossing recorder does with paired rows: rows beyond the band only count
+// which way the outline left them.
 class PairedRecorder {
 public:
-    explicit PairedRecorder(PairedRows& table) : table_(table) {}
+    PairedRecorder(PairedRows& table, RowRange band) : table_(table), band_(band) {}
 
     template <class Walk>
     void CrossRows(int32_t row, int direction, Walk walk) {
@@ -29,6 +30,7 @@ public:
     template <bool kOnRows = false>
     void LeaveRow(const TracePosition& at, int direction) {
         if (const int entered = turns_.Leave(at.run, direction)) {
+            if (!kOnRows && !band_.Contains(at.row)) return;
             table_.Add(at.row, at.run);
             if (entered != direction) table_.Add(at.row, {at.column, at.column});
         }
@@ -38,6 +40,7 @@ public:
 
 private:
     PairedRows& table_;
+    RowRange band_;
     OutlineTurns turns_;
 };
 
@@ -50,7 +53,7 @@ struct Traced {
 
 Traced Trace(RowRange band, std::span<const Point> run) {
     PairedRows table(band);
-    PairedRecorder recorder(table);
+    PairedRecorder recorder(table, band);
     OutlineTracer<EdgeWalker, PairedRecorder, true> tracer(run[0], band, recorder);
     tracer.FollowQuadraticRun(run);
     tracer.LineTo(run[0]);
@@ -152,7 +155,8 @@ TEST(OutlineTracer, CoversThePixelsOfTheOutlineOfAQuadraticRunAnywhere) {
 
 // The same for runs whose pieces go every way: straight pieces that turn often, from the very first, go
 // straight up or down, stay on their row or are of any length; whole ellipses, whose quarters are long
-// stretches of pieces that go one way; and runs of a few points, which flatten into one or two pieces.
+// stretches of pieces that go one way; and runs of a few points, which flatten into one or two pieces;
+// also on bands that hold only some of the run's rows.
 TEST(OutlineTracer, CoversThePixelsOfTheOutlineOfRunsWhosePiecesGoEveryWay) {
     std::mt19937_64 random(21);
     const auto uniform = [&](int64_t low, int64_t high) {
@@ -211,7 +215,12 @@ TEST(OutlineTracer, CoversThePixelsOfTheOutlineOfRunsWhosePiecesGoEveryWay) {
         }
         const int64_t above = uniform(0, 1);
         const int64_t below = uniform(0, 1);
-        const RowRange band = BandAround(run, above, below);
+        RowRange band = BandAround(run, above, below);
+        // Now and then the band cuts through the run, so that the pieces beyond its rows are passed over.
+        if (round % 4 == 3) {
+            const int64_t first = uniform(band.first, band.last);
+            band = {static_cast<int32_t>(first), static_cast<int32_t>(uniform(first, band.last))};
+        }
         ExpectThePixelsOfTheOutline(Trace(band, run), run, band, round);
         if (testing::Test::HasFailure()) return;
     }

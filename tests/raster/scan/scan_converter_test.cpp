@@ -448,23 +448,39 @@ TEST(FillPath, ABandAfterOneThatFilledTheBatchMayStillCrossARowFourTimes) {
     for (int32_t row = 1; row <= 10; ++row) EXPECT_EQ(device.Covered(row), (RowSpan{12, 23})) << row;
 }
 
-// A quadratic piece, closed by the line back to its start, fills each row between the leftmost and the
-// rightmost pixel of its outline there: the piece is halved until its control point lies within a quarter
-// pixel, on each axis, of the point halfway along it, and each flat half is followed pixel by pixel to its
-// control point and its end. (The winding rule also asks which way the leftmost edge of the control
-// points runs, and so is left out.)
-TEST(ScanConverter, QuadraticPiecesFillBetweenThePixelsOfTheirOutline) {
+// A quadratic or cubic piece, closed by the line back to its start, fills each row between the leftmost and
+// the rightmost pixel of its outline there: a quadratic piece is halved until its control point lies within
+// a quarter pixel, on each axis, of the point halfway along it, a cubic is cut into thirds and each halved
+// until the mean of its control points lies within an eighth of a pixel of its midpoint, and each flat half
+// is followed pixel by pixel to its control points and its end. The cubics' control polygons are
+// trapezoids, so that they bend one way. (The winding rule also asks which way the leftmost edge of the
+// control points runs, and so is left out.)
+TEST(ScanConverter, CurvePiecesFillBetweenThePixelsOfTheirOutline) {
     const auto between = [](Point p, Point q) { return Point{(p.x + q.x) >> 1, (p.y + q.y) >> 1}; };
     std::mt19937 random(5);
     std::uniform_int_distribution<int32_t> coordinate(0, 4000), bend(-2200, 2200);
-    for (int round = 0; round < 3000; ++round) {
+    std::uniform_real_distribution<double> stretch(0.5, 2);
+    for (int round = 0; round < 6000; ++round) {
         const Point start{coordinate(random), coordinate(random)},
             end{coordinate(random), coordinate(random)};
-        const Point control = between(start, end) + Point{bend(random), bend(random)};
-        const Points piece{start, control, end};
-        const std::vector<uint8_t> flags{kPathMove, kPathQuadStart, kPathQuad};
+        const Point offset{bend(random), bend(random)};
         ReferenceOutline outline(start);
-        outline.QuadraticRunTo(std::array{control, end});
+        Points piece;
+        std::vector<uint8_t> flags;
+        if (round % 2 == 0) {
+            const Point control = between(start, end) + offset;
+            piece = {start, control, end};
+            flags = {kPathMove, kPathQuadStart, kPathQuad};
+            outline.QuadraticRunTo(std::array{control, end});
+        } else {
+            const double s = stretch(random);
+            const Point control1 = start + offset,
+                        control2 = end + Point{static_cast<int32_t>(std::lround(offset.x * s)),
+                                               static_cast<int32_t>(std::lround(offset.y * s))};
+            piece = {start, control1, control2, end};
+            flags = {kPathMove, kPathCubic, kPathCubic, kPathCubic};
+            outline.CubicTo(control1, control2, end);
+        }
         outline.LineTo(start);
         const std::map<int32_t, RowSpan>& expected = outline.Rows();
         const int32_t first = expected.begin()->first - 1, last = expected.rbegin()->first + 1;

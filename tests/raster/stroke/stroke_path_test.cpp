@@ -120,8 +120,9 @@ TEST(StrokePath, CubicAndQuadraticCirclesAreEvenRings) {
         SetUnitsPerPixel(thin, 8);
         wide.StrokePath(path, {72}, true);
         thin.StrokePath(path, {8, {}, kInvert}, true);
-        // The ring is 4.5 pixels wide each way, and its curves take in every pixel whose square they pass
-        // through: half a pixel's diagonal farther out at most.
+        // The pen is 9 pixels wide and its outline, one pixel narrower, lies 4 pixels each way; the offset
+        // curves stray from it by less than half a pixel, and take in every pixel whose square they pass
+        // through, whose centre may lie half a pixel's diagonal farther out.
         ExpectRing(wide, {40, 40}, 30, 3.8, 4.5 + std::numbers::sqrt2 / 2);
         ExpectRing(thin, {40, 40}, 30, 0.1, 0.9);
     }

@@ -4,6 +4,9 @@
 //  - a quadratic piece is halved until its control point lies within a quarter pixel, on each axis, of
 //    the point halfway along it, and is then followed as the straight pieces to its control point and its
 //    end;
+//  - a cubic is cut into thirds, and each is halved until the mean of its control points lies within an
+//    eighth of a pixel of the point halfway along it, and is then followed as the straight pieces to its
+//    control points and its end;
 //  - a straight piece of a curve is halved until each half moves at most one pixel on each axis, and
 //    covers the pixels that each half passes through, the pixel of each point on it included;
 //  - a line goes from its first point's pixel one pixel at a time along its longer axis (the rows when it
@@ -14,6 +17,7 @@
 // and a piece's half is tried against the pixels around it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -64,6 +68,20 @@ public:
         }
     }
 
+    // A cubic from the current point: cut at a third and two thirds, each third halved until the mean of its
+    // control points lies within an eighth of a pixel, on each axis, of the point halfway along it, and then
+    // followed as the straight pieces to its control points and its end.
+    void CubicTo(Point control1, Point control2, Point end) {
+        const std::array<int64_t, 4> x{point_.x, control1.x, control2.x, end.x},
+            y{point_.y, control1.y, control2.y, end.y};
+        const std::array<int64_t, 10> qx = Thirds(x), qy = Thirds(y);
+        for (size_t i = 0; i < 9; i += 3) {
+            FlatCubicTo({static_cast<int32_t>(qx[i + 1]), static_cast<int32_t>(qy[i + 1])},
+                        {static_cast<int32_t>(qx[i + 2]), static_cast<int32_t>(qy[i + 2])},
+                        {static_cast<int32_t>(qx[i + 3]), static_cast<int32_t>(qy[i + 3])});
+        }
+    }
+
     // The columns that the outline covers on each row that it reaches, from the leftmost to the rightmost.
     const std::map<int32_t, RowSpan>& Rows() const { return rows_; }
 
@@ -87,6 +105,41 @@ private:
         }
         QuadraticTo(Halfway(start, control), middle);
         QuadraticTo(Halfway(control, end), end);
+    }
+
+    // The control values of one coordinate of a cubic cut at t = 1/3 and 2/3, each the cubic's own point or
+    // control value there, rounded by adding a little under a half and truncating toward zero.
+    static std::array<int64_t, 10> Thirds(const std::array<int64_t, 4>& p) {
+        const auto [a, b, c, d] = p;
+        return {a,
+                (2 * a + b + 1) / 3,
+                (4 * a + 4 * b + c + 4) / 9,
+                (8 * a + 12 * b + 6 * c + d + 13) / 27,
+                (4 * a + 12 * b + 9 * c + 2 * d + 13) / 27,
+                (2 * a + 9 * b + 12 * c + 4 * d + 13) / 27,
+                (a + 6 * b + 12 * c + 8 * d + 13) / 27,
+                (b + 4 * c + 4 * d + 4) / 9,
+                (c + 2 * d + 1) / 3,
+                d};
+    }
+
+    void FlatCubicTo(Point control1, Point control2, Point end) {
+        const Point start = point_;
+        const auto flat = [](int64_t a, int64_t b, int64_t c, int64_t d) {
+            return std::abs(b + c - (a + 3 * b + 3 * c + d) / 4) <= kOnePixel / 4;
+        };
+        if (flat(start.x, control1.x, control2.x, end.x) && flat(start.y, control1.y, control2.y, end.y)) {
+            PieceTo(control1);
+            PieceTo(control2);
+            PieceTo(end);
+            return;
+        }
+        const Point p01 = Halfway(start, control1), p12 = Halfway(control1, control2),
+                    p23 = Halfway(control2, end);
+        const Point p012 = Halfway(p01, p12), p123 = Halfway(p12, p23);
+        const Point middle = Halfway(p012, p123);
+        FlatCubicTo(p01, p012, middle);
+        FlatCubicTo(p123, p23, end);
     }
 
     void PieceTo(Point to) {
