@@ -59,12 +59,13 @@ struct OutlineTurns {
 //   CrossRows(int32_t row, int direction, walk)      one edge passes through rows of the range from
 //                                                    `row` on; walk(visit) calls visit(RowSpan) for each
 // With `kShortEdges`, edges of a few rows inside the range are walked at once, which pays where most
-// edges are that short, as those of flattened curves are. A sink may also walk points itself:
-//   WalkPointsOnRows(points, Point& point, TracePosition& at)
-//                                                    the outline goes on from `point` through `points`,
-//                                                    which all lie on the rows, as LineTo would follow them
-//                                                    with the pixel walker
-// and is then handed the flattened points of each quadratic run that lies on the rows, in batches.
+// edges are that short.
+//
+// A curve is halved into pieces that are flat enough to be followed as straight lines to their control
+// points and ends. In pixels, each such piece is followed step by step rather than by the line walker:
+// halved until a step moves at most one pixel each way, each step moves to the pixel of its end, and one
+// that moves to a diagonal neighbour goes through the pixel beside both that the step itself passes
+// through (a point on the edge of two pixels lying in the higher, as everywhere).
 template <class Walker, class Sink, bool kShortEdges = false>
 class OutlineTracer {
 public:
@@ -92,7 +93,6 @@ public:
         const auto [top, bottom] = std::ranges::minmax(run, {}, &Point::y);
         const RowRange reach{PixelOf(top.y), PixelOf(bottom.y)};
         if (rows_.Contains(reach.first) && rows_.Contains(reach.last)) {
-            if constexpr (kSinkWalksPoints) return HandOverOnRows(run);
             ForEachQuadraticPiece(run, [this](const QuadraticCurve& p) { Flatten<Reach::kInsideRows>(p); });
         } else if (reach.first + 1 >= rows_.first && reach.last - 1 <= rows_.last) {
             ForEachQuadraticPiece(run, [this](const QuadraticCurve& p) { Flatten<Reach::kNearRows>(p); });
@@ -111,45 +111,8 @@ private:
     // Where the points of a curve lie: all on the rows; none more than a row beyond them; anywhere.
     enum class Reach { kInsideRows, kNearRows, kAnywhere };
 
-    // The sink's walk is one of pixels.
-    static constexpr bool kSinkWalksPoints =
-        std::is_same_v<Walker, EdgeWalker> &&
-        requires(Sink & sink, std::span<const Point> points, Point& point, TracePosition& at) {
-        sink.WalkPointsOnRows(points, point, at);
-    };
-
-    // The points of a run that lies on the rows, made as Flatten makes them and handed to the sink, which
-    // walks them in a loop of its own. (A union, so that the batch is not cleared each time.)
-    static constexpr size_t kBatchPoints = 256;
-    union PointBatch {
-        PointBatch() {}
-        std::array<Point, kBatchPoints> points;
-    };
-
-    // The points go into the batch through a pointer that is not checked for each of them: Flatten makes
-    // room before each flat stretch, which has at most kMostPiecesAtOnce pieces, and the batch is handed
-    // over whenever it has less room than that left. So a batch may hold a few points fewer than it could;
-    // the sink walks on from where the last one left it, and where batches end makes no difference to it.
-    [[gnu::noinline]] void HandOverOnRows(std::span<const Point> run) {
-        PointBatch batch;
-        Point* const first = batch.points.data();
-        Point* const roomEnds = first + (kBatchPoints - kMostPiecesAtOnce);
-        Point* next = first;
-        // Out of line and cold: the loop that makes the points seldom calls it, and without the call's
-        // registers to save around it, keeps more of its values in registers.
-        const auto handOver = [&]() __attribute__((noinline, cold)) {
-            sink_.WalkPointsOnRows({first, next}, point_, at_);
-            next = first;
-        };
-        ForEachQuadraticPiece(run, [&](const QuadraticCurve& piece) {
-            Flatten<Reach::kInsideRows>(
-                piece, [&](Point to) __attribute__((always_inline)) { *next++ = to; },
-                [&]() __attribute__((always_inline)) {
-                    if (next > roomEnds) handOver();
-                });
-        });
-        if (next != first) handOver();
-    }
+    // Curve pieces are stepped through in pixels; the exact walker follows them as lines.
+    static constexpr bool kStepsPieces = std::is_same_v<Walker, EdgeWalker>;
 
     // What LineTo does, inlined where it is called; `kOnRows` where both ends are known to lie on the rows.
     template <bool kOnRows = false>
@@ -161,12 +124,109 @@ private:
         point_ = to;
     }
 
-    // The end of an edge of a flattened quadratic piece. Where edges are short, the outline is mostly such
-    // pieces, and their edges are followed without a call for each.
+    // The end of a straight piece of a flattened curve. A piece wholly beyond the rows, of a curve that
+    // reaches beyond them, is a line.
     template <Reach kReach>
     [[gnu::always_inline]] void PieceTo(Point to) {
-        if constexpr (kShortEdges) return StepTo<kReach == Reach::kInsideRows>(to);
-        LineTo(to);
+        if constexpr (!kStepsPieces) return LineTo(to);
+        constexpr bool kOnRows = kReach == Reach::kInsideRows;
+        if constexpr (!kOnRows) {
+            if ((IsAbove(point_) && IsAbove(to)) || (IsBelow(point_) && IsBelow(to))) return LineTo(to);
+        }
+        const auto within = [](Point from, Point end, int64_t most) __attribute__((always_inline)) {
+            return std::abs(int64_t{end.x} - from.x) <= most && std::abs(int64_t{end.y} - from.y) <= most;
+        };
+        // Up to one pixel each way a piece is one step; up to two, its halves are; up to four, its halves
+        // are one step or two. Most pieces of a curve are that short, and are stepped without keeping any.
+        const auto oneOrTwo = [&](Point end) __attribute__((always_inline)) {
+            if (!within(point_, end, kOnePixel)) StepOnePixelTo<kOnRows>(Between(point_, end));
+            StepOnePixelTo<kOnRows>(end);
+        };
+        const auto upToFour = [&](Point end) __attribute__((always_inline)) {
+            if (within(point_, end, kOnePixel)) return StepOnePixelTo<kOnRows>(end);
+            const Point middle = Between(point_, end);
+            if (within(point_, end, 2 * kOnePixel)) {
+                StepOnePixelTo<kOnRows>(middle);
+                return StepOnePixelTo<kOnRows>(end);
+            }
+            oneOrTwo(middle);
+            oneOrTwo(end);
+        };
+        if (within(point_, to, 4 * kOnePixel)) return upToFour(to);
+
+        // The ends of the halves still to be stepped to, the nearest last. (In a union, so that they are not
+        // cleared for each piece: Point clears itself.)
+        union StepEnds {
+            StepEnds() {}
+            std::array<Point, kMostStepHalvings + 1> points;
+        } stepEnds;
+        std::array<Point, kMostStepHalvings + 1>& ends = stepEnds.points;
+        size_t pending = 0;
+        ends[pending++] = to;
+        while (pending != 0) {
+            const Point end = ends[pending - 1];
+            // A half whose ends lie on one row has all its steps there, and covers the columns between: so
+            // a long piece is halved only where it goes from row to row. One wholly beyond the rows is
+            // followed as a line, which only notes which way it goes.
+            if (const int32_t row = PixelOf(end.y); row == at_.row) {
+                const int32_t column = PixelOf(end.x);
+                at_.run = at_.run.United({column, column});
+                at_.column = column;
+                point_ = end;
+            } else if (!kOnRows && ((IsAbove(point_) && IsAbove(end)) || (IsBelow(point_) && IsBelow(end)))) {
+                LineTo(end);
+            } else if (within(point_, end, 4 * kOnePixel)) {
+                upToFour(end);
+            } else {
+                ends[pending++] = Between(point_, end);
+                continue;
+            }
+            --pending;
+        }
+    }
+
+    // A step of at most one pixel each way.
+    template <bool kOnRows>
+    [[gnu::always_inline]] void StepOnePixelTo(Point to) {
+        const int32_t row = PixelOf(to.y);
+        const int32_t column = PixelOf(to.x);
+        const Point from = point_;
+        point_ = to;
+        if (row == at_.row) {
+            at_.run = at_.run.United({column, column});
+            at_.column = column;
+            return;
+        }
+        RowSpan next{column, column};
+        if (column != at_.column) {
+            // Which of the two pixels beside both the step passes through: (column, this row) where it
+            // crosses the edge between the columns first, (this column, row) where it crosses the edge
+            // between the rows first, and the pixel of the corner where it crosses at the corner itself,
+            // unless that is one of its ends.
+            const int64_t toColumnEdge =
+                int64_t{std::max(column, at_.column)} * kOnePixel - kHalfPixel - from.x;
+            const int64_t toRowEdge = int64_t{std::max(row, at_.row)} * kOnePixel - kHalfPixel - from.y;
+            const int64_t dx = int64_t{to.x} - from.x, dy = int64_t{to.y} - from.y;
+            // toColumnEdge / dx against toRowEdge / dy, both in 0..1.
+            const int64_t columnFirst = std::abs(toRowEdge * dx) - std::abs(toColumnEdge * dy);
+            if (columnFirst > 0 || (columnFirst == 0 && column > at_.column && row < at_.row)) {
+                at_.run = at_.run.United(next);
+                at_.column = column;
+            } else if (columnFirst < 0 || (column < at_.column && row > at_.row)) {
+                next = next.United({at_.column, at_.column});
+            }
+        }
+        const int direction = row > at_.row ? 1 : -1;
+        if constexpr (kShortEdges) {
+            if (kOnRows) {
+                sink_.template LeaveRow<true>(at_, direction);
+            } else {
+                sink_.LeaveRow(at_, direction);
+            }
+        } else {
+            sink_.LeaveRow(at_, direction);
+        }
+        at_ = {row, column, next};
     }
 
     static constexpr int64_t kFlatness = kOnePixel / 4;
@@ -285,17 +345,10 @@ private:
             curve, [this](Point to) __attribute__((always_inline)) { PieceTo<kReach>(to); });
     }
 
-    // Flatten follows at once a piece that bends by no more than kMostBendOfNearlyFlatHalves, as two
-    // nearly flat halves of four pieces each at most.
-    static constexpr size_t kMostPiecesAtOnce = 8;
-    struct NoRoomToMake {
-        void operator()() const {}
-    };
-
-    // The same, with pieceTo(Point) called for the end of each piece in turn, and makeRoom() before each
-    // stretch of at most kMostPiecesAtOnce pieces that it follows at once.
-    template <Reach kReach, class PieceTo, class MakeRoom = NoRoomToMake>
-    [[gnu::always_inline]] void Flatten(QuadraticCurve curve, PieceTo pieceTo, MakeRoom makeRoom = {}) {
+    // The same, with pieceTo(Point) called for the end of each piece in turn. A piece that bends by no
+    // more than kMostBendOfNearlyFlatHalves is followed at once, as two nearly flat halves.
+    template <Reach kReach, class PieceTo>
+    [[gnu::always_inline]] void Flatten(QuadraticCurve curve, PieceTo pieceTo) {
         std::array<QuadraticCurve, kMostHalvings>& secondHalves = secondHalves_.curves;
         size_t pending = 0;
         while (true) {
@@ -305,11 +358,9 @@ private:
             const int64_t bendY = std::abs(int64_t{control.y} - middle.y);
             const auto bendsByAtMost = [&](int64_t most) { return bendX <= most && bendY <= most; };
             if (bendsByAtMost(kMostBendOfFlatHalves) || (kReach == Reach::kAnywhere && IsOutside(curve))) {
-                makeRoom();
                 FollowNearlyFlat<kReach>(curve, pieceTo);
             } else if (bendsByAtMost(kMostBendOfNearlyFlatHalves)) {
                 // Both halves bend so little that each is flat or has flat halves: no halving is kept.
-                makeRoom();
                 FollowNearlyFlat<kReach>({start, Between(start, control), middle}, pieceTo);
                 FollowNearlyFlat<kReach>({middle, Between(control, end), end}, pieceTo);
             } else {
@@ -328,7 +379,11 @@ private:
             return std::abs(b + c - (a + 3 * b + 3 * c + d) / 4) <= kFlatness;
         };
         const bool flat = isFlat(p0.x, p1.x, p2.x, p3.x) && isFlat(p0.y, p1.y, p2.y, p3.y);
-        if (flat || IsOutside(curve)) return FollowControlPoints(curve);
+        if (IsOutside(curve)) return FollowControlPoints(curve);
+        if (flat) {
+            for (Point point : {p1, p2, p3}) PieceTo<Reach::kAnywhere>(point);
+            return;
+        }
         const Point p01 = Between(p0, p1), p12 = Between(p1, p2), p23 = Between(p2, p3);
         const Point p012 = Between(p01, p12), p123 = Between(p12, p23);
         const Point middle = Between(p012, p123);
@@ -339,6 +394,8 @@ private:
     // A halving leaves a quarter of the control point's distance from the midpoint, and rounding adds
     // less than 1: from 2^32, fourteen halvings come within a quarter pixel.
     static constexpr size_t kMostHalvings = 16;
+    // A piece of up to 2^32 units each way is halved at most 24 times down to a step of one pixel.
+    static constexpr size_t kMostStepHalvings = 24;
 
     RowRange rows_;
     Sink& sink_;

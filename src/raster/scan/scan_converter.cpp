@@ -5,7 +5,6 @@
 
 #include "raster/scan/crossing_table.h"
 #include "raster/scan/paired_rows.h"
-#include "raster/scan/paired_walk.h"
 #include "raster/scan/span_batch.h"
 
 namespace {
@@ -132,12 +131,6 @@ public:
     void LeaveRow(const TracePosition& at, int direction) {
         if (const int entered = turns_.Leave(at.run, direction))
             AddVertexRow<kOnRows>(at, direction, entered);
-    }
-
-    // Paired rows walk the points of a curve that lies on the band's rows themselves.
-    void WalkPointsOnRows(std::span<const Point> points, Point& point,
-                          TracePosition& at) requires std::is_same_v<Table, PairedRows> {
-        WalkPointsIntoPairedRows(points, point, at, turns_, table_);
     }
 
     void Close(const TracePosition& at) {

@@ -448,39 +448,48 @@ TEST(FillPath, ABandAfterOneThatFilledTheBatchMayStillCrossARowFourTimes) {
     for (int32_t row = 1; row <= 10; ++row) EXPECT_EQ(device.Covered(row), (RowSpan{12, 23})) << row;
 }
 
-// A quadratic piece is halved until its control point lies within a quarter pixel, on each axis, of the
-// point halfway along it, and then followed as the lines to its control point and its end. Pieces that
-// take up to a few halvings fill as those lines do. (The winding rule also asks which way the leftmost
-// edge of the control points runs, and so is left out.)
-TEST(ScanConverter, QuadraticPiecesAreFollowedAsTheLinesOfTheirFlatHalves) {
-    const auto between = [](Point p, Point q, int bias) {
-        return Point{(p.x + q.x + bias) >> 1, (p.y + q.y + bias) >> 1};
-    };
-    const auto flatten = [&](auto& self, Point start, Point control, Point end, Points& lines) -> void {
-        const Point middle = between(between(start, end, 1), control, 0);
-        if (std::abs(control.x - middle.x) <= 64 && std::abs(control.y - middle.y) <= 64) {
-            lines.push_back(control);
-            lines.push_back(end);
-            return;
-        }
-        self(self, start, between(start, control, 0), middle, lines);
-        self(self, middle, between(control, end, 0), end, lines);
-    };
+// A quadratic or cubic piece, closed by the line back to its start, fills each row between the leftmost and
+// the rightmost pixel of its outline there: a quadratic piece is halved until its control point lies within
+// a quarter pixel, on each axis, of the point halfway along it, a cubic is cut into thirds and each halved
+// until the mean of its control points lies within an eighth of a pixel of its midpoint, and each flat half
+// is followed pixel by pixel to its control points and its end. The cubics' control polygons are
+// trapezoids, so that they bend one way. (The winding rule also asks which way the leftmost edge of the
+// control points runs, and so is left out.)
+TEST(ScanConverter, CurvePiecesFillBetweenThePixelsOfTheirOutline) {
+    const auto between = [](Point p, Point q) { return Point{(p.x + q.x) >> 1, (p.y + q.y) >> 1}; };
     std::mt19937 random(5);
     std::uniform_int_distribution<int32_t> coordinate(0, 4000), bend(-2200, 2200);
-    for (int round = 0; round < 3000; ++round) {
+    std::uniform_real_distribution<double> stretch(0.5, 2);
+    for (int round = 0; round < 6000; ++round) {
         const Point start{coordinate(random), coordinate(random)},
             end{coordinate(random), coordinate(random)};
-        const Point control = between(start, end, 0) + Point{bend(random), bend(random)};
-        const Points piece{start, control, end};
-        const std::vector<uint8_t> flags{kPathMove, kPathQuadStart, kPathQuad};
-        Points lines{start};
-        flatten(flatten, start, control, end, lines);
-        const SpanRows curve =
-            gkScanConvertPath(-1, 20, {piece, flags}, FillRule::Alternate, ScanMode::Pixels);
-        const SpanRows polygon = gkScanConvertPath(-1, 20, {lines}, FillRule::Alternate, ScanMode::Pixels);
-        for (int row = -1; row <= 20; ++row) {
-            ASSERT_TRUE(std::ranges::equal(curve.Row(row), polygon.Row(row))) << round << " row " << row;
+        const Point offset{bend(random), bend(random)};
+        ReferenceOutline outline(start);
+        Points piece;
+        std::vector<uint8_t> flags;
+        if (round % 2 == 0) {
+            const Point control = between(start, end) + offset;
+            piece = {start, control, end};
+            flags = {kPathMove, kPathQuadStart, kPathQuad};
+            outline.QuadraticRunTo(std::array{control, end});
+        } else {
+            const double s = stretch(random);
+            const Point control1 = start + offset,
+                        control2 = end + Point{static_cast<int32_t>(std::lround(offset.x * s)),
+                                               static_cast<int32_t>(std::lround(offset.y * s))};
+            piece = {start, control1, control2, end};
+            flags = {kPathMove, kPathCubic, kPathCubic, kPathCubic};
+            outline.CubicTo(control1, control2, end);
+        }
+        outline.LineTo(start);
+        const std::map<int32_t, RowSpan>& expected = outline.Rows();
+        const int32_t first = expected.begin()->first - 1, last = expected.rbegin()->first + 1;
+        const SpanRows rows = gkScanConvertPath(first, last, {piece, flags}, FillRule::Alternate);
+        for (int32_t row = first; row <= last; ++row) {
+            const auto place = expected.find(row);
+            const std::vector<RowSpan> spans =
+                place == expected.end() ? std::vector<RowSpan>{} : std::vector<RowSpan>{place->second};
+            ASSERT_TRUE(std::ranges::equal(rows.Row(row), spans)) << round << " row " << row;
         }
     }
 }

@@ -56,7 +56,10 @@ TEST(Ellipse, AnArcCoversItsAnglesWhileTheFillIsWhole) {
         device.Clear();
         device.DrawEllipse({80, 80, 400, 400}, nullptr, {0, kQuarterTurn}, {}, kRed);
         EXPECT_EQ(device.InkedBox(), (Box{10, 10, 50, 50}));
-        EXPECT_NEAR(device.InkedCount(), 3.1416 * 20.5 * 20.5, 25);
+        // The fill takes in every pixel that its outline passes through: about as many as the 1,345 pixels
+        // whose squares meet a disc of radius 20 around the centre pixel, and more than the 1,320 or so
+        // (the area of a disc of radius 20.5) of a fill that took only the pixels nearest its outline.
+        EXPECT_NEAR(device.InkedCount(), 1345, 15);
     }
 }
 

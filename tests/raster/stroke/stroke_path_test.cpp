@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "kernel_testing.h"
 #include "raster/device/drawing.h"
@@ -119,7 +120,10 @@ TEST(StrokePath, CubicAndQuadraticCirclesAreEvenRings) {
         SetUnitsPerPixel(thin, 8);
         wide.StrokePath(path, {72}, true);
         thin.StrokePath(path, {8, {}, kInvert}, true);
-        ExpectRing(wide, {40, 40}, 30, 3.8, 4.9);
+        // The pen is 9 pixels wide and its outline, one pixel narrower, lies 4 pixels each way; the offset
+        // curves stray from it by less than half a pixel, and take in every pixel whose square they pass
+        // through, whose centre may lie half a pixel's diagonal farther out.
+        ExpectRing(wide, {40, 40}, 30, 3.8, 4.5 + std::numbers::sqrt2 / 2);
         ExpectRing(thin, {40, 40}, 30, 0.1, 0.9);
     }
 }

@@ -2,14 +2,22 @@
 // scan converter's own walks to:
 //  - a point lies in the pixel that it rounds to, a half going to the higher pixel;
 //  - a quadratic piece is halved until its control point lies within a quarter pixel, on each axis, of
-//    the point halfway along it, and is then followed as the lines to its control point and its end;
+//    the point halfway along it, and is then followed as the straight pieces to its control point and its
+//    end;
+//  - a cubic is cut into thirds, and each is halved until the mean of its control points lies within an
+//    eighth of a pixel of the point halfway along it, and is then followed as the straight pieces to its
+//    control points and its end;
+//  - a straight piece of a curve is halved until each half moves at most one pixel on each axis, and
+//    covers the pixels that each half passes through, the pixel of each point on it included;
 //  - a line goes from its first point's pixel one pixel at a time along its longer axis (the rows when it
 //    is as wide as it is high), and steps across as well where the exact line, at the centre of the new
 //    pixel, lies at or past the edge of the pixel it is in; it never steps across past its last point's
 //    pixel, and when it has come level with that pixel it steps across on to it.
-// No arithmetic is shared with the walks it checks: each step compares the line with the pixel's edge.
+// No arithmetic is shared with the walks it checks: a line's step compares the line with the pixel's edge,
+// and a piece's half is tried against the pixels around it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -60,6 +68,20 @@ public:
         }
     }
 
+    // A cubic from the current point: cut at a third and two thirds, each third halved until the mean of its
+    // control points lies within an eighth of a pixel, on each axis, of the point halfway along it, and then
+    // followed as the straight pieces to its control points and its end.
+    void CubicTo(Point control1, Point control2, Point end) {
+        const std::array<int64_t, 4> x{point_.x, control1.x, control2.x, end.x},
+            y{point_.y, control1.y, control2.y, end.y};
+        const std::array<int64_t, 10> qx = Thirds(x), qy = Thirds(y);
+        for (size_t i = 0; i < 9; i += 3) {
+            FlatCubicTo({static_cast<int32_t>(qx[i + 1]), static_cast<int32_t>(qy[i + 1])},
+                        {static_cast<int32_t>(qx[i + 2]), static_cast<int32_t>(qy[i + 2])},
+                        {static_cast<int32_t>(qx[i + 3]), static_cast<int32_t>(qy[i + 3])});
+        }
+    }
+
     // The columns that the outline covers on each row that it reaches, from the leftmost to the rightmost.
     const std::map<int32_t, RowSpan>& Rows() const { return rows_; }
 
@@ -77,12 +99,107 @@ private:
         const Point middle = Halfway(Halfway(end, start, 1), control);
         if (std::abs(int64_t{control.x} - middle.x) <= kOnePixel / 4 &&
             std::abs(int64_t{control.y} - middle.y) <= kOnePixel / 4) {
-            LineTo(control);
-            LineTo(end);
+            PieceTo(control);
+            PieceTo(end);
             return;
         }
         QuadraticTo(Halfway(start, control), middle);
         QuadraticTo(Halfway(control, end), end);
+    }
+
+    // The control values of one coordinate of a cubic cut at t = 1/3 and 2/3, each the cubic's own point or
+    // control value there, rounded by adding a little under a half and truncating toward zero.
+    static std::array<int64_t, 10> Thirds(const std::array<int64_t, 4>& p) {
+        const auto [a, b, c, d] = p;
+        return {a,
+                (2 * a + b + 1) / 3,
+                (4 * a + 4 * b + c + 4) / 9,
+                (8 * a + 12 * b + 6 * c + d + 13) / 27,
+                (4 * a + 12 * b + 9 * c + 2 * d + 13) / 27,
+                (2 * a + 9 * b + 12 * c + 4 * d + 13) / 27,
+                (a + 6 * b + 12 * c + 8 * d + 13) / 27,
+                (b + 4 * c + 4 * d + 4) / 9,
+                (c + 2 * d + 1) / 3,
+                d};
+    }
+
+    void FlatCubicTo(Point control1, Point control2, Point end) {
+        const Point start = point_;
+        const auto flat = [](int64_t a, int64_t b, int64_t c, int64_t d) {
+            return std::abs(b + c - (a + 3 * b + 3 * c + d) / 4) <= kOnePixel / 4;
+        };
+        if (flat(start.x, control1.x, control2.x, end.x) && flat(start.y, control1.y, control2.y, end.y)) {
+            PieceTo(control1);
+            PieceTo(control2);
+            PieceTo(end);
+            return;
+        }
+        const Point p01 = Halfway(start, control1), p12 = Halfway(control1, control2),
+                    p23 = Halfway(control2, end);
+        const Point p012 = Halfway(p01, p12), p123 = Halfway(p12, p23);
+        const Point middle = Halfway(p012, p123);
+        FlatCubicTo(p01, p012, middle);
+        FlatCubicTo(p123, p23, end);
+    }
+
+    void PieceTo(Point to) {
+        const Point from = point_;
+        if (std::abs(int64_t{to.x} - from.x) > kOnePixel || std::abs(int64_t{to.y} - from.y) > kOnePixel) {
+            PieceTo(Halfway(from, to));
+            PieceTo(to);
+            return;
+        }
+        point_ = to;
+        // The pixels of its ends, and of the two beside both of them where it goes to a diagonal
+        // neighbour, those that it meets.
+        const int32_t fromX = Round(from.x), fromY = Round(from.y), toX = Round(to.x), toY = Round(to.y);
+        Take(fromX, fromY);
+        Take(toX, toY);
+        if (fromX != toX && fromY != toY) {
+            if (Meets(from, to, toX, fromY)) Take(toX, fromY);
+            if (Meets(from, to, fromX, toY)) Take(fromX, toY);
+        }
+    }
+
+    // A time along a half, as a fraction, and whether it is left out (the end of an open interval).
+    struct Time {
+        int64_t numerator;
+        int64_t denominator;  // Above 0.
+        bool open;
+
+        bool operator<(const Time& other) const {
+            return numerator * other.denominator < other.numerator * denominator;
+        }
+        bool operator==(const Time& other) const {
+            return numerator * other.denominator == other.numerator * denominator;
+        }
+    };
+
+    // Whether the half from `from` to `to` has a point in pixel (column, row), whose square includes its
+    // top and left edges and leaves out its bottom and right ones.
+    static bool Meets(Point from, Point to, int32_t column, int32_t row) {
+        Time earliest{0, 1, false}, latest{1, 1, false};
+        // Narrows the times to those when low <= start + t * delta < high.
+        const auto keepBetween = [&](int64_t start, int64_t delta, int64_t low, int64_t high) {
+            if (delta == 0) {
+                if (start < low || start >= high) earliest = {1, 1, true}, latest = {0, 1, true};
+                return;
+            }
+            const int64_t sign = delta < 0 ? -1 : 1;
+            Time enters{(low - start) * sign, delta * sign, false},
+                leaves{(high - start) * sign, delta * sign, true};
+            if (delta < 0) {
+                enters = {(high - start) * sign, delta * sign, true};
+                leaves = {(low - start) * sign, delta * sign, false};
+            }
+            if (earliest < enters || (earliest == enters && enters.open)) earliest = enters;
+            if (leaves < latest || (leaves == latest && leaves.open)) latest = leaves;
+        };
+        const int64_t left = int64_t{column} * kOnePixel - kHalfPixel,
+                      top = int64_t{row} * kOnePixel - kHalfPixel;
+        keepBetween(from.x, int64_t{to.x} - from.x, left, left + kOnePixel);
+        keepBetween(from.y, int64_t{to.y} - from.y, top, top + kOnePixel);
+        return earliest < latest || (earliest == latest && !earliest.open && !latest.open);
     }
 
     void Take(int64_t column, int64_t row) {
