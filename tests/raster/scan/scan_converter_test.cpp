@@ -98,6 +98,20 @@ std::map<int32_t, RowSpan> WalkEveryPixel(Point from, Point to) {
     return rows;
 }
 
+// Each row from one above the outline's pixels to one below holds one span from their leftmost column to
+// their rightmost, or none where it has none.
+void ExpectFilledBetweenTheOutlinesPixels(PathView path, FillRule rule,
+                                          const std::map<int32_t, RowSpan>& expected, size_t round) {
+    const int32_t first = expected.begin()->first - 1, last = expected.rbegin()->first + 1;
+    const SpanRows rows = gkScanConvertPath(first, last, path, rule);
+    for (int32_t row = first; row <= last; ++row) {
+        const auto place = expected.find(row);
+        const std::vector<RowSpan> spans =
+            place == expected.end() ? std::vector<RowSpan>{} : std::vector<RowSpan>{place->second};
+        ASSERT_TRUE(std::ranges::equal(rows.Row(row), spans)) << round << " row " << row;
+    }
+}
+
 }  // namespace
 
 TEST(EdgeWalker, GivesThePixelsOfAStepByStepWalkFromAnyRow) {
@@ -482,15 +496,8 @@ TEST(ScanConverter, CurvePiecesFillBetweenThePixelsOfTheirOutline) {
             outline.CubicTo(control1, control2, end);
         }
         outline.LineTo(start);
-        const std::map<int32_t, RowSpan>& expected = outline.Rows();
-        const int32_t first = expected.begin()->first - 1, last = expected.rbegin()->first + 1;
-        const SpanRows rows = gkScanConvertPath(first, last, {piece, flags}, FillRule::Alternate);
-        for (int32_t row = first; row <= last; ++row) {
-            const auto place = expected.find(row);
-            const std::vector<RowSpan> spans =
-                place == expected.end() ? std::vector<RowSpan>{} : std::vector<RowSpan>{place->second};
-            ASSERT_TRUE(std::ranges::equal(rows.Row(row), spans)) << round << " row " << row;
-        }
+        ExpectFilledBetweenTheOutlinesPixels({piece, flags}, FillRule::Alternate, outline.Rows(), round);
+        if (testing::Test::HasFailure()) return;
     }
 }
 
@@ -540,17 +547,9 @@ TEST(FillPath, ACurvedConvexOutlineFillsEachRowFromItsLeftmostPixelToItsRightmos
         outlines.push_back(std::move(ellipse));
     }
     for (size_t i = 0; i < outlines.size(); ++i) {
-        const auto& [path, expected] = outlines[i];
-        const int32_t first = expected.begin()->first - 1, last = expected.rbegin()->first + 1;
-        for (FillRule rule : kRules) {
-            const SpanRows rows = gkScanConvertPath(first, last, path, rule);
-            for (int32_t row = first; row <= last; ++row) {
-                const auto place = expected.find(row);
-                const std::vector<RowSpan> spans =
-                    place == expected.end() ? std::vector<RowSpan>{} : std::vector<RowSpan>{place->second};
-                ASSERT_TRUE(std::ranges::equal(rows.Row(row), spans)) << i << " row " << row;
-            }
-        }
+        for (FillRule rule : kRules)
+            ExpectFilledBetweenTheOutlinesPixels(outlines[i].path, rule, outlines[i].rows, i);
+        if (testing::Test::HasFailure()) return;
     }
 }
 
