@@ -133,26 +133,40 @@ private:
         if constexpr (!kOnRows) {
             if ((IsAbove(point_) && IsAbove(to)) || (IsBelow(point_) && IsBelow(to))) return LineTo(to);
         }
-        const auto within = [](Point from, Point end, int64_t most) __attribute__((always_inline)) {
-            return std::abs(int64_t{end.x} - from.x) <= most && std::abs(int64_t{end.y} - from.y) <= most;
-        };
-        // Up to one pixel each way a piece is one step; up to two, its halves are; up to four, its halves
-        // are one step or two. Most pieces of a curve are that short, and are stepped without keeping any.
+        // Up to one pixel each way a piece is one step, and up to two its halves are: most pieces of a
+        // curve are that short.
+        if (Within(point_, to, kOnePixel)) return StepOnePixelTo<kOnRows>(to);
+        if (Within(point_, to, 2 * kOnePixel)) {
+            StepOnePixelTo<kOnRows>(Between(point_, to));
+            return StepOnePixelTo<kOnRows>(to);
+        }
+        StepLongerPieceTo<kOnRows>(to);
+    }
+
+    static bool Within(Point from, Point to, int64_t most) {
+        return std::abs(int64_t{to.x} - from.x) <= most && std::abs(int64_t{to.y} - from.y) <= most;
+    }
+
+    // A piece of more than two pixels one way or the other. Out of line, for there are many places that
+    // follow a piece, and few pieces this long.
+    template <bool kOnRows>
+    [[gnu::noinline]] void StepLongerPieceTo(Point to) {
+        // Up to four pixels each way, its halves are one step or two.
         const auto oneOrTwo = [&](Point end) __attribute__((always_inline)) {
-            if (!within(point_, end, kOnePixel)) StepOnePixelTo<kOnRows>(Between(point_, end));
+            if (!Within(point_, end, kOnePixel)) StepOnePixelTo<kOnRows>(Between(point_, end));
             StepOnePixelTo<kOnRows>(end);
         };
         const auto upToFour = [&](Point end) __attribute__((always_inline)) {
-            if (within(point_, end, kOnePixel)) return StepOnePixelTo<kOnRows>(end);
+            if (Within(point_, end, kOnePixel)) return StepOnePixelTo<kOnRows>(end);
             const Point middle = Between(point_, end);
-            if (within(point_, end, 2 * kOnePixel)) {
+            if (Within(point_, end, 2 * kOnePixel)) {
                 StepOnePixelTo<kOnRows>(middle);
                 return StepOnePixelTo<kOnRows>(end);
             }
             oneOrTwo(middle);
             oneOrTwo(end);
         };
-        if (within(point_, to, 4 * kOnePixel)) return upToFour(to);
+        if (Within(point_, to, 4 * kOnePixel)) return upToFour(to);
 
         // The ends of the halves still to be stepped to, the nearest last. (In a union, so that they are not
         // cleared for each piece: Point clears itself.)
@@ -175,7 +189,7 @@ private:
                 point_ = end;
             } else if (!kOnRows && ((IsAbove(point_) && IsAbove(end)) || (IsBelow(point_) && IsBelow(end)))) {
                 LineTo(end);
-            } else if (within(point_, end, 4 * kOnePixel)) {
+            } else if (Within(point_, end, 4 * kOnePixel)) {
                 upToFour(end);
             } else {
                 ends[pending++] = Between(point_, end);
