@@ -17,6 +17,7 @@
 // and a piece's half is tried against the pixels around it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -107,20 +108,47 @@ private:
         QuadraticTo(Halfway(control, end), end);
     }
 
-    // The control values of one coordinate of a cubic cut at t = 1/3 and 2/3, each the cubic's own point or
-    // control value there, rounded by adding a little under a half and truncating toward zero.
+    // The control values of one coordinate of a cubic cut at t = 1/3 and 2/3. The piece between t0 and t1
+    // has the cubic's blossom at (t0, t0, t0), (t0, t0, t1), (t0, t1, t1) and (t1, t1, t1) for its control
+    // values: each a sum of the cubic's own control values over 27, worked out here by de Casteljau's
+    // scheme with the times in thirds, and then, over the least denominator it has, rounded by adding a
+    // little under half of it and dividing truncating toward zero.
     static std::array<int64_t, 10> Thirds(const std::array<int64_t, 4>& p) {
-        const auto [a, b, c, d] = p;
-        return {a,
-                (2 * a + b + 1) / 3,
-                (4 * a + 4 * b + c + 4) / 9,
-                (8 * a + 12 * b + 6 * c + d + 13) / 27,
-                (4 * a + 12 * b + 9 * c + 2 * d + 13) / 27,
-                (2 * a + 9 * b + 12 * c + 4 * d + 13) / 27,
-                (a + 6 * b + 12 * c + 8 * d + 13) / 27,
-                (b + 4 * c + 4 * d + 4) / 9,
-                (c + 2 * d + 1) / 3,
-                d};
+        // Times in thirds, for Q0..Q9.
+        constexpr std::array<std::array<int64_t, 3>, 10> kBlossoms{{{0, 0, 0},
+                                                                    {0, 0, 1},
+                                                                    {0, 1, 1},
+                                                                    {1, 1, 1},
+                                                                    {1, 1, 2},
+                                                                    {1, 2, 2},
+                                                                    {2, 2, 2},
+                                                                    {2, 2, 3},
+                                                                    {2, 3, 3},
+                                                                    {3, 3, 3}}};
+        std::array<int64_t, 10> values;
+        for (size_t q = 0; q < values.size(); ++q) {
+            // The weight of each control value: the scheme run on that value alone.
+            std::array<int64_t, 4> weights;
+            for (size_t k = 0; k < 4; ++k) {
+                std::array<int64_t, 4> level{};
+                level[k] = 1;
+                for (size_t step = 0; step < 3; ++step) {
+                    const int64_t t = kBlossoms[q][step];
+                    for (size_t i = 0; i + 1 < 4 - step; ++i)
+                        level[i] = level[i] * (3 - t) + level[i + 1] * t;
+                }
+                weights[k] = level[0];
+            }
+            int64_t denominator = 27;
+            while (denominator > 1 && std::ranges::all_of(weights, [](int64_t w) { return w % 3 == 0; })) {
+                for (int64_t& w : weights) w /= 3;
+                denominator /= 3;
+            }
+            int64_t sum = (denominator - 1) / 2;
+            for (size_t k = 0; k < 4; ++k) sum += weights[k] * p[k];
+            values[q] = sum / denominator;
+        }
+        return values;
     }
 
     void FlatCubicTo(Point control1, Point control2, Point end) {
