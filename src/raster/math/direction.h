@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/base/geometry.h"
+#include "raster/math/fixed.h"
 
 struct Vector2D {
     double x = 0;
@@ -26,8 +26,11 @@ struct Vector2D {
     // A quarter turn to the left as seen on the screen: the side of a pen's positive offsets.
     constexpr Vector2D Normal() const { return {y, -x}; }
 
-    constexpr Point Truncated() const { return {Truncate32(x), Truncate32(y)}; }
-    constexpr Point HalfUp() const { return (*this + Vector2D{0.5, 0.5}).Truncated(); }
+    // Logical points: toward zero, or a half up and then toward zero, as HalfUpPoint() rounds.
+    constexpr Point Truncated() const { return TruncatedPoint(x, y); }
+    constexpr Point HalfUpPoint() const { return ::HalfUpPoint(x, y); }
+    // 24.8 device points, as NearestSubpixel() rounds.
+    Point NearestSubpixel() const { return NearestSubpixelPoint(x, y); }
 };
 
 // The zero vector stays zero.

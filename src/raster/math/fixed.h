@@ -2,6 +2,7 @@
 // zero, results stop at the 32-bit limits, and a zero divisor gives 0.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <numbers>
 
@@ -42,9 +43,19 @@ constexpr Point SaturatedPoint(int64_t x, int64_t y) {
 constexpr Point TruncatedPoint(double x, double y) {
     return {Truncate32(x), Truncate32(y)};
 }
-// How curve geometry rounds: add a half and truncate, so that -100.0 becomes -99.
+// How logical geometry rounds: add a half and truncate, so that -100.0 becomes -99.
 constexpr Point HalfUpPoint(double x, double y) {
     return TruncatedPoint(x + 0.5, y + 0.5);
+}
+
+// How geometry worked out on the device rounds to 24.8 units: to the nearest, a half up, below zero as
+// above it, so that a shape moved by whole pixels has the same pixels, moved. Stops at the 32-bit limits;
+// not-a-number gives 0.
+inline int32_t NearestSubpixel(double subpixels) {
+    return Truncate32(std::floor(subpixels + 0.5));
+}
+inline Point NearestSubpixelPoint(double x, double y) {
+    return {NearestSubpixel(x), NearestSubpixel(y)};
 }
 
 // value / divisor, rounded half away from zero.

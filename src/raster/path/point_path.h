@@ -107,13 +107,15 @@ void ForEachSegment(PathView subPath, Visit visit) {
 }
 
 // Calls visit(const QuadraticCurve&) for each piece of a run: start point, control points, end point.
+// The points between pieces are `midpoint` of two control points.
 template <class Visit>
-void ForEachQuadraticPiece(std::span<const Point> run, Visit visit) {
+void ForEachQuadraticPiece(std::span<const Point> run, Visit visit,
+                           Point (*midpoint)(Point, Point) = MidpointOf) {
     if (run.empty()) return;
     Point start = run[0];
     for (size_t control = 1; control + 1 < run.size(); ++control) {
         const bool last = control + 2 == run.size();
-        const Point end = last ? run.back() : MidpointOf(run[control], run[control + 1]);
+        const Point end = last ? run.back() : midpoint(run[control], run[control + 1]);
         visit(QuadraticCurve{start, run[control], end});
         start = end;
     }

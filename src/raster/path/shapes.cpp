@@ -51,7 +51,7 @@ void AddPartOfQuadrant(PointPath& path, const EllipseAxes& ellipse, int32_t from
     const Vector2D tangentsMeet = RayAt(ellipse.radii, (from + to) / 2.0) / c;
     const Vector2D start = RayAt(ellipse.radii, from);
     const Vector2D end = RayAt(ellipse.radii, to);
-    const auto place = [&](Vector2D ray) { return (Vector2D::Of(ellipse.centre) + ray).HalfUp(); };
+    const auto place = [&](Vector2D ray) { return (Vector2D::Of(ellipse.centre) + ray).HalfUpPoint(); };
     path.CubicTo(place(start * (1 - f) + tangentsMeet * f), place(end * (1 - f) + tangentsMeet * f),
                  place(end));
 }
@@ -168,7 +168,7 @@ PointPath gkArcPath(const Box& box, ArcAngles angles) {
     int32_t angle = start + angles.Sweep() % kFullTurn;
 
     PointPath path;
-    path.MoveTo((Vector2D::Of(ellipse.centre) + RayAt(ellipse.radii, angle)).HalfUp());
+    path.MoveTo((Vector2D::Of(ellipse.centre) + RayAt(ellipse.radii, angle)).HalfUpPoint());
     while (angle > start) {
         const int quadrant = (angle - 1) / kQuarterTurn;
         const int32_t next = std::max(quadrant * kQuarterTurn, start);

@@ -51,7 +51,7 @@ std::vector<PointPath> Sweep(const std::array<Point, N>& points, Point offset, s
     Point joint = points.front();
     const auto add = [&](const Curve<N>& exact, Point end) {
         std::array<Point, N> piece;
-        std::ranges::transform(exact, piece.begin(), &Vector2D::HalfUp);
+        std::ranges::transform(exact, piece.begin(), &Vector2D::HalfUpPoint);
         piece.front() = std::exchange(joint, end);
         piece.back() = end;
         outlines.push_back(Outline(piece, offset));
@@ -60,7 +60,7 @@ std::vector<PointPath> Sweep(const std::array<Point, N>& points, Point offset, s
     double done = 0;
     for (double t : cuts) {
         const Curve<N> front = CutOff(rest, (t - done) / (1 - done));
-        add(front, front.back().HalfUp());
+        add(front, front.back().HalfUpPoint());
         done = t;
     }
     add(rest, points.back());

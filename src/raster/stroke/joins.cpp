@@ -42,8 +42,8 @@ void FillDisc(DeviceCONTEXT& device, Vector2D centre, double radius, Ink ink) {
 void FillBevel(DeviceCONTEXT& device, Vector2D centre, Vector2D inNormal, Vector2D outNormal,
                DeviceStroke stroke, Ink ink) {
     for (const double offset : {stroke.outer, stroke.inner}) {
-        const Point triangle[] = {centre.HalfUp(), (centre + inNormal * offset).HalfUp(),
-                                  (centre + outNormal * offset).HalfUp()};
+        const Point triangle[] = {centre.NearestSubpixel(), (centre + inNormal * offset).NearestSubpixel(),
+                                  (centre + outNormal * offset).NearestSubpixel()};
         FillInsideQuad(device, triangle, ink);
     }
 }

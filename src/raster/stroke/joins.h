@@ -29,7 +29,8 @@ struct StrokeCorners {
     Point inner;
 
     static StrokeCorners Across(Vector2D centre, Vector2D normal, DeviceStroke stroke) {
-        return {(centre + normal * stroke.outer).HalfUp(), (centre + normal * stroke.inner).HalfUp()};
+        return {(centre + normal * stroke.outer).NearestSubpixel(),
+                (centre + normal * stroke.inner).NearestSubpixel()};
     }
 };
 

@@ -71,8 +71,8 @@ void FillSlantingSegment(DeviceCONTEXT& device, const Segment& segment, int32_t 
         const Vector2D to = Vector2D::Of(ends[1]) + along * reach;
         const DeviceStroke edges = stroke.IsHairline() ? stroke.MiddleLine() : stroke;
         const Quadrilateral corners{
-            (from + normal * edges.outer).HalfUp(), (from + normal * edges.inner).HalfUp(),
-            (to + normal * edges.inner).HalfUp(), (to + normal * edges.outer).HalfUp()};
+            (from + normal * edges.outer).NearestSubpixel(), (from + normal * edges.inner).NearestSubpixel(),
+            (to + normal * edges.inner).NearestSubpixel(), (to + normal * edges.outer).NearestSubpixel()};
         if (stroke.IsHairline()) {
             gkFillQuad(device, corners, /*halfOpen=*/false, ink);
         } else {

@@ -72,7 +72,8 @@ std::optional<Point> grIntersectEdges(const Quadrilateral& q) {
     const Vector2D start = Vector2D::Of(q[kInnerStart]) - origin;
     const Vector2D end = Vector2D::Of(q[kOuterEnd]) - Vector2D::Of(q[kInnerEnd]);
     if (std::abs(start.Cross(end)) < kParallel) return std::nullopt;
-    return (origin + start * ((Vector2D::Of(q[kInnerEnd]) - origin).Cross(end) / start.Cross(end))).HalfUp();
+    return (origin + start * ((Vector2D::Of(q[kInnerEnd]) - origin).Cross(end) / start.Cross(end)))
+        .NearestSubpixel();
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ void WideStroker::StrokeCubic(const CubicCurve& curve, const Neighbours& neighbo
 }
 
 std::array<WideStroker::Guide, 8> WideStroker::grOffsetCubic(const CubicCurve& curve) {
-    const auto thirds = gkSplitCubicThirds(curve);
+    const auto thirds = SubpixelCubicThirds(curve);
     const auto tangents = grCubicTangents(curve);
     Vector2D in = gkUnitVector(curve[0], curve[1] == curve[0] ? curve[2] : curve[1]);
     std::array<Guide, 8> guides;
@@ -163,18 +163,22 @@ WideStroker::Guide WideStroker::Guide::At(Point point, Vector2D in, Vector2D out
 void WideStroker::StrokeQuadraticRun(std::span<const Point> run, const Neighbours& neighbours) {
     size_t piecesLeft = run.size() - 2;
     std::optional<Point> previous = neighbours.previous;
-    ForEachQuadraticPiece(run, [&](const QuadraticCurve& piece) {
-        const auto [start, control, end] = piece;
-        const bool isLast = --piecesLeft == 0;
-        if (start == control && control == end) return;
+    ForEachQuadraticPiece(
+        run,
+        [&](const QuadraticCurve& piece) {
+            const auto [start, control, end] = piece;
+            const bool isLast = --piecesLeft == 0;
+            if (start == control && control == end) return;
 
-        // The piece is cut at its middle, where it runs parallel to its chord.
-        const Vector2D chord = gkUnitVector(start, end);
-        const Guide guides[] = {Guide::At(MidpointOf(start, control), gkUnitVector(start, control), chord),
-                                Guide::At(MidpointOf(control, end), chord, gkUnitVector(control, end))};
-        FillCurve(piece, guides, kPathQuad, {previous, isLast ? neighbours.next : std::nullopt});
-        previous.reset();
-    });
+            // The piece is cut at its middle, where it runs parallel to its chord.
+            const Vector2D chord = gkUnitVector(start, end);
+            const Guide guides[] = {
+                Guide::At(SubpixelMidpointOf(start, control), gkUnitVector(start, control), chord),
+                Guide::At(SubpixelMidpointOf(control, end), chord, gkUnitVector(control, end))};
+            FillCurve(piece, guides, kPathQuad, {previous, isLast ? neighbours.next : std::nullopt});
+            previous.reset();
+        },
+        SubpixelMidpointOf);
 }
 
 void WideStroker::FillCurve(std::span<const Point> curve, std::span<const Guide> guides, uint8_t flag,

@@ -244,21 +244,10 @@ TEST_F(Drawing, TheCachedMaskAndImageLookLikeDirectDrawing) {
         DrawOBJ& shape = *node.GetDrawOBJ();
         SCOPED_TRACE(node.name + ", line type " + std::to_string(shape.penLineType));
         const Bitmap direct = Drawn(shape);
-        // In its own bitmaps a shape's outline runs a little above and left of their first row and
-        // column, where device coordinates are below zero: there the wide pen's edge points, rounded by
-        // adding a half and truncating toward zero, round the other way than on the page, by a 256th of a
-        // pixel, and an edge that lies on the boundary between two pixels (as the top of a round shape
-        // drawn with an odd pen width does) may take in one pixel more or fewer: a pixel may differ there,
-        // and nowhere else.
-        const Rect area = shape.GetInvalidRect();
-        const auto expectAlike = [&](const Bitmap& cached) {
-            const Rect difference = Difference(cached, direct);
-            if (difference.Empty()) return;
-            EXPECT_TRUE(difference.bottom == area.top + 1 || difference.right == area.left + 1)
-                << Text(difference);
-        };
-        expectAlike(DrawnThroughBitmaps(shape));
-        expectAlike(Render([&](WinDC& device) { shape.Paint(device, EditMarks::Hidden); }));
+        // In its own bitmaps a shape lies moved by whole pixels, and so has the same pixels, moved.
+        EXPECT_EQ(Text(Difference(DrawnThroughBitmaps(shape), direct)), Text({}));
+        const Bitmap painted = Render([&](WinDC& device) { shape.Paint(device, EditMarks::Hidden); });
+        EXPECT_EQ(Text(Difference(painted, direct)), Text({}));
     }
 }
 

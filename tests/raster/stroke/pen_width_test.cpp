@@ -118,7 +118,10 @@ TEST(PenWidth, StraightStrokesCoverTheirWidthAtEveryAngleAndScale) {
                 };
                 if (width == 1 && scale.unitsPerPixel != 1) {
                     // A pen of one pixel draws a one-pixel line between the pixels of its rounded ends.
-                    EXPECT_EQ(single.InkedBox(), Box::Between(line.from.HalfUp(), line.to.HalfUp()).Ordered())
+                    const auto pixel = [](Vector2D at) {
+                        return PixelOf((at * kOnePixel).NearestSubpixel());
+                    };
+                    EXPECT_EQ(single.InkedBox(), Box::Between(pixel(line.from), pixel(line.to)).Ordered())
                         << where();
                     continue;
                 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 #include "kernel_testing.h"
 #include "raster/device/drawing.h"
@@ -135,4 +136,35 @@ TEST(StrokePath, AMatrixRecordMovesThePathAndNotThePen) {
     EXPECT_EQ(device.InkedBox(), (Box{10, 9, 20, 11}));
     gkFillPathXform(device, RectanglePath({-2, 0, 0, 6}), kBlack, FillRule::Winding, &doubled);
     EXPECT_EQ(device.InkedBox(), (Box{6, 9, 20, 22}));
+}
+
+TEST(StrokePath, AWidePenHasTheSamePixelsWhereverThePathLiesOnTheDevice) {
+    // Each path's leftmost and topmost points lie on column and row 1, so that an odd pen's outline runs
+    // along boundaries between pixels; moved left or up by a few pixels, part of it lies below zero.
+    PointPath curveAndLine = PolygonOf({{1, 30}});
+    curveAndLine.Add({1, 1}, kPathQuadStart);
+    curveAndLine.Add({30, 1}, kPathQuad);
+    curveAndLine.LineTo({50, 40});
+    const struct {
+        const char* name;
+        PointPath path;
+        int32_t width;
+    } cases[] = {{"curve and line", curveAndLine, 3}};
+    constexpr Size kSize{60, 50};
+    constexpr int32_t kAway = 20;
+    for (const auto& [name, path, width] : cases) {
+        for (const Point origin : {Point{0, 0}, Point{-3, 0}, Point{0, -3}, Point{-4, -4}}) {
+            MemoryDevice near(kSize), away({kSize.width + kAway, kSize.height + kAway});
+            near.deviceOriginX = origin.x;
+            near.deviceOriginY = origin.y;
+            away.deviceOriginX = origin.x + kAway;
+            away.deviceOriginY = origin.y + kAway;
+            near.StrokePath(path, {width}, false);
+            away.StrokePath(path, {width}, false);
+            Rows moved;
+            for (const std::string& row : away.Picture() | std::views::drop(kAway))
+                moved.push_back(row.substr(kAway));
+            EXPECT_EQ(near.Picture(), moved) << name << " at " << origin.x << ", " << origin.y;
+        }
+    }
 }
