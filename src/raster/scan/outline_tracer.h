@@ -225,21 +225,30 @@ private:
 
     // A piece of more than two pixels one way or the other, halved until each step moves at most one pixel
     // each way. Out of line, for there are many places that follow a piece, and few pieces this long.
+    template <bool kOnRows>
+    [[gnu::noinline]] void StepLongerPieceTo(Point to) {
+        // Up to four pixels each way, its halves are one step or two; up to eight, their halves are.
+        if (!Within(point_, to, 8 * kOnePixel)) return StepLongPieceTo<kOnRows>(to);
+        Cursor here{point_, at_};
+        if (Within(here.point, to, 4 * kOnePixel)) {
+            StepUpToFour(here, to, Leave<kOnRows>());
+        } else {
+            StepUpToFour(here, Between(here.point, to), Leave<kOnRows>());
+            StepUpToFour(here, to, Leave<kOnRows>());
+        }
+        point_ = here.point;
+        at_ = here.at;
+    }
+
+    // A piece of more than eight pixels one way or the other, which leaves many rows.
     //
     // The ends of a piece's halves lie between the ends halved, so that its steps go one way in y: after
     // the first row that it leaves, it enters and leaves each row the same way, and those rows, where the
     // outline never turns, go to the sink as one column of crossings. Where it stands is kept in locals
     // until it ends, so that no store of the sink's can change it.
     template <bool kOnRows>
-    [[gnu::noinline]] void StepLongerPieceTo(Point to) {
+    [[gnu::noinline]] void StepLongPieceTo(Point to) {
         Cursor here{point_, at_};
-        // Up to four pixels each way, its halves are one step or two.
-        if (Within(here.point, to, 4 * kOnePixel)) {
-            StepUpToFour(here, to, Leave<kOnRows>());
-            point_ = here.point;
-            at_ = here.at;
-            return;
-        }
         PendingEnds ends(to);
         const int direction = PixelOf(to.y) > here.at.row ? 1 : -1;
         if (StepUntilARowIsLeft<kOnRows>(here, ends, direction)) {
@@ -255,18 +264,17 @@ private:
     }
 
     // Steps a piece until it leaves the row that it starts on, which the sink is told of. False where it
-    // ends on that row.
+    // ends first, on that row or just after leaving it.
     template <bool kOnRows>
     [[gnu::always_inline]] bool StepUntilARowIsLeft(Cursor& here, PendingEnds& ends, int direction) {
         while (true) {
             const Point end = ends.Nearest();
-            if (const int32_t row = PixelOf(end.y); row == here.at.row) {
+            const int32_t row = PixelOf(end.y);
+            const bool leaves = row != here.at.row;
+            if (!leaves) {
                 // A half whose ends lie on one row has all its steps there, and covers the columns between:
                 // so a long piece is halved only where it goes from row to row.
                 StayOnRow(here, end);
-                ends.Pop();
-                if (ends.Empty()) return false;
-                continue;
             } else if (!kOnRows && IsBeyond(here.point, end)) {
                 // One wholly beyond the rows is followed as a line, which only notes which way it goes.
                 LeaveRow<kOnRows>(here.at, direction);
@@ -278,7 +286,8 @@ private:
                 continue;
             }
             ends.Pop();
-            return !ends.Empty();
+            if (ends.Empty()) return false;
+            if (leaves) return true;
         }
     }
 
