@@ -55,7 +55,8 @@ struct OutlineTurns {
 //   LeaveRow(const TracePosition&, int direction)    the outline leaves a row where it had a vertex;
 //                                                    outside the range, only the direction is of use
 //   LeaveRow<true>(const TracePosition&, int)        the same, for a row known to lie in the range
-//                                                    (asked only with `kShortEdges`)
+//                                                    (asked with `kShortEdges`, and of curves' steps
+//                                                    where the sink has it)
 //   CrossRows(int32_t row, int direction, walk)      one edge passes through rows of the range from
 //                                                    `row` on; walk(visit) calls visit(RowSpan) for each
 // With `kShortEdges`, edges of a few rows inside the range are walked at once, which pays where most
@@ -158,7 +159,7 @@ private:
     // The sink is told that the outline leaves a row; `kOnRows` where the row is known to be one of the rows.
     template <bool kOnRows>
     [[gnu::always_inline]] void LeaveRow(const TracePosition& at, int direction) {
-        if constexpr (kShortEdges && kOnRows) {
+        if constexpr (kOnRows && requires { sink_.template LeaveRow<true>(at, direction); }) {
             sink_.template LeaveRow<true>(at, direction);
         } else {
             sink_.LeaveRow(at, direction);
