@@ -541,10 +541,11 @@ private:
     }
 
     // The thirds of a cubic, each halved until its pieces are flat, and followed from the first to the
-    // last. Out of line, as cubics are rare beside the other segments.
+    // last. Out of line, which keeps one copy of the loop for each reach.
     template <Reach kReach>
     [[gnu::noinline]] void FlattenThirds(const std::array<Point, 10>& q) {
-        // The halves still to be flattened, the nearest last, behind the thirds still to come.
+        // The halves still to be flattened, the nearest last, behind the thirds still to come. (In a union,
+        // so that they are not cleared for each cubic: Point clears itself.)
         union Pending {
             Pending() {}
             std::array<CubicCurve, kMostCubicHalvings + 2> curves;
