@@ -307,10 +307,16 @@ private:
                 StayOnRow(here, end);
             } else if (column == here.at.column) {
                 // A half whose ends lie in one column has all its steps there (the floor of the mean of two
-                // values of a column lies in it), and so passes through every row between its ends.
+                // values of a column lies in it), and so passes through every row between its ends. Only
+                // those of the band are visited: a tall curve can pass millions of rows beyond it.
                 pass(here.at, direction);
-                for (int32_t passed = here.at.row + direction; passed != row; passed += direction) {
-                    pass({passed, column, {column, column}}, direction);
+                int32_t passed = here.at.row + direction;
+                if constexpr (!kOnRows) {
+                    passed = direction > 0 ? std::max(passed, rows_.first) : std::min(passed, rows_.last);
+                }
+                for (; (int64_t{row} - passed) * direction > 0 && (kOnRows || rows_.Contains(passed));
+                     passed += direction) {
+                    visit(RowSpan{column, column});
                 }
                 here = JumpTo(end, row);
             } else if (!kOnRows && IsBeyond(here.point, end)) {
