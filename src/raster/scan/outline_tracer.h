@@ -55,7 +55,8 @@ struct OutlineTurns {
 //   LeaveRow(const TracePosition&, int direction)    the outline leaves a row where it had a vertex;
 //                                                    outside the range, only the direction is of use
 //   LeaveRow<true>(const TracePosition&, int)        the same, for a row known to lie in the range
-//                                                    (asked only with `kShortEdges`)
+//                                                    (asked with `kShortEdges`, and of curves' steps
+//                                                    where the sink has it)
 //   CrossRows(int32_t row, int direction, walk)      one edge passes through rows of the range from
 //                                                    `row` on; walk(visit) calls visit(RowSpan) for each
 // With `kShortEdges`, edges of a few rows inside the range are walked at once, which pays where most
@@ -103,13 +104,38 @@ public:
 
     void FollowCubic(const CubicCurve& curve) {
         if (IsOutside(curve)) return FollowControlPoints(curve);
-        const auto q = gkSplitCubicThirds(curve);
-        for (size_t i = 0; i + 3 < q.size(); i += 3) Flatten(CubicCurve{q[i], q[i + 1], q[i + 2], q[i + 3]});
+        // The thirds' control values are sums of the cubic's own, with weights that add up to the divisor,
+        // rounded by adding less than half the divisor and truncating toward zero: each lies between the
+        // least of the cubic's values and one unit above the greatest. A halving takes the floor of means,
+        // which stays between the values halved. So every piece lies between the rows of the least y and of
+        // one unit past the greatest, and where those are on the rows, no piece needs to be asked.
+        const auto [top, bottom] = std::ranges::minmax(curve, {}, &Point::y);
+        const RowRange reach{PixelOf(top.y), PixelOf(int64_t{bottom.y} + 1)};
+        const auto thirds = gkSplitCubicThirds(curve);
+        if (rows_.Contains(reach.first) && rows_.Contains(reach.last)) {
+            FlattenThirds<Reach::kInsideRows>(thirds);
+        } else if (reach.first + 1 >= rows_.first && reach.last - 1 <= rows_.last) {
+            FlattenThirds<Reach::kNearRows>(thirds);
+        } else {
+            FlattenThirds<Reach::kAnywhere>(thirds);
+        }
     }
 
 private:
     // Where the points of a curve lie: all on the rows; none more than a row beyond them; anywhere.
     enum class Reach { kInsideRows, kNearRows, kAnywhere };
+
+    // A halving leaves a quarter of the control point's distance from the midpoint, and rounding adds
+    // less than 1: from 2^32, fourteen halvings come within a quarter pixel.
+    static constexpr size_t kMostHalvings = 16;
+    // A piece of up to 2^32 units each way is halved at most 24 times down to a step of one pixel.
+    static constexpr size_t kMostStepHalvings = 24;
+    // A cubic piece is flat where the greatest second difference of its control values, on each axis, is
+    // at most 126: the test's measure, b + c - (a + 3b + 3c + d) / 4, is a quarter of the sum of the two
+    // differences, and its truncation moves it by less than 1. A halving leaves each half's differences
+    // within a quarter of the piece's and 1 unit of rounding, and those of a third are below 2^33 (its
+    // values are 32-bit): fourteen halvings leave them below 2^33 / 4^14 + 4/3 < 126.
+    static constexpr size_t kMostCubicHalvings = 14;
 
     // Curve pieces are stepped through in pixels; the exact walker follows them as lines.
     static constexpr bool kStepsPieces = std::is_same_v<Walker, EdgeWalker>;
@@ -124,123 +150,254 @@ private:
         point_ = to;
     }
 
+    // Where the trace stands: its point, and the pixel of that point with the run covered on its row.
+    struct Cursor {
+        Point point;
+        TracePosition at;
+    };
+
+    // The sink is told that the outline leaves a row; `kOnRows` where the row is known to be one of the rows.
+    template <bool kOnRows>
+    [[gnu::always_inline]] void LeaveRow(const TracePosition& at, int direction) {
+        if constexpr (kOnRows && requires { sink_.template LeaveRow<true>(at, direction); }) {
+            sink_.template LeaveRow<true>(at, direction);
+        } else {
+            sink_.LeaveRow(at, direction);
+        }
+    }
+
     // The end of a straight piece of a flattened curve. A piece wholly beyond the rows, of a curve that
-    // reaches beyond them, is a line.
+    // reaches beyond them, is a line; a curve none of whose points lies more than a row beyond them has no
+    // such piece.
     template <Reach kReach>
     [[gnu::always_inline]] void PieceTo(Point to) {
         if constexpr (!kStepsPieces) return LineTo(to);
         constexpr bool kOnRows = kReach == Reach::kInsideRows;
-        if constexpr (!kOnRows) {
-            if ((IsAbove(point_) && IsAbove(to)) || (IsBelow(point_) && IsBelow(to))) return LineTo(to);
+        if constexpr (kReach == Reach::kAnywhere) {
+            if (IsBeyond(point_, to)) return LineTo(to);
         }
         // Up to one pixel each way a piece is one step, and up to two its halves are: most pieces of a
         // curve are that short.
-        if (Within(point_, to, kOnePixel)) return StepOnePixelTo<kOnRows>(to);
         if (Within(point_, to, 2 * kOnePixel)) {
-            StepOnePixelTo<kOnRows>(Between(point_, to));
-            return StepOnePixelTo<kOnRows>(to);
+            Cursor here{point_, at_};
+            StepOneOrTwo(here, to, Leave<kOnRows>());
+            point_ = here.point;
+            at_ = here.at;
+            return;
         }
         StepLongerPieceTo<kOnRows>(to);
     }
 
-    static bool Within(Point from, Point to, int64_t most) {
-        return std::abs(int64_t{to.x} - from.x) <= most && std::abs(int64_t{to.y} - from.y) <= most;
+    // What a step that leaves a row tells the sink.
+    template <bool kOnRows>
+    auto Leave() {
+        return [this](const TracePosition& at, int direction) __attribute__((always_inline)) {
+            LeaveRow<kOnRows>(at, direction);
+        };
     }
 
-    // A piece of more than two pixels one way or the other. Out of line, for there are many places that
-    // follow a piece, and few pieces this long.
+    // Whether `to` lies at most `most` units from `from` each way: -most..most, moved up by most, is
+    // 0..2 most, and any distance beyond that lies, unsigned, above it.
+    static bool Within(Point from, Point to, int64_t most) {
+        const auto near = [most](int64_t distance) {
+            return static_cast<uint64_t>(distance + most) <= static_cast<uint64_t>(2 * most);
+        };
+        return near(int64_t{to.x} - from.x) && near(int64_t{to.y} - from.y);
+    }
+
+    // The ends of the halves of a piece still to be stepped to, the nearest last. (In a union, so that they
+    // are not cleared for each piece: Point clears itself.)
+    class PendingEnds {
+    public:
+        explicit PendingEnds(Point end) { ends_.points[0] = end; }
+
+        Point Nearest() const { return ends_.points[count_ - 1]; }
+        bool Empty() const { return count_ == 0; }
+        void Push(Point end) { ends_.points[count_++] = end; }
+        void Pop() { --count_; }
+
+    private:
+        union Ends {
+            Ends() {}
+            std::array<Point, kMostStepHalvings + 1> points;
+        } ends_;
+        size_t count_ = 1;
+    };
+
+    // A piece of more than two pixels one way or the other, halved until each step moves at most one pixel
+    // each way. Out of line, for there are many places that follow a piece, and few pieces this long.
     template <bool kOnRows>
     [[gnu::noinline]] void StepLongerPieceTo(Point to) {
-        // Up to four pixels each way, its halves are one step or two.
-        const auto oneOrTwo = [&](Point end) __attribute__((always_inline)) {
-            if (!Within(point_, end, kOnePixel)) StepOnePixelTo<kOnRows>(Between(point_, end));
-            StepOnePixelTo<kOnRows>(end);
-        };
-        const auto upToFour = [&](Point end) __attribute__((always_inline)) {
-            if (Within(point_, end, kOnePixel)) return StepOnePixelTo<kOnRows>(end);
-            const Point middle = Between(point_, end);
-            if (Within(point_, end, 2 * kOnePixel)) {
-                StepOnePixelTo<kOnRows>(middle);
-                return StepOnePixelTo<kOnRows>(end);
-            }
-            oneOrTwo(middle);
-            oneOrTwo(end);
-        };
-        if (Within(point_, to, 4 * kOnePixel)) return upToFour(to);
+        // Up to four pixels each way, its halves are one step or two; up to eight, their halves are.
+        if (!Within(point_, to, 8 * kOnePixel)) return StepLongPieceTo<kOnRows>(to);
+        Cursor here{point_, at_};
+        if (Within(here.point, to, 4 * kOnePixel)) {
+            StepUpToFour(here, to, Leave<kOnRows>());
+        } else {
+            StepUpToFour(here, Between(here.point, to), Leave<kOnRows>());
+            StepUpToFour(here, to, Leave<kOnRows>());
+        }
+        point_ = here.point;
+        at_ = here.at;
+    }
 
-        // The ends of the halves still to be stepped to, the nearest last. (In a union, so that they are not
-        // cleared for each piece: Point clears itself.)
-        union StepEnds {
-            StepEnds() {}
-            std::array<Point, kMostStepHalvings + 1> points;
-        } stepEnds;
-        std::array<Point, kMostStepHalvings + 1>& ends = stepEnds.points;
-        size_t pending = 0;
-        ends[pending++] = to;
-        while (pending != 0) {
-            const Point end = ends[pending - 1];
-            // A half whose ends lie on one row has all its steps there, and covers the columns between: so
-            // a long piece is halved only where it goes from row to row. One wholly beyond the rows is
-            // followed as a line, which only notes which way it goes.
-            if (const int32_t row = PixelOf(end.y); row == at_.row) {
-                const int32_t column = PixelOf(end.x);
-                at_.run = at_.run.United({column, column});
-                at_.column = column;
-                point_ = end;
-            } else if (!kOnRows && ((IsAbove(point_) && IsAbove(end)) || (IsBelow(point_) && IsBelow(end)))) {
-                LineTo(end);
-            } else if (Within(point_, end, 4 * kOnePixel)) {
-                upToFour(end);
+    // A piece of more than eight pixels one way or the other, which leaves many rows.
+    //
+    // The ends of a piece's halves lie between the ends halved, so that its steps go one way in y: after
+    // the first row that it leaves, it enters and leaves each row the same way, and those rows, where the
+    // outline never turns, go to the sink as one column of crossings. Where it stands is kept in locals
+    // until it ends, so that no store of the sink's can change it.
+    template <bool kOnRows>
+    [[gnu::noinline]] void StepLongPieceTo(Point to) {
+        Cursor here{point_, at_};
+        PendingEnds ends(to);
+        const int direction = PixelOf(to.y) > here.at.row ? 1 : -1;
+        if (StepUntilARowIsLeft<kOnRows>(here, ends, direction)) {
+            // The first row of the band that the piece can leave from here on.
+            const int32_t first = std::clamp(here.at.row, rows_.first, rows_.last);
+            sink_.CrossRows(
+                first, direction, [&](auto visit) __attribute__((always_inline)) {
+                    StepThroughRows<kOnRows>(here, ends, direction, visit);
+                });
+        }
+        point_ = here.point;
+        at_ = here.at;
+    }
+
+    // Steps a piece until it leaves the row that it starts on, which the sink is told of. False where it
+    // ends first, on that row or just after leaving it.
+    template <bool kOnRows>
+    [[gnu::always_inline]] bool StepUntilARowIsLeft(Cursor& here, PendingEnds& ends, int direction) {
+        while (true) {
+            const Point end = ends.Nearest();
+            const int32_t row = PixelOf(end.y);
+            const bool leaves = row != here.at.row;
+            if (!leaves) {
+                // A half whose ends lie on one row has all its steps there, and covers the columns between:
+                // so a long piece is halved only where it goes from row to row.
+                StayOnRow(here, end);
+            } else if (!kOnRows && IsBeyond(here.point, end)) {
+                // One wholly beyond the rows is followed as a line, which only notes which way it goes.
+                LeaveRow<kOnRows>(here.at, direction);
+                here = JumpTo(end, row);
+            } else if (Within(here.point, end, kOnePixel)) {
+                StepToNextRow(here, end, row, Leave<kOnRows>());
             } else {
-                ends[pending++] = Between(point_, end);
+                ends.Push(Between(here.point, end));
                 continue;
             }
-            --pending;
+            ends.Pop();
+            if (ends.Empty()) return false;
+            if (leaves) return true;
         }
     }
 
-    // A step of at most one pixel each way.
-    template <bool kOnRows>
-    [[gnu::always_inline]] void StepOnePixelTo(Point to) {
-        const int32_t row = PixelOf(to.y);
-        const int32_t column = PixelOf(to.x);
-        const Point from = point_;
-        point_ = to;
-        if (row == at_.row) {
-            at_.run = at_.run.United({column, column});
-            at_.column = column;
-            return;
+    // The rest of a piece that has left a row, each row that it leaves being one of a column of crossings:
+    // visit(RowSpan) is called for those that are rows of the band, one after the other.
+    template <bool kOnRows, class Visit>
+    [[gnu::always_inline]] void StepThroughRows(Cursor& here, PendingEnds& ends, int direction, Visit visit) {
+        const auto pass = [&](const TracePosition& at, int /*direction*/) __attribute__((always_inline)) {
+            if (kOnRows || rows_.Contains(at.row)) visit(at.run);
+        };
+        do {
+            const Point end = ends.Nearest();
+            const int32_t row = PixelOf(end.y);
+            const int32_t column = PixelOf(end.x);
+            if (row == here.at.row) {
+                StayOnRow(here, end);
+            } else if (column == here.at.column) {
+                // A half whose ends lie in one column has all its steps there (the floor of the mean of two
+                // values of a column lies in it), and so passes through every row between its ends. Only
+                // those of the band are visited: a tall curve can pass millions of rows beyond it.
+                pass(here.at, direction);
+                int32_t passed = here.at.row + direction;
+                if constexpr (!kOnRows) {
+                    passed = direction > 0 ? std::max(passed, rows_.first) : std::min(passed, rows_.last);
+                }
+                for (; (int64_t{row} - passed) * direction > 0 && (kOnRows || rows_.Contains(passed));
+                     passed += direction) {
+                    visit(RowSpan{column, column});
+                }
+                here = JumpTo(end, row);
+            } else if (!kOnRows && IsBeyond(here.point, end)) {
+                // No row between its ends is one of the band.
+                here = JumpTo(end, row);
+            } else if (Within(here.point, end, 4 * kOnePixel)) {
+                StepUpToFour(here, end, pass);
+            } else {
+                ends.Push(Between(here.point, end));
+                continue;
+            }
+            ends.Pop();
+        } while (!ends.Empty());
+    }
+
+    // At a point on the row `row`, which the outline has just come to.
+    static Cursor JumpTo(Point point, int32_t row) {
+        const int32_t column = PixelOf(point.x);
+        return {point, {row, column, {column, column}}};
+    }
+
+    // A piece of at most two pixels each way, whose halves are steps.
+    template <class Leave>
+    [[gnu::always_inline]] static void StepOneOrTwo(Cursor& here, Point to, Leave leave) {
+        if (!Within(here.point, to, kOnePixel)) StepOnePixel(here, Between(here.point, to), leave);
+        StepOnePixel(here, to, leave);
+    }
+
+    // A piece of at most four pixels each way, whose halves are one step or two.
+    template <class Leave>
+    [[gnu::always_inline]] static void StepUpToFour(Cursor& here, Point to, Leave leave) {
+        if (Within(here.point, to, 2 * kOnePixel)) return StepOneOrTwo(here, to, leave);
+        StepOneOrTwo(here, Between(here.point, to), leave);
+        StepOneOrTwo(here, to, leave);
+    }
+
+    // A step of at most one pixel each way; leave(at, direction) is told where it leaves a row.
+    template <class Leave>
+    [[gnu::always_inline]] static void StepOnePixel(Cursor& here, Point to, Leave leave) {
+        if (const int32_t row = PixelOf(to.y); row == here.at.row) {
+            StayOnRow(here, to);
+        } else {
+            StepToNextRow(here, to, row, leave);
         }
+    }
+
+    [[gnu::always_inline]] static void StayOnRow(Cursor& here, Point to) {
+        const int32_t column = PixelOf(to.x);
+        here.at.run = here.at.run.United({column, column});
+        here.at.column = column;
+        here.point = to;
+    }
+
+    // A step of at most one pixel each way, to `row` above or below.
+    template <class Leave>
+    [[gnu::always_inline]] static void StepToNextRow(Cursor& here, Point to, int32_t row, Leave leave) {
+        TracePosition& at = here.at;
+        const int32_t column = PixelOf(to.x);
+        const Point from = here.point;
+        here.point = to;
         RowSpan next{column, column};
-        if (column != at_.column) {
+        if (column != at.column) {
             // Which of the two pixels beside both the step passes through: (column, this row) where it
             // crosses the edge between the columns first, (this column, row) where it crosses the edge
             // between the rows first, and the pixel of the corner where it crosses at the corner itself,
             // unless that is one of its ends.
             const int64_t toColumnEdge =
-                int64_t{std::max(column, at_.column)} * kOnePixel - kHalfPixel - from.x;
-            const int64_t toRowEdge = int64_t{std::max(row, at_.row)} * kOnePixel - kHalfPixel - from.y;
+                int64_t{std::max(column, at.column)} * kOnePixel - kHalfPixel - from.x;
+            const int64_t toRowEdge = int64_t{std::max(row, at.row)} * kOnePixel - kHalfPixel - from.y;
             const int64_t dx = int64_t{to.x} - from.x, dy = int64_t{to.y} - from.y;
             // toColumnEdge / dx against toRowEdge / dy, both in 0..1.
             const int64_t columnFirst = std::abs(toRowEdge * dx) - std::abs(toColumnEdge * dy);
-            if (columnFirst > 0 || (columnFirst == 0 && column > at_.column && row < at_.row)) {
-                at_.run = at_.run.United(next);
-                at_.column = column;
-            } else if (columnFirst < 0 || (column < at_.column && row > at_.row)) {
-                next = next.United({at_.column, at_.column});
+            if (columnFirst > 0 || (columnFirst == 0 && column > at.column && row < at.row)) {
+                at.run = at.run.United(next);
+                at.column = column;
+            } else if (columnFirst < 0 || (column < at.column && row > at.row)) {
+                next = next.United({at.column, at.column});
             }
         }
-        const int direction = row > at_.row ? 1 : -1;
-        if constexpr (kShortEdges) {
-            if (kOnRows) {
-                sink_.template LeaveRow<true>(at_, direction);
-            } else {
-                sink_.LeaveRow(at_, direction);
-            }
-        } else {
-            sink_.LeaveRow(at_, direction);
-        }
-        at_ = {row, column, next};
+        leave(at, row > at.row ? 1 : -1);
+        at = {row, column, next};
     }
 
     static constexpr int64_t kFlatness = kOnePixel / 4;
@@ -311,6 +468,8 @@ private:
 
     bool IsAbove(Point p) const { return PixelOf(p.y) + 1 < rows_.first; }
     bool IsBelow(Point p) const { return PixelOf(p.y) - 1 > rows_.last; }
+    // Both points lie more than a row above the rows, or both more than a row below.
+    bool IsBeyond(Point p, Point q) const { return (IsAbove(p) && IsAbove(q)) || (IsBelow(p) && IsBelow(q)); }
 
     bool IsOutside(std::span<const Point> curve) const {
         return std::ranges::all_of(curve, [this](Point p) { return IsAbove(p); }) ||
@@ -387,29 +546,42 @@ private:
         }
     }
 
-    void Flatten(const CubicCurve& curve) {
-        const auto [p0, p1, p2, p3] = curve;
+    // The thirds of a cubic, each halved until its pieces are flat, and followed from the first to the
+    // last. Out of line, which keeps one copy of the loop for each reach.
+    template <Reach kReach>
+    [[gnu::noinline]] void FlattenThirds(const std::array<Point, 10>& q) {
+        // The halves still to be flattened, the nearest last, behind the thirds still to come. (In a union,
+        // so that they are not cleared for each cubic: Point clears itself.)
+        union Pending {
+            Pending() {}
+            std::array<CubicCurve, kMostCubicHalvings + 2> curves;
+        } pending;
+        std::array<CubicCurve, kMostCubicHalvings + 2>& curves = pending.curves;
+        curves[0] = {q[6], q[7], q[8], q[9]};
+        curves[1] = {q[3], q[4], q[5], q[6]};
+        size_t count = 2;
+        CubicCurve curve{q[0], q[1], q[2], q[3]};
         const auto isFlat = [](int64_t a, int64_t b, int64_t c, int64_t d) {
             return std::abs(b + c - (a + 3 * b + 3 * c + d) / 4) <= kFlatness;
         };
-        const bool flat = isFlat(p0.x, p1.x, p2.x, p3.x) && isFlat(p0.y, p1.y, p2.y, p3.y);
-        if (IsOutside(curve)) return FollowControlPoints(curve);
-        if (flat) {
-            for (Point point : {p1, p2, p3}) PieceTo<Reach::kAnywhere>(point);
-            return;
+        while (true) {
+            const auto [p0, p1, p2, p3] = curve;
+            if (kReach == Reach::kAnywhere && IsOutside(curve)) {
+                FollowControlPoints(curve);
+            } else if (isFlat(p0.x, p1.x, p2.x, p3.x) && isFlat(p0.y, p1.y, p2.y, p3.y)) {
+                for (Point point : {p1, p2, p3}) PieceTo<kReach>(point);
+            } else {
+                const Point p01 = Between(p0, p1), p12 = Between(p1, p2), p23 = Between(p2, p3);
+                const Point p012 = Between(p01, p12), p123 = Between(p12, p23);
+                const Point middle = Between(p012, p123);
+                curves[count++] = {middle, p123, p23, p3};
+                curve = {p0, p01, p012, middle};
+                continue;
+            }
+            if (count == 0) return;
+            curve = curves[--count];
         }
-        const Point p01 = Between(p0, p1), p12 = Between(p1, p2), p23 = Between(p2, p3);
-        const Point p012 = Between(p01, p12), p123 = Between(p12, p23);
-        const Point middle = Between(p012, p123);
-        Flatten(CubicCurve{p0, p01, p012, middle});
-        Flatten(CubicCurve{middle, p123, p23, p3});
     }
-
-    // A halving leaves a quarter of the control point's distance from the midpoint, and rounding adds
-    // less than 1: from 2^32, fourteen halvings come within a quarter pixel.
-    static constexpr size_t kMostHalvings = 16;
-    // A piece of up to 2^32 units each way is halved at most 24 times down to a step of one pixel.
-    static constexpr size_t kMostStepHalvings = 24;
 
     RowRange rows_;
     Sink& sink_;

@@ -225,3 +225,49 @@ TEST(OutlineTracer, CoversThePixelsOfTheOutlineOfRunsWhosePiecesGoEveryWay) {
         if (testing::Test::HasFailure()) return;
     }
 }
+
+namespace {
+
+// Counts the rows that the tracer hands over as the band's without their being asked, but that are not.
+class BandKeeper {
+public:
+    explicit BandKeeper(RowRange band) : band_(band) {}
+
+    template <class Walk>
+    void CrossRows(int32_t row, int direction, Walk walk) {
+        walk([&](RowSpan) {
+            strays += !band_.Contains(row);
+            row += direction;
+        });
+    }
+
+    template <bool kOnRows = false>
+    void LeaveRow(const TracePosition& at, int /*direction*/) {
+        strays += kOnRows && !band_.Contains(at.row);
+        lowest = std::max(lowest, at.row);
+    }
+
+    int strays = 0;
+    int32_t lowest = INT32_MIN;  // Of the rows left.
+
+private:
+    RowRange band_;
+};
+
+}  // namespace
+
+// A level cubic just above a row's edge below zero: its thirds' points, 27 a plus 13 over 27, truncate
+// toward zero to one unit below it, onto the next row. Taking that row for one of the band's would write
+// past the band's table; the trace must ask there, and does reach that row.
+TEST(OutlineTracer, AsksAboutTheRowThatACubicsThirdsRoundOnto) {
+    for (const int32_t row : {-1, -1001}) {
+        const int32_t y = row * kOnePixel + kHalfPixel - 1;  // The last unit of `row`, above row + 1.
+        const CubicCurve level{{{0, y}, {800, y}, {1600, y}, {2400, y}}};
+        const RowRange band{row - 3, row};
+        BandKeeper keeper(band);
+        OutlineTracer<EdgeWalker, BandKeeper, true> tracer(level[0], band, keeper);
+        tracer.FollowCubic(level);
+        EXPECT_EQ(keeper.strays, 0) << row;
+        EXPECT_EQ(keeper.lowest, row + 1) << row;
+    }
+}
