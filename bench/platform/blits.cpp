@@ -21,6 +21,18 @@ Bitmap Noise(Size size, int depth) {
     return bitmap;
 }
 
+// A copy of the picture whose rows lie `behind` bytes before the screen's, modulo 4 KiB.
+ImageView PlacedBehind(const Bitmap& picture, const Bitmap& screen, size_t behind,
+                       std::vector<uint8_t>& store) {
+    constexpr uintptr_t kPage = 4096;
+    store.assign(picture.Bytes().size() + kPage, 0);
+    const auto start = reinterpret_cast<uintptr_t>(store.data());
+    const uintptr_t wanted = reinterpret_cast<uintptr_t>(screen.Bytes().data()) - behind;
+    uint8_t* const placed = store.data() + (wanted - start) % kPage;
+    std::ranges::copy(picture.Bytes(), placed);
+    return {ByteSpan(placed, picture.Bytes().size()), picture.Extent(), 32, picture.Stride()};
+}
+
 QImage InQt(Bitmap& bitmap) {
     return {bitmap.Bytes().data(), bitmap.Width(), bitmap.Height(), QImage::Format_RGB32};
 }
@@ -44,6 +56,14 @@ int main() {
     };
     ReportRatio("Plain copy / memcpy", copy, copyBytes, 1.5);
     ReportRatio("Three-pass masked copy / plain copy", maskedCopy, copy, 4);
+    // Where the rows of a page and of a picture lie against each other in memory is chance. Some copies
+    // of rows mind it: the C library's for long rows took twelve times as long at this placing, and even
+    // its vector loops take nearly twice as long as at most others.
+    std::vector<uint8_t> store;
+    const ImageView nearlyAligned = PlacedBehind(picture, screen, 16, store);
+    ReportRatio(
+        "Plain copy onto rows 16 bytes past the picture's / plain copy",
+        [&] { canvas.Blit(all, nearlyAligned); }, copy, 3);
 
     QImage qtScreen = InQt(screen);
     QPainter painter(&qtScreen);

@@ -17,7 +17,7 @@ double SecondsOf(const Work& work);
 // Prints a figure beside the most that it may be.
 void ReportFigure(std::string_view what, double figure, double atMost, std::string_view unit = "x");
 
-// Times both and prints ours / reference.
+// Times both, a repetition of each in turn, and prints ours / reference.
 void ReportRatio(std::string_view what, const Work& ours, const Work& reference, double atMost);
 
 // Prints why a benchmark program could not go on, for its main's catch; answers its exit status.

@@ -25,7 +25,7 @@ private:
     }
 
     int32_t GetFrame(platform::ImageView* frame) override {
-        *frame = enabled_ ? Frame().View() : platform::ImageView();
+        *frame = enabled_ ? Frame() : platform::ImageView();
         return kOk;
     }
 

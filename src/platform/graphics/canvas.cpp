@@ -22,6 +22,18 @@ constexpr int kDotLength = 3;
 constexpr size_t kNarrowPart = 256;
 constexpr int32_t kRowsAhead = 8;
 
+// The C library copies more than some 2 KiB with the processor's string move, which some processors run
+// a dozen times slower when the target lies a few bytes past the source modulo 4 KiB, as a page's rows
+// may lie against a picture's. Pieces of 2 KiB it copies with vectors, wherever they lie.
+constexpr size_t kCopyPiece = 512;  // pixels
+
+void CopyInPieces(Values to, ConstValues from) {
+    for (size_t at = 0; at < from.size(); at += kCopyPiece) {
+        const size_t count = std::min(kCopyPiece, from.size() - at);
+        std::memcpy(to.data() + at, from.data() + at, count * sizeof(uint32_t));
+    }
+}
+
 // Applies one raster operation to runs of a bitmap.
 class Combiner {
 public:
@@ -49,7 +61,7 @@ private:
         if (table_ == TruthTable(RasterOp::PatCopy)) return pattern_->Read(at, values);
         if (table_ == TruthTable(RasterOp::SrcCopy) && target_.Depth() == 32) {
             const ConstValues read = source_->Read(at, values);
-            if (read.data() != values.data()) std::memcpy(values.data(), read.data(), read.size_bytes());
+            if (read.data() != values.data()) CopyInPieces(values, read);
             return;
         }
         if (pattern_) pattern_->Read(at, {patternRun_.data(), values.size()});

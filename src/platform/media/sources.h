@@ -33,7 +33,8 @@ public:
     virtual size_t Read(std::span<StereoSample> samples) = 0;
 };
 
-// A frame in the decoder's own memory, good until its next call. Pixels are 0x??RRGGBB, rows from the top.
+// A frame in the decoder's own memory, which lasts as long as the decoder and holds this frame until the
+// decoder's next call. Pixels are 0x00RRGGBB, the form of a 32-bit Bitmap, rows from the top.
 struct VideoPicture {
     Size size;
     size_t stride = 0;  // in pixels

@@ -70,6 +70,31 @@ TEST_P(Videos, PicturesAndSoundStayTogether) {
     }
 }
 
+// A page's words hold nothing above their colour, whatever a converter leaves there.
+TEST_P(Videos, AFrameReachesThePageInTheColoursOfTheFileAndInThePagesForm) {
+    constexpr Size kSize{160, 120};
+    constexpr int kFrame = 17;
+    constexpr size_t kFrameBytes = size_t{kSize.width} * kSize.height * 3;
+    const std::string clip = SampleMedia("clip.avi");  // 15-bit colour, which either decoder widens alike
+    OpenFile(clip);
+    mediaSeekAnim(video, kFrame);
+    platform::Bitmap drawn = *platform::Bitmap::Create(kSize);
+    platform::Canvas onDrawn(drawn);
+    mediaUpdateAnim(video, onDrawn, drawn.Bounds());
+
+    Bytes ours;
+    AppendRgb(drawn, ours);
+    const Bytes all = DecodedByFfmpeg(clip);
+    ASSERT_GE(all.size(), (kFrame + 1) * kFrameBytes);
+    EXPECT_TRUE(ours == Bytes(all.begin() + kFrame * kFrameBytes, all.begin() + (kFrame + 1) * kFrameBytes));
+    int topBytesSet = 0;
+    for (int32_t y = 0; y < kSize.height; ++y) {
+        topBytesSet +=
+            static_cast<int>(std::ranges::count_if(drawn.Words(y), [](uint32_t word) { return word >> 24; }));
+    }
+    EXPECT_EQ(topBytesSet, 0);
+}
+
 TEST_P(Videos, OnThePageItFlagsNewFramesKeepsItsRateAndHoldsTheLast) {
     Open("video1.avi");
     int32_t flag = 0;

@@ -186,8 +186,8 @@ uint32_t ByTruthTable(uint32_t table, uint32_t pattern, uint32_t source, uint32_
     return result;
 }
 
-// Long rows go many pixels at a time (turns of 64, then eight at a time), and a mask straight from its
-// bits; a run starts and ends anywhere.
+// Long rows go many pixels at a time (turns of 64, then eight at a time; a plain copy in pieces of 512), and
+// a mask straight from its bits; a run starts and ends anywhere.
 TEST(Canvas, EveryRasterOperationFollowsItsTruthTableOverLongRunsOfAnySource) {
     std::mt19937 random(7);
     const auto noise = [&](Size size, int depth) {
@@ -198,7 +198,7 @@ TEST(Canvas, EveryRasterOperationFollowsItsTruthTableOverLongRunsOfAnySource) {
     Bitmap tile = noise({8, 1}, 32);
     for (uint32_t& word : tile.Words(0)) word &= 0xFFFFFF;
     const Color text = Color::FromRgb(0x123456), background = Color::FromRgb(0xFEDCBA);
-    for (const auto& [sourceDepth, width] : {std::pair{1, 83}, {32, 83}, {1, 109}, {32, 109}}) {
+    for (const auto& [sourceDepth, width] : {std::pair{1, 83}, {32, 83}, {1, 109}, {32, 109}, {32, 1283}}) {
         const Bitmap source = noise({width, 1}, sourceDepth);
         const auto sourceAt = [&](int32_t x) {
             return source.IsMask() ? (source.Row(0)[x / 8] >> (7 - x % 8) & 1 ? background : text).Rgb()

@@ -22,6 +22,9 @@ constexpr int64_t kRetreatGrowth = 4;
 // The converter works in whole vectors, past the end of a row.
 constexpr int32_t kRowAlignment = 16;
 
+// The converter sets the fourth byte of each pixel, which the screen's form keeps clear.
+constexpr uint32_t kColorBits = 0xFFFFFF;
+
 constexpr int32_t kNoFrame = -1;
 
 // AVI and QuickTime list their frames; MPEG does not.
@@ -137,6 +140,7 @@ private:
         uint8_t* const planes[4] = {reinterpret_cast<uint8_t*>(pixels_.get())};
         const int strides[4] = {static_cast<int>(stride_ * sizeof(uint32_t))};
         sws_scale(converter_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+        for (uint32_t& pixel : std::span(pixels_.get(), stride_ * size_.height)) pixel &= kColorBits;
         converted_ = shown_.number;
     }
 

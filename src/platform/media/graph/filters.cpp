@@ -11,19 +11,23 @@ bool SoundRenderer::Accept(MediaFilter& upstream) {
 bool VideoRenderer::Accept(MediaFilter& upstream) {
     const auto* decoder = dynamic_cast<VideoDecoderFilter*>(&upstream);
     if (!decoder) return false;
+    decoder_ = decoder->source;
+    picture_ = {};
     videoSize_ = decoder->source->FrameSize();
     window_.Place(Rect::Of(videoSize_), PlaceFlag::KeepPosition);
     return true;
 }
 
+ImageView VideoRenderer::Frame() const {
+    constexpr int kDepth = 32;
+    const ByteSpan bytes(reinterpret_cast<const uint8_t*>(picture_.pixels.data()),
+                         picture_.pixels.size_bytes());
+    return {bytes, picture_.size, kDepth, picture_.stride * sizeof(uint32_t)};
+}
+
+// Copying the frame would cost as much memory traffic again as drawing it.
 void VideoRenderer::Present(const VideoPicture& picture) {
-    if (frame_.Extent() != picture.size) frame_ = Bitmap::Create(picture.size).value_or(Bitmap());
-    for (int32_t y = 0; y < frame_.Height(); ++y) {
-        std::ranges::transform(picture.Row(y), frame_.Words(y).begin(), [](uint32_t pixel) {
-            constexpr uint32_t kColorBits = 0xFFFFFF;
-            return pixel & kColorBits;
-        });
-    }
+    picture_ = picture;
     OnNewFrame();
 }
 

@@ -56,14 +56,15 @@ private:
     std::optional<Voice> voice_;
 };
 
-// Keeps the current frame, and has a window.
+// Holds the current frame, and has a window.
 class VideoRenderer : public MediaFilter {
 public:
     VideoWindow& Window() { return window_; }
     Size VideoSize() const { return videoSize_; }
 
-    // Empty until the first frame has come.
-    const Bitmap& Frame() const { return frame_; }
+    // Empty until the first frame has come. The pixels are the decoder's, which this keeps alive; they
+    // change when the graph has the decoder give another frame, which it hands on here at once.
+    ImageView Frame() const;
 
     // The graph calls this when another frame is due.
     void Present(const VideoPicture& picture);
@@ -77,7 +78,8 @@ private:
     bool Accept(MediaFilter& upstream) override;
 
     Size videoSize_;
-    Bitmap frame_;
+    std::shared_ptr<VideoSource> decoder_;
+    VideoPicture picture_;
     VideoWindow window_;
 };
 
