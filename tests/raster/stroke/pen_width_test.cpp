@@ -119,7 +119,8 @@ TEST(PenWidth, StraightStrokesCoverTheirWidthAtEveryAngleAndScale) {
                 if (width == 1 && scale.unitsPerPixel != 1) {
                     // A pen of one pixel draws a one-pixel line between the pixels of its rounded ends.
                     const auto pixel = [](Vector2D at) {
-                        return PixelOf((at * kOnePixel).NearestSubpixel());
+                        return Point{static_cast<int32_t>(std::floor(at.x + 0.5)),
+                                     static_cast<int32_t>(std::floor(at.y + 0.5))};
                     };
                     EXPECT_EQ(single.InkedBox(), Box::Between(pixel(line.from), pixel(line.to)).Ordered())
                         << where();

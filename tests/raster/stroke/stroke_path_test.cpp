@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <ranges>
 
 #include "kernel_testing.h"
@@ -138,33 +139,61 @@ TEST(StrokePath, AMatrixRecordMovesThePathAndNotThePen) {
     EXPECT_EQ(device.InkedBox(), (Box{6, 9, 20, 22}));
 }
 
+// The pixels of a stroke drawn with the device's origin at `origin`, and of the same stroke drawn 20
+// pixels further in, moved back: a shape moved by whole pixels has the same pixels, moved.
+struct DrawnTwice {
+    Rows near, moved;
+
+    DrawnTwice(const PointPath& path, const Pen& pen, int32_t logical, int32_t pixels, Point origin) {
+        constexpr Size kSize{60, 50};
+        constexpr int32_t kAway = 20;
+        MemoryDevice nearDevice(kSize), awayDevice({kSize.width + kAway, kSize.height + kAway});
+        for (MemoryDevice* device : {&nearDevice, &awayDevice}) {
+            device->windowExtX = device->windowExtY = logical;
+            device->viewportExtX = device->viewportExtY = pixels;
+        }
+        nearDevice.deviceOriginX = origin.x;
+        nearDevice.deviceOriginY = origin.y;
+        awayDevice.deviceOriginX = origin.x + kAway;
+        awayDevice.deviceOriginY = origin.y + kAway;
+        nearDevice.StrokePath(path, pen, false);
+        awayDevice.StrokePath(path, pen, false);
+        near = nearDevice.Picture();
+        for (const std::string& row : awayDevice.Picture() | std::views::drop(kAway))
+            moved.push_back(row.substr(kAway));
+    }
+};
+
 TEST(StrokePath, AWidePenHasTheSamePixelsWhereverThePathLiesOnTheDevice) {
-    // Each path's leftmost and topmost points lie on column and row 1, so that an odd pen's outline runs
+    // The path's leftmost and topmost points lie on column and row 1, so that an odd pen's outline runs
     // along boundaries between pixels; moved left or up by a few pixels, part of it lies below zero.
     PointPath curveAndLine = PolygonOf({{1, 30}});
     curveAndLine.Add({1, 1}, kPathQuadStart);
     curveAndLine.Add({30, 1}, kPathQuad);
     curveAndLine.LineTo({50, 40});
-    const struct {
-        const char* name;
-        PointPath path;
-        int32_t width;
-    } cases[] = {{"curve and line", curveAndLine, 3}};
-    constexpr Size kSize{60, 50};
-    constexpr int32_t kAway = 20;
-    for (const auto& [name, path, width] : cases) {
-        for (const Point origin : {Point{0, 0}, Point{-3, 0}, Point{0, -3}, Point{-4, -4}}) {
-            MemoryDevice near(kSize), away({kSize.width + kAway, kSize.height + kAway});
-            near.deviceOriginX = origin.x;
-            near.deviceOriginY = origin.y;
-            away.deviceOriginX = origin.x + kAway;
-            away.deviceOriginY = origin.y + kAway;
-            near.StrokePath(path, {width}, false);
-            away.StrokePath(path, {width}, false);
-            Rows moved;
-            for (const std::string& row : away.Picture() | std::views::drop(kAway))
-                moved.push_back(row.substr(kAway));
-            EXPECT_EQ(near.Picture(), moved) << name << " at " << origin.x << ", " << origin.y;
-        }
+    for (const Point origin : {Point{0, 0}, Point{-3, 0}, Point{0, -3}, Point{-4, -4}}) {
+        const DrawnTwice drawn(curveAndLine, {3}, 1, 1, origin);
+        EXPECT_EQ(drawn.near, drawn.moved) << origin.x << ", " << origin.y;
+    }
+
+    // Corners of each join, under mappings whose points fall between the 24.8 units' multiples, drawn
+    // where part of each lies below zero. (Curves are left out: the scan converter cuts them as their own
+    // rule says, rounding toward zero, which is not the same on both sides of zero.)
+    std::mt19937 random(20261230);
+    const auto any = [&](int32_t least, int32_t most) {
+        return std::uniform_int_distribution<int32_t>(least, most)(random);
+    };
+    const struct { int32_t logical, pixels; } scales[] = {{1, 1}, {7, 3}, {5, 4}, {9, 7}};
+    for (int i = 0; i < 2000; ++i) {
+        const auto [logical, pixels] = scales[i % std::size(scales)];
+        const auto anywhere = [&] {
+            return Point{any(0, 50) * logical / pixels, any(0, 40) * logical / pixels};
+        };
+        PointPath path = PolygonOf({anywhere()});
+        for (int corner = 0; corner < 3; ++corner) path.LineTo(anywhere());
+        const Pen pen{any(2, 9) * logical / pixels, {static_cast<uint32_t>(any(0, 3)) << 16}};
+        const Point origin{any(-6, 0), any(-6, 0)};
+        const DrawnTwice drawn(path, pen, logical, pixels, origin);
+        ASSERT_EQ(drawn.near, drawn.moved) << "case " << i;
     }
 }
